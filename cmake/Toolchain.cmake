@@ -1,0 +1,57 @@
+# How everything is compiled, and the two functions that declare targets.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+# Rewards and layouts are tuned in exact 32-bit arithmetic, so nothing may be fused.
+add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # g++ 12 raises these on sound uses of std::string and std::optional.
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+endif()
+add_compile_definitions(GLM_FORCE_CTOR_INIT)
+include_directories(${PROJECT_SOURCE_DIR}/src)
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+endif()
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+# Compiles every .cpp file below FOLDERS into the target, and links what it USES.
+function(floe_sources target)
+    cmake_parse_arguments(ARG "" "" "FOLDERS;SOURCES;USES" ${ARGN})
+    foreach(folder IN LISTS ARG_FOLDERS)
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS ${folder}/*.cpp)
+        list(APPEND ARG_SOURCES ${found})
+    endforeach()
+    target_sources(${target} PRIVATE ${ARG_SOURCES})
+    target_link_libraries(${target} PRIVATE floe::common ${ARG_USES})
+    target_precompile_headers(${target} PRIVATE <algorithm> <coroutine> <filesystem> <functional> <map> <memory>
+        <optional> <span> <string> <unordered_map> <variant> <vector> <boost/describe.hpp> <boost/mp11.hpp>
+        <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+endfunction()
+
+# Declares floe::NAME. A program that uses it gets all of its objects: components register themselves, and an archive
+# would drop those that only the data names.
+function(floe_library name)
+    cmake_parse_arguments(ARG "" "" "FOLDERS;SOURCES;USES" ${ARGN})
+    add_library(${name} OBJECT)
+    floe_sources(${name} ${ARGN})
+    add_library(${name}-objects INTERFACE)
+    target_link_libraries(${name}-objects INTERFACE "$<FILTER:$<TARGET_OBJECTS:${name}>,INCLUDE,[.]o$>" ${ARG_USES})
+    add_dependencies(${name}-objects ${name})
+    add_library(floe::${name} ALIAS ${name}-objects)
+endfunction()
+
+function(floe_program name)
+    add_executable(${name})
+    floe_sources(${name} ${ARGN})
+endfunction()

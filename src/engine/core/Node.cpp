@@ -1,0 +1,141 @@
+#include "engine/core/Node.h"
+
+#include <algorithm>
+#include <mutex>
+#include <set>
+#include <utility>
+
+#include "engine/core/Text.h"
+
+namespace {
+
+template <class Number>
+Number NumberOf(const Node& node, std::string_view expected) {
+    const std::optional<Number> value = ParseNumber<Number>(node.AsText());
+    if (!value) node.Fail("'{}' is not {}", node.text, expected);
+    return *value;
+}
+
+// Counts are written seven bits a byte, the lowest first.
+void PackCount(std::string& bytes, std::size_t count) {
+    for (; count >= 0x80; count >>= 7) bytes += static_cast<char>(count | 0x80);
+    bytes += static_cast<char>(count);
+}
+
+void PackText(std::string& bytes, std::string_view text) {
+    PackCount(bytes, text.size());
+    bytes += text;
+}
+
+void PackNode(std::string& bytes, const Node& node) {
+    PackCount(bytes, static_cast<std::size_t>(node.kind));
+    PackCount(bytes, node.origin.line);
+    PackText(bytes, node.key);
+    PackText(bytes, node.text);
+    PackCount(bytes, node.items.size());
+    for (const Node& item : node.items) PackNode(bytes, item);
+}
+
+struct Unpacker {
+    std::string_view bytes;
+
+    std::string_view Take(std::size_t count) {
+        if (count > bytes.size()) throw std::runtime_error("A baked data file is cut off");
+        return std::exchange(bytes, bytes.substr(count)).substr(0, count);
+    }
+
+    std::size_t Count() {
+        std::size_t count = 0;
+        for (int shift = 0; shift < 32; shift += 7) {
+            const auto byte = static_cast<unsigned char>(Take(1)[0]);
+            count |= std::size_t{byte & 0x7fu} << shift;
+            if (byte < 0x80) break;
+        }
+        return count;
+    }
+
+    Node Value(std::string_view file) {
+        Node node{.kind = static_cast<Node::Kind>(Count())};
+        node.origin = {file, static_cast<int>(Count())};
+        node.key = Take(Count());
+        node.text = Take(Count());
+        const std::size_t count = Count();
+        node.items.reserve(std::min(count, bytes.size()));
+        for (std::size_t i = 0; i < count; ++i) node.items.push_back(Value(file));
+        return node;
+    }
+};
+
+}  // namespace
+
+std::string_view Origin::Intern(std::string_view file) {
+    static std::mutex mutex;
+    static std::set<std::string, std::less<>> names;
+    const std::scoped_lock lock(mutex);
+    return *names.emplace(file).first;
+}
+
+const std::string& Node::AsText() const {
+    if (IsList() || IsMap()) Fail("expected a single value");
+    return text;
+}
+
+const std::vector<Node>& Node::AsList() const {
+    if (!IsList() && !IsNull()) Fail("expected a list");
+    return items;
+}
+
+const std::vector<Node>& Node::AsMap() const {
+    if (!IsMap() && !IsNull()) Fail("expected a map");
+    return items;
+}
+
+bool Node::AsBool() const {
+    if (AsText() != "true" && text != "false") Fail("'{}' is neither true nor false", text);
+    return text == "true";
+}
+
+long long Node::AsInteger() const {
+    return NumberOf<long long>(*this, "a whole number");
+}
+
+double Node::AsNumber() const {
+    return NumberOf<double>(*this, "a number");
+}
+
+const Node* Node::Find(std::string_view name) const {
+    const auto found = std::ranges::find(items, name, &Node::key);
+    return found == items.end() ? nullptr : &*found;
+}
+
+Node* Node::Find(std::string_view name) {
+    return const_cast<Node*>(std::as_const(*this).Find(name));
+}
+
+void Node::Merge(const Node& overrides) {
+    if (!IsMap() || !overrides.IsMap()) {
+        *this = overrides;
+        return;
+    }
+    origin = overrides.origin;
+    for (const Node& item : overrides.items) {
+        if (Node* existing = Find(item.key)) {
+            existing->Merge(item);
+        } else {
+            items.push_back(item);
+        }
+    }
+}
+
+std::string Node::Pack() const {
+    std::string bytes;
+    PackText(bytes, origin.file);
+    PackNode(bytes, *this);
+    return bytes;
+}
+
+Node Node::Unpack(std::string_view bytes) {
+    Unpacker unpacker{bytes};
+    const std::string_view file = Origin::Intern(unpacker.Take(unpacker.Count()));
+    return unpacker.Value(file);
+}

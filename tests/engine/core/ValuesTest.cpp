@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include "assets/Yaml.h"
+#include "engine/core/Curve.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "engine/core/Text.h"
+
+namespace {
+
+TEST(Text, NumbersHaveTheirStoredForms) {
+    const std::pair<std::string, std::string_view> cases[] = {
+        {FixedText(1.005f, 0, 2), "1.01"}, {FixedText(999.999f, 0, 2), "1000"},
+        {FixedText(0.5f, 0, 0), "1"},      {FixedText(-2.5f, 0, 0), "-3"},
+        {FixedText(-0.001f, 0, 2), "0"},   {FixedText(0.05f, 0, 2), "0.05"},
+        {FixedText(1.5f, 2, 2), "1.50"},   {FixedText(123456789.0f, 0, 2), "123456800"},
+        {ToText(0.0002f), "0.0002"},       {ToText(double{0.0002f}), "0.000199999994947575"},
+        {ToText(0.000015f), "1.5E-05"},    {ToText(1e7f), "1E+07"},
+        {ToText(-INFINITY), "-Infinity"},  {ToText(true), "True"},
+        {ToText("text"), "text"},
+    };
+    for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
+TEST(Math, CastsAndAnglesAreDefinedEverywhere) {
+    EXPECT_EQ(ToInt(NAN), 0);
+    EXPECT_EQ(ToInt(1e30f), std::numeric_limits<int>::max());
+    EXPECT_EQ(ToInt(-1.9f), -1);
+    EXPECT_EQ(RoundToInt(2.5f), 2);
+    EXPECT_EQ(Repeat(-1e-9f, 360), 0);
+    EXPECT_NEAR(ToEuler(FromAngle(-30)).z, 330, 1e-3);
+    EXPECT_LT(glm::distance(ToEuler(FromEuler({20, 200, 70})), Vector3(20, 200, 70)), 1e-3);
+}
+
+TEST(Random, IntegersExcludeTheUpperBound) {
+    Random random(7);
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) seen.insert(random.Next(-1, 2));
+    EXPECT_THAT(seen, testing::ElementsAre(-1, 0, 1));
+    EXPECT_EQ(random.Next(3, 3), 3);
+}
+
+TEST(Curve, FollowsItsKeysAndIsLevelOutsideThem) {
+    Curve curve;
+    curve.Read(ParseYaml("[[0, 0], [0.5, 1], [1, 0]]"));
+    for (const auto& [time, value] : {std::pair{-1.0f, 0.0f}, {0.125f, 0.25f}, {0.5f, 1}, {0.875f, 0.25f}, {9, 0}}) {
+        EXPECT_NEAR(curve.Evaluate(time), value, 1e-6) << time;
+    }
+    const Curve weighted({{0, 0, 0, 0, 0, 0.9f, Keyframe::WeightedOut}, {1, 1}});
+    EXPECT_LT(weighted.Evaluate(0.5f), Curve::EaseInOut().Evaluate(0.5f) / 2);
+}
+
+struct EasternClock final : DeviceClock {
+    EasternClock() { Use(this); }
+    ~EasternClock() override { Use(nullptr); }
+    TimeSpan UtcOffset(DateTime) const override { return TimeSpan::FromHours(3); }
+};
+
+TEST(DateTime, SurvivesStorageAndTheEndsOfItsRange) {
+    const EasternClock clock;
+    const DateTime noon = DateTime::Of({2024, 2, 29, 12});
+    for (const DateTime digits : {noon, DateTime::MinValue()}) {
+        for (const DateTimeKind kind : {DateTimeKind::Unspecified, DateTimeKind::Utc, DateTimeKind::Local}) {
+            const DateTime read = DateTime::FromBinary(digits.WithKind(kind).ToBinary()).value();
+            EXPECT_EQ(read, digits);
+            EXPECT_EQ(read.Kind(), kind);
+        }
+    }
+    EXPECT_EQ(noon.WithKind(DateTimeKind::Utc).ToBinary(), 638448048000000000 + (1LL << 62));
+    EXPECT_EQ(noon.ToUniversalTime().Format("MM/dd/yyyy HH:mm:ss"), "02/29/2024 09:00:00");
+    EXPECT_EQ(DateTime::MinValue().ToUniversalTime(), DateTime::MinValue());
+    EXPECT_EQ(noon.AddDays(1e30).Ticks(), DateTime::MaxTicks);
+    EXPECT_FALSE(DateTime::FromBinary((1LL << 62) - 1));
+}
+
+TEST(DateTime, ParsesOnlyRealDates) {
+    EXPECT_EQ(DateTime::Parse("2024-02-29T12", "yyyy-MM-ddTHH"), DateTime::Of({2024, 2, 29, 12}));
+    for (const char* text : {"2023-02-29T12", "2024-13-01T12", "2024-02-01T24", "2024-02-0xT12", "2024-02-01 12", ""}) {
+        EXPECT_FALSE(DateTime::Parse(text, "yyyy-MM-ddTHH")) << text;
+    }
+}
+
+}  // namespace
