@@ -1,0 +1,152 @@
+#include "engine/host/Window.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "engine/host/Application.h"
+#include "engine/input/Input.h"
+
+namespace {
+
+constexpr int IdleWaitMilliseconds = 250;
+constexpr const char* NoDisplay = "There is no display to open a window on. Start the game from a desktop session.";
+
+WindowSize SizeThatFitsTheMonitor() {
+    SDL_Rect usable{0, 0, Screen::Width, Screen::Height};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    // The usable area still has to hold the title bar.
+    const Letterbox fit = Letterbox::Fit(usable.w, std::min(usable.h * 9 / 10, Screen::Height));
+    return {fit.width, fit.height};
+}
+
+std::optional<Key> ToKey(SDL_Keycode code) {
+    if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + code - SDLK_a);
+    switch (code) {
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_RETURN: return Key::Enter;
+        case SDLK_ESCAPE: return Key::Escape;
+        default: return std::nullopt;
+    }
+}
+
+void HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_MINIMIZED: Application::SetMinimised(true); break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: Application::SetMinimised(false); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: Application::SetFocused(false); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: Application::SetFocused(true); break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+Window::Video::Video(bool isOffscreen) {
+    const bool isDriverChosen = isOffscreen || std::getenv("SDL_VIDEODRIVER");
+    if (!isDriverChosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        throw std::runtime_error(NoDisplay);
+    }
+    if (isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(NoDisplay);
+
+    // When the display cannot be reached, SDL falls back on a window that nobody can see.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!isDriverChosen && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error(NoDisplay);
+    }
+}
+
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(const Options& options)
+    : video(options.isOffscreen), window(nullptr, SDL_DestroyWindow), context(nullptr, SDL_GL_DeleteContext) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+
+    const WindowSize size = options.size ? *options.size : SizeThatFitsTheMonitor();
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.isFullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                  size.height, flags));
+    if (window) context.reset(SDL_GL_CreateContext(window.get()));
+    if (!context) {
+        throw std::runtime_error(
+            fmt::format("The game needs OpenGL ES 3, which this display does not offer ({}).", SDL_GetError()));
+    }
+    SDL_GL_SetSwapInterval(1);
+    // Or holding A would bring up an input method.
+    SDL_StopTextInput();
+}
+
+WindowSize Window::DrawableSize() const {
+    WindowSize size{};
+    SDL_GL_GetDrawableSize(window.get(), &size.width, &size.height);
+    return size;
+}
+
+Letterbox Window::Viewport() const {
+    const WindowSize size = DrawableSize();
+    return Letterbox::Fit(size.width, size.height);
+}
+
+void Window::PollEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+}
+
+void Window::WaitForEvent() {
+    SDL_WaitEventTimeout(nullptr, IdleWaitMilliseconds);
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(window.get());
+}
+
+// SDL captures the mouse while a button is held, so a drag goes on outside the window.
+void Window::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: Application::RequestQuit(); break;
+        case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
+        case SDL_MOUSEMOTION: Input::MovePointer(ToScreen(event.motion.x, event.motion.y)); break;
+        case SDL_MOUSEWHEEL: Input::TurnWheel(event.wheel.preciseY); break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) Input::PressPointer(ToScreen(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_RIGHT) Input::SetKey(Key::RightMouseButton, true);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) Input::ReleasePointer();
+            if (event.button.button == SDL_BUTTON_RIGHT) Input::SetKey(Key::RightMouseButton, false);
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (const auto key = ToKey(event.key.keysym.sym)) Input::SetKey(*key, event.type == SDL_KEYDOWN);
+            break;
+        default: break;
+    }
+}
+
+Vector2 Window::ToScreen(int x, int y) const {
+    // The mouse is reported in the window's own units, which differ from pixels on a HiDPI monitor.
+    WindowSize size{};
+    SDL_GetWindowSize(window.get(), &size.width, &size.height);
+    return Letterbox::Fit(size.width, size.height).ToScreen({float(x) + 0.5f, float(size.height - y) - 0.5f});
+}

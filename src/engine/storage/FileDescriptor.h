@@ -1,0 +1,20 @@
+#pragma once
+
+#include <unistd.h>
+
+/// Owns a POSIX file descriptor, or the -1 of a call that failed to open one.
+class FileDescriptor final {
+public:
+    explicit FileDescriptor(int descriptor) : descriptor(descriptor) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (*this) close(descriptor);
+    }
+
+    explicit operator bool() const { return descriptor >= 0; }
+    int Get() const { return descriptor; }
+
+private:
+    int descriptor;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/storage/FileDescriptor.h"
+
+/// Keeps a second game out of a user folder, where the two would overwrite each other's saves. The system drops the
+/// lock with the process, so a crash leaves nothing to clean up.
+class FolderLock final {
+public:
+    /// Throws `std::runtime_error` if the folder is taken. A folder that cannot be opened needs no protecting.
+    explicit FolderLock(const std::filesystem::path& folder);
+
+private:
+    FileDescriptor descriptor;
+};

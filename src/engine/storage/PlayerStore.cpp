@@ -1,0 +1,142 @@
+#include "engine/storage/PlayerStore.h"
+
+#include <future>
+
+#include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr float AutosaveSeconds = 3;
+constexpr const char* CurrentName = "prefs.json";
+constexpr const char* PreviousName = "prefs.previous.json";
+
+struct Store {
+    StoredValues values;
+    fs::path folder;  ///< Empty while nothing may be written.
+    bool hasChanges = false;
+    bool isFailing = false;  ///< So that a full disk is reported once, not at every autosave.
+    float unsavedSeconds = 0;
+    std::future<std::error_code> write;
+} store;
+
+template <class T>
+const T* FindAs(std::string_view key) {
+    return std::get_if<T>(PlayerStore::Find(key));
+}
+
+void BeginWrite(std::launch policy) {
+    store.hasChanges = false;
+    store.unsavedSeconds = 0;
+    store.write = std::async(policy, [folder = store.folder, values = store.values] {
+        return AtomicFile::Write(folder / CurrentName, FormatStoredValues(values), folder / PreviousName);
+    });
+}
+
+void FinishWrite() {
+    if (!store.write.valid()) return;
+    const std::error_code error = store.write.get();
+    if (error && !store.isFailing) {
+        Log::Error("Your progress cannot be saved to {}: {}", (store.folder / CurrentName).string(), error.message());
+    }
+    store.isFailing = static_cast<bool>(error);
+    store.hasChanges |= store.isFailing;
+}
+
+void SetAside(const fs::path& file) {
+    std::error_code error;
+    fs::path aside;
+    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
+        aside = fs::path(file).replace_extension(fmt::format(".damaged-{}.json", number));
+    }
+    fs::rename(file, aside, error);
+    if (error) {
+        Log::Error("{} is damaged and cannot be moved ({}), so nothing will be saved", file.string(), error.message());
+        store.folder.clear();
+    } else {
+        Log::Warning("{} is damaged; it has been kept as {}", file.string(), aside.filename().string());
+    }
+}
+
+/// False if the file is damaged. A missing one is an empty save.
+bool Load(const fs::path& file) {
+    if (std::error_code error; !fs::exists(file, error)) return true;
+    std::optional<StoredValues> values = ParseStoredValues(AtomicFile::Read(file).value_or(""));
+    if (values) {
+        store.values = std::move(*values);
+    } else {
+        SetAside(file);
+    }
+    return values.has_value();
+}
+
+}  // namespace
+
+int PlayerStore::GetInt(std::string_view key, int fallback) {
+    const int* value = FindAs<int>(key);
+    return value ? *value : fallback;
+}
+
+float PlayerStore::GetFloat(std::string_view key, float fallback) {
+    const float* value = FindAs<float>(key);
+    return value ? *value : fallback;
+}
+
+std::string PlayerStore::GetString(std::string_view key, std::string_view fallback) {
+    const std::string* value = FindAs<std::string>(key);
+    return value ? *value : std::string(fallback);
+}
+
+const StoredValue* PlayerStore::Find(std::string_view key) {
+    const auto found = store.values.find(key);
+    return found == store.values.end() ? nullptr : &found->second;
+}
+
+void PlayerStore::Set(std::string_view key, StoredValue value) {
+    if (const StoredValue* old = Find(key); old && *old == value) return;
+    store.values.insert_or_assign(std::string(key), std::move(value));
+    store.hasChanges = true;
+}
+
+void PlayerStore::DeleteKey(std::string_view key) {
+    store.hasChanges |= store.values.erase(std::string(key)) > 0;
+}
+
+void PlayerStore::DeleteAll() {
+    store.values.clear();
+    store.hasChanges = true;
+}
+
+bool PlayerStore::Save() {
+    FinishWrite();
+    if (store.hasChanges && !store.folder.empty()) {
+        BeginWrite(std::launch::deferred);
+        FinishWrite();
+    }
+    return !store.hasChanges;
+}
+
+void PlayerStore::Open(const fs::path& folder) {
+    Close();
+    store.folder = folder;
+    if (Load(folder / CurrentName)) return;
+    Load(folder / PreviousName);
+    Log::Warning("{}", store.values.empty() ? "There is no earlier save: starting afresh" : "Using the save before it");
+    // At once, or a crash now would leave a folder that looks like a new player's.
+    store.hasChanges = true;
+    Save();
+}
+
+void PlayerStore::Close() {
+    Save();
+    store = {};
+}
+
+void PlayerStore::Autosave(float seconds) {
+    if (store.hasChanges) store.unsavedSeconds += seconds;
+    if (store.write.valid() && store.write.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    FinishWrite();
+    if (store.unsavedSeconds >= AutosaveSeconds && !store.folder.empty()) BeginWrite(std::launch::async);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/storage/StoredValues.h"
+
+/// The player's progress: integers, floats and strings under text keys, kept in prefs.json in the user folder.
+/// A key that is absent, or holds another kind, reads as the fallback. Until `Open` it lives in memory only, which is
+/// all that most tests need.
+class PlayerStore final {
+public:
+    static int GetInt(std::string_view key, int fallback = 0);
+    static float GetFloat(std::string_view key, float fallback = 0);
+    static std::string GetString(std::string_view key, std::string_view fallback = {});
+    static void SetInt(std::string_view key, int value) { Set(key, value); }
+    static void SetFloat(std::string_view key, float value) { Set(key, value); }
+    static void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+    /// Null if the key is absent; valid until the next change.
+    static const StoredValue* Find(std::string_view key);
+    static void Set(std::string_view key, StoredValue value);
+    static bool HasKey(std::string_view key) { return Find(key) != nullptr; }
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    /// Returns once all changes are on disk. A failure is logged, leaves the old file whole and gives false.
+    static bool Save();
+
+    /// Loads the folder's save. A damaged one is set aside, never overwritten, and the one before it is used.
+    static void Open(const std::filesystem::path& folder);
+    /// Saves, then empties the store and lets go of the folder.
+    static void Close();
+    /// Call every frame with the real time that passed. A desktop game may never be paused, so changes are also saved
+    /// within a few seconds, on another thread.
+    static void Autosave(float seconds);
+};

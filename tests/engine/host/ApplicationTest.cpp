@@ -1,0 +1,102 @@
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include "engine/host/Application.h"
+#include "engine/host/Device.h"
+#include "engine/host/JavaClass.h"
+#include "engine/host/LinkOpener.h"
+#include "engine/host/SocialPlatform.h"
+#include "engine/host/UserSettings.h"
+#include "engine/storage/AtomicFile.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+class ApplicationTest : public testing::Test, public Object {
+protected:
+    void SetUp() override {
+        Application::OnVisibilityChange.Add(this,
+                                            [this](bool isVisible) { heard += isVisible ? "shown " : "hidden "; });
+        Application::OnPause.Add(this, [this](bool isPaused) { heard += isPaused ? "pause " : "resume "; });
+        Application::OnFocus.Add(this, [this](bool hasFocus) { heard += hasFocus ? "focus " : "blur "; });
+        LinkOpener::OnNoBrowser.Add(this, [this](const std::string& address) { heard += "[" + address + "] "; });
+    }
+    void TearDown() override { Application::Reset(); }
+
+    std::string heard;
+    TemporaryFolder folder;
+};
+
+TEST_F(ApplicationTest, MinimisingReportsChangesOnlyAndFocusIsNotTheBackground) {
+    Application::SetMinimised(false);
+    Application::SetFocused(false);
+    Application::SetMinimised(true);
+    Application::SetMinimised(true);
+    Application::SetMinimised(false);
+    EXPECT_EQ(heard, "blur hidden pause resume shown ");
+}
+
+TEST_F(ApplicationTest, ALinkAlwaysEndsInAGainOfFocus) {
+    LinkOpener::Open("https://example.invalid/terms?token=secret");
+    Application::BeginFrame(0.5f);
+    EXPECT_EQ(heard, "");
+    Application::BeginFrame(0.6f);
+    EXPECT_EQ(std::exchange(heard, ""), "[https://example.invalid/terms] blur focus ");
+
+    LinkOpener::Open("https://example.invalid/");
+    Application::SetFocused(false);
+    Application::BeginFrame(5);
+    EXPECT_EQ(heard, "blur ");
+}
+
+TEST_F(ApplicationTest, OnlyWebAddressesReachTheBrowserAndAsOneArgument) {
+    const std::filesystem::path browser = folder.Path() / "browser";
+    std::ofstream(browser) << "#!/bin/sh\nprintf '%s|' \"$@\" >> \"$0.log\"\n";
+    std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
+    LinkOpener::SetBrowser(browser);
+
+    for (const char* url : {"", "file:///etc/passwd", "--help", "https://example.invalid/a b;$(c)"})
+        LinkOpener::Open(url);
+    while (wait(nullptr) > 0) continue;
+    EXPECT_EQ(AtomicFile::Read(folder.Path() / "browser.log"), "https://example.invalid/a b;$(c)|");
+}
+
+TEST_F(ApplicationTest, LateAnswersComeInTheNextFrameNotTheSameOne) {
+    SocialUser& user = SocialPlatform::Active().LocalUser();
+    user.Authenticate([&] {
+        heard += user.IsAuthenticated() ? "in " : "out ";
+        Device::RequestAdvertisingIdentifier([&] { heard += "identifier"; });
+    });
+    EXPECT_EQ(heard, "");
+    Application::BeginFrame(0);
+    EXPECT_EQ(heard, "in ");
+    Application::BeginFrame(0);
+    EXPECT_EQ(heard, "in identifier");
+}
+
+TEST_F(ApplicationTest, TheDeviceIdBelongsToTheUserFolderAndSettingsOverrideFacts) {
+    const auto idIn = [](const std::filesystem::path& userFolder) {
+        Application::SetUserFolder(userFolder);
+        UserSettings::Load(userFolder / "settings.json");
+        return Device::UniqueIdentifier();
+    };
+    std::ofstream(folder.Path() / "settings.json") << R"({"device.processorCount": 1234})";
+    const std::string id = idIn(folder.Path());
+    EXPECT_NE(idIn(TemporaryFolder().Path()), id);
+    EXPECT_EQ(idIn(folder.Path()), id);
+    EXPECT_EQ(Device::ProcessorCount(), 1234);
+}
+
+TEST(JavaValueTest, NullIsNotEmptyAndTypesAreKept) {
+    EXPECT_TRUE(JavaValue(JavaString()).IsNull());
+    EXPECT_TRUE(JavaValue(std::shared_ptr<JavaProxy>()).IsNull());
+    EXPECT_EQ(JavaValue("").As<JavaString>(), "");
+    EXPECT_EQ(JavaValue().As<JavaString>(), std::nullopt);
+    EXPECT_EQ(JavaValue(JavaStrings{"a\"", std::nullopt}).ToString(), R"(["a\"", null])");
+    EXPECT_THROW(JavaValue(1).As<int64_t>(), std::exception);
+    EXPECT_FALSE(JavaClass("nobody.Home").CallStatic<bool>("Knock", {1, "two", 3.0f}));
+}
+
+}  // namespace
