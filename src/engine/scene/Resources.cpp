@@ -1,0 +1,102 @@
+#include "engine/scene/Resources.h"
+
+#include <fstream>
+
+#include "engine/core/Text.h"
+#include "engine/scene/FrameLoop.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path dataFolder;
+/// Every file below Resources/, by its lower-case name. Only these can be opened, whatever a path says.
+std::map<std::string, fs::path, std::less<>> files;
+std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
+
+}  // namespace
+
+void FinishLoading(Object& object, Origin origin) {
+    try {
+        object.OnLoaded();
+    } catch (const DataError&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw DataError(origin, error.what());
+    }
+}
+
+void Resources::SetDataFolder(const fs::path& folder) {
+    dataFolder = folder;
+    files.clear();
+    const fs::path root = folder / "Resources";
+    std::error_code missing;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root, missing)) {
+        const fs::path relative = entry.path().lexically_relative(root);
+        if (entry.is_regular_file()) files[Lowered(relative.string())] = relative;
+    }
+}
+
+fs::path Resources::StreamingAssetsFolder() {
+    return dataFolder / "StreamingAssets";
+}
+
+std::optional<fs::path> Resources::FindFile(std::string_view path, std::string_view extension) {
+    const auto found = files.find(Lowered(path).append(extension));
+    return found == files.end() ? std::nullopt : std::optional(dataFolder / "Resources" / found->second);
+}
+
+std::vector<std::string> Resources::List(std::string_view folder, std::string_view extension) {
+    const std::string prefix = folder.empty() ? "" : Lowered(folder) + "/";
+    std::vector<std::string> paths;
+    for (const auto& [key, file] : files) {
+        if (key.starts_with(prefix) && key.ends_with(extension))
+            paths.push_back(file.string().substr(0, key.size() - extension.size()));
+    }
+    return paths;
+}
+
+std::optional<std::string> Resources::ReadBytes(std::string_view path, std::string_view extension) {
+    const std::optional<fs::path> file = FindFile(path, extension);
+    if (!file) return std::nullopt;
+    std::ifstream stream(*file, std::ios::binary | std::ios::ate);
+    if (!stream) return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(stream.tellg()), '\0');
+    if (!stream.seekg(0).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::string> Resources::ReadText(std::string_view path) {
+    return ReadBytes(path, FindFile(path, ".txt") ? ".txt" : ".csv");
+}
+
+std::optional<Node> Resources::ReadNode(std::string_view path) {
+    const std::optional<std::string> bytes = ReadBytes(path, ".node");
+    return bytes ? std::optional(Node::Unpack(*bytes)) : std::nullopt;
+}
+
+void Resources::ReadInto(Object& object, const Node& node) {
+    Type::Of(object).Read(node, object, nullptr);
+    FinishLoading(object, node.origin);
+}
+
+void Resources::UnloadUnused() {
+    // A resource that goes may have been the last holder of another.
+    while (std::erase_if(cache, [](const auto& entry) { return entry.second.use_count() == 1; }) > 0) continue;
+}
+
+std::shared_ptr<void> Resources::LoadCached(std::type_index type, std::string_view path, Opener open) {
+    const std::pair key(type, Lowered(path));
+    if (const auto found = cache.find(key); found != cache.end()) return found->second;
+    std::shared_ptr<void> resource = open(std::string(path));
+    if (resource) cache[key] = resource;
+    return resource;
+}
+
+void Resources::Defer(Callback<> load) {
+    const auto once = std::make_shared<Object>();
+    FrameLoop::OnFrameStart.Add(once.get(), [once, load = std::move(load)] {
+        FrameLoop::OnFrameStart.RemoveAll(once.get());
+        load();
+    });
+}

@@ -1,0 +1,53 @@
+#include "engine/scene/RunningRoutine.h"
+
+#include "engine/scene/Component.h"
+
+namespace {
+
+std::vector<std::unique_ptr<RunningRoutine>> routines;
+
+}  // namespace
+
+RunningRoutine::RunningRoutine(Component& owner, Routine routine) : owner(owner), routine(std::move(routine)) {}
+
+Ref<RunningRoutine> RunningRoutine::Start(Component& owner, Routine routine) {
+    RunningRoutine& running = *routines.emplace_back(std::make_unique<RunningRoutine>(owner, std::move(routine)));
+    running.Step();
+    return running;
+}
+
+void RunningRoutine::StopAllOf(const Component& owner) {
+    for (const auto& running : routines) {
+        if (running->owner == &owner) running->Stop();
+    }
+}
+
+void RunningRoutine::ResumeAll(bool isEndOfFrame) {
+    for (std::size_t i = 0, count = routines.size(); i < count; ++i) {
+        RunningRoutine& running = *routines[i];
+        if (!running.isRunning) continue;
+        const Wait& wait = running.routine.CurrentWait();
+        if (wait.isEndOfFrame != isEndOfFrame) continue;
+        if (!isEndOfFrame && running.lastStepFrame == Time::FrameCount()) continue;
+
+        // A condition that throws would do so in every frame, so it ends the routine.
+        running.isRunning = false;
+        bool isOver = false;
+        Guarded([&] {
+            isOver = !wait.isOver || wait.isOver();
+            running.isRunning = true;
+        });
+        if (isOver) running.Step();
+    }
+}
+
+void RunningRoutine::SweepStopped() {
+    std::erase_if(routines, [](const auto& running) { return !running->isRunning; });
+}
+
+void RunningRoutine::Step() {
+    lastStepFrame = Time::FrameCount();
+    bool isWaiting = false;
+    Guarded([&] { isWaiting = routine.Step(); });
+    if (!isWaiting) Stop();
+}
