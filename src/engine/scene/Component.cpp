@@ -5,6 +5,8 @@
 REGISTER(Component)
 
 void Component::SetEnabled(bool value) {
+    // A sibling that is still waking may get here first; what it asks for must outlast this one's Awake.
+    Wake();
     enabled = value;
     Synchronize();
 }
@@ -23,17 +25,22 @@ void Component::StopAllRoutines() {
     if (std::exchange(hasStartedRoutines, false)) RunningRoutine::StopAllOf(*this);
 }
 
+bool Component::CanRun() const {
+    return object->IsActiveInHierarchy() && !IsDestroyed();
+}
+
+void Component::Wake() {
+    if (stage != Stage::Asleep || !CanRun()) return;
+    stage = Stage::Waking;
+    Guarded([this] { Awake(); });
+    stage = Stage::Awake;
+}
+
 void Component::Synchronize() {
-    const auto canRun = [this] { return object->IsActiveInHierarchy() && !IsDestroyed(); };
-    if (!canRun()) StopAllRoutines();
+    if (!CanRun()) StopAllRoutines();
+    Wake();
 
-    if (stage == Stage::Asleep && canRun()) {
-        stage = Stage::Waking;
-        Guarded([this] { Awake(); });
-        stage = Stage::Awake;
-    }
-
-    const bool shouldRun = stage >= Stage::Awake && enabled && canRun();
+    const bool shouldRun = stage >= Stage::Awake && enabled && CanRun();
     if (shouldRun == IsActiveAndEnabled()) return;
     if (shouldRun) {
         activation = Handle::Acquire();

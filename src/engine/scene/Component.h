@@ -100,6 +100,8 @@ private:
         << GuiTick;
     }
 
+    bool CanRun() const;
+    void Wake();
     /// Runs whichever of Awake, OnEnable and OnDisable the current state calls for.
     void Synchronize();
     Handle ListeningLease() const;

@@ -42,7 +42,12 @@ void RunningRoutine::ResumeAll(bool isEndOfFrame) {
 }
 
 void RunningRoutine::SweepStopped() {
-    std::erase_if(routines, [](const auto& running) { return !running->isRunning; });
+    // Taken off the list before they go: the destructors of their locals may start new ones.
+    std::vector<std::unique_ptr<RunningRoutine>> stopped;
+    for (auto& running : routines) {
+        if (!running->isRunning) stopped.push_back(std::move(running));
+    }
+    std::erase(routines, nullptr);
 }
 
 void RunningRoutine::Step() {
