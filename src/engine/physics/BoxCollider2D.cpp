@@ -1,0 +1,7 @@
+#include "engine/physics/BoxCollider2D.h"
+
+REGISTER(BoxCollider2D)
+
+std::vector<Shape> BoxCollider2D::Cut(const Placement& placement) const {
+    return Shapes::Box(size, placement);
+}

@@ -1,0 +1,7 @@
+#include "engine/physics/CircleCollider2D.h"
+
+REGISTER(CircleCollider2D)
+
+std::vector<Shape> CircleCollider2D::Cut(const Placement& placement) const {
+    return Shapes::Circle(radius, placement);
+}

@@ -1,0 +1,7 @@
+#include "engine/physics/EdgeCollider2D.h"
+
+REGISTER(EdgeCollider2D)
+
+std::vector<Shape> EdgeCollider2D::Cut(const Placement& placement) const {
+    return Shapes::Polyline(points, placement);
+}

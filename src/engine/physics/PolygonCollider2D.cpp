@@ -1,0 +1,7 @@
+#include "engine/physics/PolygonCollider2D.h"
+
+REGISTER(PolygonCollider2D)
+
+std::vector<Shape> PolygonCollider2D::Cut(const Placement& placement) const {
+    return Shapes::Polygon(points, placement);
+}
