@@ -1,0 +1,92 @@
+#include "engine/render/DebugGui.h"
+
+#include "engine/host/Screen.h"
+#include "engine/input/Input.h"
+
+namespace {
+
+using Kind = DebugGui::Control::Kind;
+
+constexpr Rect WholeScreen{0, 0, Screen::width, Screen::height};
+constexpr float DragThreshold = 20;
+constexpr float WheelSpeed = 1000;
+
+struct Press {
+    Vector2 start{-1};
+    bool hasScrolled = false;
+};
+
+std::vector<DebugGui::Control> controls;
+Press press;
+Vector2 origin(0);
+Rect clip = WholeScreen;
+
+Rect OnScreen(const Rect& area) {
+    return {origin.x + area.x, WholeScreen.height - origin.y - area.y - area.height, area.width, area.height};
+}
+
+}  // namespace
+
+void DebugGui::Label(const Rect& area, std::string text, const TextStyle& style) {
+    controls.push_back({Kind::Label, std::move(text), style, OnScreen(area), clip});
+}
+
+void DebugGui::Box(const Rect& area, std::string text) {
+    TextStyle style = buttonStyle;
+    style.anchor = TextAnchor::UpperCenter;
+    controls.push_back({Kind::Box, std::move(text), style, OnScreen(area), clip});
+}
+
+bool DebugGui::Button(const Rect& area, std::string text) {
+    const Rect onScreen = OnScreen(area);
+    const auto hits = [&](Vector2 point) { return onScreen.Contains(point) && clip.Contains(point); };
+    const bool isAimedAt = !press.hasScrolled && hits(press.start) && hits(Input::PointerPosition());
+    const Kind kind = isAimedAt && Input::IsPointerHeld() ? Kind::HeldButton : Kind::Button;
+    controls.push_back({kind, std::move(text), buttonStyle, onScreen, clip});
+    return isAimedAt && Input::WasPointerReleased();
+}
+
+Vector2 DebugGui::BeginScrollView(const Rect& area, Vector2 scrollPosition, const Rect& content) {
+    Box(area);
+    clip = OnScreen(area);
+    if (clip.Contains(Input::PointerPosition())) scrollPosition.y -= Input::Wheel() * WheelSpeed;
+    for (const Touch& touch : Input::Touches()) {
+        if (!clip.Contains(press.start)) continue;
+        if (glm::distance(touch.position, press.start) > DragThreshold) press.hasScrolled = true;
+        if (press.hasScrolled) scrollPosition += touch.deltaPosition * Vector2(-1, 1);
+    }
+    scrollPosition = glm::clamp(scrollPosition, Vector2(0), glm::max(content.Size() - area.Size(), Vector2(0)));
+    origin = area.Min() - content.Min() - scrollPosition;
+    return scrollPosition;
+}
+
+void DebugGui::EndScrollView() {
+    origin = Vector2(0);
+    clip = WholeScreen;
+}
+
+void DebugGui::BeginFrame() {
+    controls.clear();
+    EndScrollView();
+    if (Input::WasPointerPressed()) press = {Input::PointerPosition()};
+}
+
+std::span<const DebugGui::Control> DebugGui::Controls() {
+    return controls;
+}
+
+void DebugGui::Paint(Painter& painter) {
+    constexpr float Gap = 2, CornerRadius = 12;
+    for (const Control& control : controls) {
+        const Rect face = Rect::Around(control.area.Center(), control.area.Size() - 2 * Gap);
+        painter.Clip(control.clip);
+        switch (control.kind) {
+            case Kind::Label: break;
+            case Kind::Box: painter.Fill(face, Color::Hex(0x1a2340, 0.6f), CornerRadius); break;
+            case Kind::Button: painter.Fill(face, Color::Hex(0x35507c, 0.9f), CornerRadius); break;
+            case Kind::HeldButton: painter.Fill(face, Color::Hex(0x3d9be9), CornerRadius); break;
+        }
+        painter.Text(control.text, face, control.style);
+    }
+    painter.Unclip();
+}

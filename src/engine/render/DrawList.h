@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+#include "engine/render/Image.h"
+
+class Material;
+class Texture;
+struct Sprite;
+
+/// A corner of a triangle, as renderers hand it in.
+struct Vertex {
+    Vector3 position{};
+    Vector2 uv{};  ///< From the bottom left of the texture.
+    Color color;
+};
+
+/// The same corner, ready for the GPU.
+struct ScreenVertex {
+    Vector2 position;  ///< The view runs from -1 to 1.
+    Vector2 uv;
+    Color tint;  ///< Premultiplied.
+};
+
+/// An upright part of the view, which runs from -1 to 1.
+struct ViewArea {
+    Vector2 min{-1};
+    Vector2 max{1};
+
+    /// The area around a box's image under `toView`.
+    static ViewArea Around(const Bounds& bounds, const Matrix& toView);
+
+    ViewArea Intersection(const ViewArea& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    bool IsEmpty() const { return !(min.x < max.x && min.y < max.y); }
+    bool Overlaps(const ViewArea& other) const { return !Intersection(other).IsEmpty(); }
+    PixelRect Within(PixelRect viewport) const;
+    bool operator==(const ViewArea&) const = default;
+};
+
+/// What triangles must have in common to be drawn in one call.
+struct DrawState {
+    enum class Program { Flat, Textured, Greyscale, DistanceField };
+    static constexpr std::size_t ProgramCount = 4;
+
+    Program program = Program::Flat;
+    std::shared_ptr<const Texture> texture;
+    float greyscale = 0;
+    bool isBlended = true;
+    ViewArea clip;
+
+    bool operator==(const DrawState&) const = default;
+};
+
+struct DrawCall {
+    DrawState state;
+    std::vector<std::uint32_t> indices;
+    std::vector<ViewArea> areas;  ///< One for each shape in the call.
+};
+
+/// Collects what one camera sees, back to front, into as few draw calls as show the same picture. Needs no GL.
+/// Shapes that are out of view or fully transparent are dropped.
+class DrawList final {
+public:
+    /// `worldToView` maps what is seen onto -1 to 1.
+    explicit DrawList(const Matrix& worldToView) : worldToView(worldToView) {}
+
+    /// `triangles` holds three indices into `vertices` for each triangle. Throws for an index out of range.
+    void Add(const Material& material, std::span<const Vertex> vertices, std::span<const int> triangles,
+             const Matrix& toWorld = Matrix(1));
+    void AddQuad(const Material& material, const Rect& area, const Rect& uv, Color color, const Matrix& toWorld = Matrix(1));
+    /// `toWorld` takes the sprite's own pixels, around its pivot. Without a material it uses the sprite's.
+    void AddSprite(const Sprite& sprite, const Matrix& toWorld, Color color = {}, const Material* material = nullptr);
+
+    /// Applies to what is added from now on.
+    void SetClip(const ViewArea& area) { clip = area; }
+
+    const Matrix& WorldToView() const { return worldToView; }
+    std::span<const ScreenVertex> Vertices() const { return screenVertices; }
+    std::span<const DrawCall> Calls() const { return calls; }
+    /// Roughly how many times over the triangles fill the view.
+    float Overdraw() const;
+
+private:
+    DrawCall& CallFor(const DrawState& state, const ViewArea& area);
+
+    Matrix worldToView;
+    ViewArea clip;
+    std::vector<ScreenVertex> screenVertices;
+    std::vector<DrawCall> calls;
+};

@@ -1,0 +1,201 @@
+#include "engine/render/Gpu.h"
+
+#include <cmath>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/Texture.h"
+
+namespace {
+
+// Textures are uploaded top row first, hence the flip.
+constexpr const char* VertexShader = R"(
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 vertexUv;
+layout(location = 2) in vec4 vertexTint;
+out vec2 uv;
+out vec4 tint;
+void main() {
+    gl_Position = vec4(position, 0.0, 1.0);
+    uv = vec2(vertexUv.x, 1.0 - vertexUv.y);
+    tint = vertexTint;
+})";
+
+constexpr const char* FragmentInputs = R"(
+precision highp float;
+uniform sampler2D picture;
+uniform float greyscale;
+in vec2 uv;
+in vec4 tint;
+out vec4 result;
+)";
+
+/// In the order of DrawState::Program. Texels, tints and results are all premultiplied.
+constexpr std::array<const char*, DrawState::ProgramCount> FragmentShaders{
+    "void main() { result = tint; }",
+    "void main() { result = texture(picture, uv) * tint; }",
+    R"(void main() {
+        vec4 texel = texture(picture, uv);
+        vec3 grey = vec3(dot(texel.rgb, vec3(0.299, 0.587, 0.114)));
+        result = vec4(mix(texel.rgb, grey, greyscale), texel.a) * tint;
+    })",
+    R"(const vec4 ink = vec4(0.102, 0.137, 0.251, 1.0);
+    void main() {
+        vec2 depth = texture(picture, uv).rg - 0.5;
+        float texelsPerPixel = length(dFdx(uv) * vec2(textureSize(picture, 0)));
+        vec2 cover = clamp(depth * max(6.0 / texelsPerPixel, 1.0) + 0.5, 0.0, 1.0);
+        result = mix(ink * tint.a * cover.g, tint, cover.r);
+    })",
+};
+
+GLuint Link(const std::string& vertexSource, const std::string& fragmentSource) {
+    const GLuint program = glCreateProgram();
+    const auto attach = [&](GLenum kind, const std::string& source) {
+        const GLuint shader = glCreateShader(kind);
+        const std::array<const char*, 2> lines{"#version 300 es\n", source.c_str()};
+        glShaderSource(shader, lines.size(), lines.data(), nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    };
+    attach(GL_VERTEX_SHADER, vertexSource);
+    attach(GL_FRAGMENT_SHADER, fragmentSource);
+    glLinkProgram(program);
+
+    GLint isLinked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+    if (isLinked) return program;
+    std::array<char, 1024> log{};
+    glGetProgramInfoLog(program, log.size(), nullptr, log.data());
+    throw std::runtime_error(std::string("the graphics driver refused a shader: ") + log.data());
+}
+
+void Scissor(PixelRect area) {
+    glScissor(area.x, area.y, std::max(area.width, 0), std::max(area.height, 0));
+}
+
+void SendPixels(const Texture& texture) {
+    Image image = texture.ReadPixels();
+    if (!texture.IsPremultiplied()) image.Premultiply();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.Pixels().data());
+
+    const Sampling sampling = texture.GetSampling();
+    const bool isSmooth = sampling.filter == FilterMode::Bilinear;
+    const GLint filter = isSmooth ? GL_LINEAR : GL_NEAREST;
+    const GLint mipmapFilter = isSmooth ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
+    const GLint wrap = sampling.wrap == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    if (sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? mipmapFilter : filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+}  // namespace
+
+Gpu::Gpu() {
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+        programs[i] = Link(VertexShader, std::string(FragmentInputs) + FragmentShaders[i]);
+    }
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(2, buffers.data());
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    const auto attribute = [](GLuint location, GLint size, std::size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(ScreenVertex), reinterpret_cast<void*>(offset));
+    };
+    attribute(0, 2, offsetof(ScreenVertex, position));
+    attribute(1, 2, offsetof(ScreenVertex, uv));
+    attribute(2, 4, offsetof(ScreenVertex, tint));
+}
+
+Gpu::~Gpu() {
+    for (const auto& [texture, upload] : uploads) glDeleteTextures(1, &upload.name);
+    for (const GLuint program : programs) glDeleteProgram(program);
+    glDeleteBuffers(2, buffers.data());
+    glDeleteVertexArrays(1, &vertexArray);
+}
+
+void Gpu::BeginFrame() {
+    std::erase_if(uploads, [](const auto& entry) {
+        if (!entry.first.expired()) return false;
+        glDeleteTextures(1, &entry.second.name);
+        return true;
+    });
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Gpu::Clear(PixelRect area, Color color) {
+    glEnable(GL_SCISSOR_TEST);
+    Scissor(area);
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Gpu::Draw(const DrawList& list, PixelRect viewport) {
+    if (list.Calls().empty()) return;
+    std::vector<std::uint32_t> indices;
+    for (const DrawCall& call : list.Calls()) indices.insert(indices.end(), call.indices.begin(), call.indices.end());
+
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(list.Vertices()) * sizeof(ScreenVertex), list.Vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(std::uint32_t), indices.data(), GL_STREAM_DRAW);
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    glEnable(GL_SCISSOR_TEST);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    std::size_t offset = 0;
+    for (const DrawCall& call : list.Calls()) {
+        const DrawState& state = call.state;
+        const GLuint program = programs[static_cast<std::size_t>(state.program)];
+        glUseProgram(program);
+        if (state.program == DrawState::Program::Greyscale) {
+            glUniform1f(glGetUniformLocation(program, "greyscale"), state.greyscale);
+        }
+        if (state.texture) Bind(state.texture);
+        (state.isBlended ? glEnable : glDisable)(GL_BLEND);
+        Scissor(state.clip.Within(viewport));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indices.size()), GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));
+        offset += call.indices.size() * sizeof(std::uint32_t);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+Image Gpu::DrawOffscreen(int width, int height, const std::function<void()>& draw) {
+    GLuint framebuffer = 0, storage = 0;
+    glGenRenderbuffers(1, &storage);
+    glBindRenderbuffer(GL_RENDERBUFFER, storage);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
+
+    draw();
+    Image image(width, height);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
+    image.FlipVertically();
+    for (Pixel& pixel : image.Pixels()) pixel.a = 255;
+
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &storage);
+    return image;
+}
+
+void Gpu::Bind(const std::shared_ptr<const Texture>& texture) {
+    Upload& upload = uploads[texture];
+    if (upload.name == 0) glGenTextures(1, &upload.name);
+    glBindTexture(GL_TEXTURE_2D, upload.name);
+    if (upload.revision == texture->Revision()) return;
+    upload.revision = texture->Revision();
+    SendPixels(*texture);
+}

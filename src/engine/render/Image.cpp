@@ -1,0 +1,90 @@
+#include "engine/render/Image.h"
+
+#include <algorithm>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+namespace {
+
+constexpr int Channels = sizeof(Pixel);
+
+/// Takes over what the decoder allocated.
+std::optional<Image> Adopt(stbi_uc* decoded, int width, int height) {
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> owner(decoded, stbi_image_free);
+    if (!decoded) return std::nullopt;
+    Image image(width, height);
+    std::copy_n(reinterpret_cast<const Pixel*>(decoded), image.Pixels().size(), image.Pixels().begin());
+    return image;
+}
+
+}  // namespace
+
+Image::Image(int width, int height, Pixel fill)
+    : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
+
+std::optional<Image> Image::Decode(std::string_view bytes) {
+    if (bytes.size() > std::numeric_limits<int>::max()) return std::nullopt;
+    int width = 0, height = 0;
+    stbi_uc* decoded = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                             static_cast<int>(bytes.size()), &width, &height, nullptr, Channels);
+    return Adopt(decoded, width, height);
+}
+
+std::optional<Image> Image::Load(const std::filesystem::path& file) {
+    int width = 0, height = 0;
+    stbi_uc* decoded = stbi_load(file.c_str(), &width, &height, nullptr, Channels);
+    return Adopt(decoded, width, height);
+}
+
+std::optional<PixelRect> Image::Measure(const std::filesystem::path& file) {
+    PixelRect size;
+    if (!stbi_info(file.c_str(), &size.width, &size.height, nullptr)) return std::nullopt;
+    return size;
+}
+
+void Image::SavePng(const std::filesystem::path& file) const {
+    std::ofstream stream(file, std::ios::binary);
+    const auto write = [](void* target, void* bytes, int size) {
+        static_cast<std::ofstream*>(target)->write(static_cast<const char*>(bytes), size);
+    };
+    if (!stbi_write_png_to_func(write, &stream, width, height, Channels, pixels.data(), 0) || !stream.flush()) {
+        throw std::runtime_error("cannot write " + file.string());
+    }
+}
+
+Image Image::Crop(PixelRect area) const {
+    Image part(area.width, area.height);
+    for (int y = 0; y < area.height; ++y) std::copy_n(&At(area.x, area.y + y), area.width, &part.At(0, y));
+    return part;
+}
+
+PixelRect Image::VisibleArea() const {
+    int left = width, top = height, right = 0, bottom = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (At(x, y).a == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = y + 1;
+        }
+    }
+    return right > left ? PixelRect{left, top, right - left, bottom - top} : PixelRect{};
+}
+
+void Image::Premultiply() {
+    for (Pixel& pixel : pixels) {
+        if (pixel.a == 255) continue;
+        const auto scale = [&](std::uint8_t channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
+        pixel = {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
+    }
+}
+
+void Image::FlipVertically() {
+    for (int y = 0; y < height / 2; ++y) std::swap_ranges(&At(0, y), &At(0, y) + width, &At(0, height - 1 - y));
+}

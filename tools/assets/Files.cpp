@@ -1,0 +1,36 @@
+#include "assets/Files.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+
+namespace fs = std::filesystem;
+
+ContentError::ContentError(const fs::path& file, int line, std::string_view message)
+    : std::runtime_error(fmt::format("{}:{}: error: {}", file.string(), line, message)) {}
+
+std::string Files::Read(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) throw ContentError(file, 1, "cannot read the file");
+    std::ostringstream bytes;
+    bytes << stream.rdbuf();
+    return std::move(bytes).str();
+}
+
+void Files::Write(const fs::path& file, std::string_view bytes) {
+    fs::create_directories(file.parent_path());
+    std::ofstream stream(file, std::ios::binary);
+    if (!(stream << bytes).flush()) throw ContentError(file, 1, "cannot write the file");
+}
+
+std::vector<fs::path> Files::Below(const fs::path& folder) {
+    std::vector<fs::path> files;
+    if (!fs::is_directory(folder)) return files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    }
+    std::ranges::sort(files);
+    return files;
+}
