@@ -1,12 +1,13 @@
-#include "assets/AtlasBaker.h"
+#include "AtlasBaker.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
 
-#include "assets/Files.h"
-#include "assets/Packer.h"
+#include "Files.h"
+#include "Packer.h"
+#include "engine/render/Qoi.h"
 
 namespace fs = std::filesystem;
 
@@ -110,12 +111,11 @@ Paths BakeAtlas(std::span<const Sheet> sheets, const fs::path& index) {
     }
 
     const Packing packing = Pack(pictures);
-    fs::create_directories(index.parent_path());
     Paths outputs{index};
     std::string text;
     for (const Image& page : packing.pages) {
-        const std::string name = fmt::format("{}_{}.png", index.stem().string(), outputs.size() - 1);
-        page.SavePng(outputs.emplace_back(index.parent_path() / name));
+        const std::string name = fmt::format("{}_{}.qoi", index.stem().string(), outputs.size() - 1);
+        Files::Write(outputs.emplace_back(index.parent_path() / name), EncodeQoi(page));
         text += fmt::format("page {} {} {}\n", name, page.Width(), page.Height());
     }
     for (std::size_t i = 0; i < pictures.size(); ++i) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "assets/Pipeline.h"
-#include "assets/SvgFile.h"
+#include "Pipeline.h"
+#include "SvgFile.h"
 
 /// One sprite as its sheet declares it, in SVG pixels from the top left.
 struct SheetSprite {
@@ -21,7 +21,7 @@ struct SheetSprite {
 
 /// An SVG file whose root's <svg> children are sprites.
 struct Sheet {
-    /// Throws a ContentError for sprites that overlap, leave the sheet or cannot be packed.
+    /// Throws DataError for sprites that overlap, leave the sheet or cannot be packed.
     Sheet(const SvgFile& svg, std::filesystem::path rendering);
 
     std::filesystem::path source;

@@ -1,15 +1,14 @@
-#include "assets/Files.h"
+#include "Files.h"
 
 #include <algorithm>
 #include <fstream>
 #include <sstream>
 
-#include <fmt/format.h>
-
 namespace fs = std::filesystem;
 
-ContentError::ContentError(const fs::path& file, int line, std::string_view message)
-    : std::runtime_error(fmt::format("{}:{}: error: {}", file.string(), line, message)) {}
+DataError ContentError(const fs::path& file, int line, std::string_view message) {
+    return {{file.native(), line}, message};
+}
 
 std::string Files::Read(const fs::path& file) {
     std::ifstream stream(file, std::ios::binary);

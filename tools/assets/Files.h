@@ -1,16 +1,14 @@
 #pragma once
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-/// A fault in the content, worded as compilers word theirs so that editors can jump to it.
-class ContentError final : public std::runtime_error {
-public:
-    ContentError(const std::filesystem::path& file, int line, std::string_view message);
-};
+#include "engine/core/Node.h"
+
+/// The error to throw for a fault in a source file.
+DataError ContentError(const std::filesystem::path& file, int line, std::string_view message);
 
 /// Whole-file reading and writing for the asset build. All of it throws on failure.
 namespace Files {

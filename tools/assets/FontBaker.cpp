@@ -1,4 +1,4 @@
-#include "assets/FontBaker.h"
+#include "FontBaker.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,8 +8,9 @@
 #include <freetype/freetype.h>
 #include <hb-ft.h>
 
-#include "assets/Files.h"
-#include "assets/Packer.h"
+#include "Files.h"
+#include "Packer.h"
+#include "engine/render/Qoi.h"
 
 namespace fs = std::filesystem;
 
@@ -167,7 +168,7 @@ Paths BakeFont(const FontRecipe& recipe, const fs::path& index) {
 
     const Packing packing = Pack(pictures);
     const Image& page = packing.pages.front();
-    const fs::path pageFile = index.parent_path() / (index.stem().string() + "_page.png");
+    const fs::path pageFile = index.parent_path() / (index.stem().string() + "_page.qoi");
     const float capHeight = static_cast<float>(load(U'H').bitmap_top) / PixelsPerEm;
     std::string text = fmt::format("page {} {} {}\nline {} {:.4f}\n{}", pageFile.filename().string(), page.Width(),
                                    page.Height(), recipe.lineHeight, capHeight, blanks);
@@ -176,6 +177,6 @@ Paths BakeFont(const FontRecipe& recipe, const fs::path& index) {
         text += fmt::format("{}  {} {} {} {}\n", metrics[i], area.x, area.y, area.width, area.height);
     }
     Files::Write(index, text + DescribeKerning(face, characters));
-    page.SavePng(pageFile);
+    Files::Write(pageFile, EncodeQoi(page));
     return {index, pageFile};
 }

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "assets/Pipeline.h"
+#include "Pipeline.h"
 
 /// How a typeface is turned into one of the game's fonts. Lengths are in ems.
 struct FontRecipe {

@@ -1,4 +1,4 @@
-#include "assets/Packer.h"
+#include "Packer.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "assets/Pipeline.h"
+#include "Pipeline.h"
 
 #include <algorithm>
 #include <atomic>
@@ -11,7 +11,7 @@
 
 #include <fmt/format.h>
 
-#include "assets/Files.h"
+#include "Files.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "assets/SvgFile.h"
+#include "SvgFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "assets/Files.h"
+#include "Files.h"
 
 namespace fs = std::filesystem;
 

@@ -16,7 +16,7 @@ struct SvgElement {
 /// An SVG source: its elements, for finding sprites, and its rendering by rsvg-convert.
 class SvgFile final {
 public:
-    /// Throws a ContentError for what the renderer would drop without a word, such as a broken reference.
+    /// Throws DataError for what the renderer would drop without a word, such as a broken reference.
     explicit SvgFile(std::filesystem::path file);
 
     const std::filesystem::path& Path() const { return file; }

@@ -1,10 +1,10 @@
-#include "assets/TextTable.h"
+#include "TextTable.h"
 
 #include <sstream>
 
 #include <fmt/format.h>
 
-#include "assets/Files.h"
+#include "Files.h"
 
 std::string JoinTextTables(const Paths& files) {
     std::string table;

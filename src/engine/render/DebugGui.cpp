@@ -2,6 +2,7 @@
 
 #include "engine/host/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Time.h"
 
 namespace {
 
@@ -17,28 +18,35 @@ struct Press {
 };
 
 std::vector<DebugGui::Control> controls;
+int frameOfControls = 0;
 Press press;
 Vector2 origin(0);
 Rect clip = WholeScreen;
 
-Rect OnScreen(const Rect& area) {
+/// Every control begins with this, so the first of a frame also clears away the last frame's.
+Rect Place(const Rect& area) {
+    if (std::exchange(frameOfControls, Time::FrameCount()) != Time::FrameCount()) {
+        controls.clear();
+        DebugGui::EndScrollView();
+        if (Input::WasPointerPressed()) press = {Input::PointerPosition()};
+    }
     return {origin.x + area.x, WholeScreen.height - origin.y - area.y - area.height, area.width, area.height};
 }
 
 }  // namespace
 
 void DebugGui::Label(const Rect& area, std::string text, const TextStyle& style) {
-    controls.push_back({Kind::Label, std::move(text), style, OnScreen(area), clip});
+    controls.push_back({Kind::Label, std::move(text), style, Place(area), clip});
 }
 
 void DebugGui::Box(const Rect& area, std::string text) {
     TextStyle style = buttonStyle;
     style.anchor = TextAnchor::UpperCenter;
-    controls.push_back({Kind::Box, std::move(text), style, OnScreen(area), clip});
+    controls.push_back({Kind::Box, std::move(text), style, Place(area), clip});
 }
 
 bool DebugGui::Button(const Rect& area, std::string text) {
-    const Rect onScreen = OnScreen(area);
+    const Rect onScreen = Place(area);
     const auto hits = [&](Vector2 point) { return onScreen.Contains(point) && clip.Contains(point); };
     const bool isAimedAt = !press.hasScrolled && hits(press.start) && hits(Input::PointerPosition());
     const Kind kind = isAimedAt && Input::IsPointerHeld() ? Kind::HeldButton : Kind::Button;
@@ -48,7 +56,7 @@ bool DebugGui::Button(const Rect& area, std::string text) {
 
 Vector2 DebugGui::BeginScrollView(const Rect& area, Vector2 scrollPosition, const Rect& content) {
     Box(area);
-    clip = OnScreen(area);
+    clip = Place(area);
     if (clip.Contains(Input::PointerPosition())) scrollPosition.y -= Input::Wheel() * WheelSpeed;
     for (const Touch& touch : Input::Touches()) {
         if (!clip.Contains(press.start)) continue;
@@ -65,19 +73,15 @@ void DebugGui::EndScrollView() {
     clip = WholeScreen;
 }
 
-void DebugGui::BeginFrame() {
-    controls.clear();
-    EndScrollView();
-    if (Input::WasPointerPressed()) press = {Input::PointerPosition()};
-}
-
 std::span<const DebugGui::Control> DebugGui::Controls() {
+    // Drawing comes before OnGUI, and so shows the controls of the frame before.
+    if (frameOfControls < Time::FrameCount() - 1) controls.clear();
     return controls;
 }
 
 void DebugGui::Paint(Painter& painter) {
     constexpr float Gap = 2, CornerRadius = 12;
-    for (const Control& control : controls) {
+    for (const Control& control : Controls()) {
         const Rect face = Rect::Around(control.area.Center(), control.area.Size() - 2 * Gap);
         painter.Clip(control.clip);
         switch (control.kind) {

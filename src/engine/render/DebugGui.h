@@ -5,7 +5,7 @@
 
 #include "engine/render/Painter.h"
 
-/// Immediate-mode controls for developers, called from Component::OnGui each frame in which they should show.
+/// Immediate-mode controls for developers, called from Component::OnGUI each frame in which they should show.
 /// Rectangles are in virtual pixels from the top left, with y down.
 class DebugGui final {
 public:
@@ -32,8 +32,7 @@ public:
     static Vector2 BeginScrollView(const Rect& area, Vector2 scrollPosition, const Rect& content);
     static void EndScrollView();
 
-    /// Forgets the controls of the last frame. Called before the frame's OnGui callbacks.
-    static void BeginFrame();
+    /// Those of the latest OnGUI pass.
     static std::span<const Control> Controls();
     static void Paint(Painter& painter);
 };

@@ -8,6 +8,7 @@
 
 namespace {
 
+constexpr std::array QuadTriangles{0, 1, 2, 2, 1, 3};
 constexpr ViewArea Nowhere{Vector2(std::numeric_limits<float>::max()), Vector2(std::numeric_limits<float>::lowest())};
 
 void Grow(ViewArea& area, Vector2 point) {
@@ -25,10 +26,17 @@ Color Tint(Color color, Shader shader) {
     }
 }
 
-DrawState StateOf(const Material& material, const ViewArea& clip) {
+std::array<Vertex, 4> Corners(const Rect& area, const Rect& uv, Color color) {
+    const auto corner = [&](Vector2 at) {
+        return Vertex{Vector3(area.Min() + area.Size() * at, 0), uv.Min() + uv.Size() * at, color};
+    };
+    return {corner({0, 0}), corner({1, 0}), corner({0, 1}), corner({1, 1})};
+}
+
+DrawState StateOf(const Material& material, const std::shared_ptr<Texture>& texture, const ViewArea& clip) {
     using enum DrawState::Program;
-    DrawState state{Textured, material.texture, 0, material.shader != Shader::Opaque, clip};
-    if (!material.texture) {
+    DrawState state{Textured, texture, 0, material.shader != Shader::Opaque, clip};
+    if (!texture) {
         state.program = Flat;
     } else if (material.shader == Shader::DistanceField) {
         state.program = DistanceField;
@@ -41,11 +49,10 @@ DrawState StateOf(const Material& material, const ViewArea& clip) {
 
 }  // namespace
 
-ViewArea ViewArea::Around(const Bounds& bounds, const Matrix& toView) {
-    const Vector2 center(toView * Vector4(bounds.center, 1));
-    Vector2 extents(0);
-    for (int axis = 0; axis < 3; ++axis) extents += glm::abs(Vector2(toView[axis]) * bounds.Extents()[axis]);
-    return {center - extents, center + extents};
+ViewArea ViewArea::Of(const Rect& rect, const Matrix& toView) {
+    ViewArea area = Nowhere;
+    for (const Vertex& corner : Corners(rect, {}, {})) Grow(area, toView * Vector4(corner.position, 1));
+    return area;
 }
 
 PixelRect ViewArea::Within(PixelRect viewport) const {
@@ -55,22 +62,32 @@ PixelRect ViewArea::Within(PixelRect viewport) const {
             pixel(max.y, viewport.height) - bottom};
 }
 
-void DrawList::Add(const Material& material, std::span<const Vertex> vertices, std::span<const int> triangles,
-                   const Matrix& toWorld) {
+void DrawList::Add(const Material& material, std::span<const Vertex> vertices, std::span<const int> triangles, const Matrix& toWorld) {
+    AddShape(material, material.texture, vertices, triangles, toWorld);
+}
+
+void DrawList::AddQuad(const Material& material, const Rect& area, const Rect& uv, Color color, const Matrix& toWorld) {
+    Add(material, Corners(area, uv, color), QuadTriangles, toWorld);
+}
+
+void DrawList::AddSprite(const Sprite& sprite, const Matrix& toWorld, Color color, const Material* material) {
+    AddShape(material ? *material : *sprite.material, sprite.material->texture, Corners(sprite.area, sprite.uv, color), QuadTriangles, toWorld);
+}
+
+void DrawList::AddShape(const Material& material, const std::shared_ptr<Texture>& texture, std::span<const Vertex> vertices, std::span<const int> triangles, const Matrix& toWorld) {
     if (std::ranges::any_of(triangles, [&](int index) { return index < 0 || index >= std::ssize(vertices); })) {
         throw std::out_of_range("A triangle names a vertex that its mesh does not have");
     }
     triangles = triangles.first(triangles.size() / 3 * 3);
 
     const Matrix toView = worldToView * toWorld;
-    const Color materialColor = material.Tint();
     const auto first = static_cast<std::uint32_t>(screenVertices.size());
     ViewArea area = Nowhere;
     bool shows = false;
     for (const Vertex& vertex : vertices) {
         const ScreenVertex& added = screenVertices.emplace_back(ScreenVertex{
             Vector2(toView * Vector4(vertex.position, 1)), vertex.uv * material.textureScale + material.textureOffset,
-            Tint(vertex.color * materialColor, material.shader)});
+            Tint(vertex.color * material.color, material.shader)});
         Grow(area, added.position);
         shows = shows || added.tint != Color::Clear();
     }
@@ -80,21 +97,9 @@ void DrawList::Add(const Material& material, std::span<const Vertex> vertices, s
         return;
     }
 
-    DrawCall& call = CallFor(StateOf(material, clip), area);
+    DrawCall& call = CallFor(StateOf(material, texture, clip), area);
     call.areas.push_back(area);
     for (const int index : triangles) call.indices.push_back(first + index);
-}
-
-void DrawList::AddQuad(const Material& material, const Rect& area, const Rect& uv, Color color, const Matrix& toWorld) {
-    static constexpr std::array Triangles{0, 1, 2, 2, 1, 3};
-    const auto corner = [&](Vector2 at) {
-        return Vertex{Vector3(area.Min() + area.Size() * at, 0), uv.Min() + uv.Size() * at, color};
-    };
-    Add(material, std::array{corner({0, 0}), corner({1, 0}), corner({0, 1}), corner({1, 1})}, Triangles, toWorld);
-}
-
-void DrawList::AddSprite(const Sprite& sprite, const Matrix& toWorld, Color color, const Material* material) {
-    AddQuad(material ? *material : *sprite.material, sprite.area, sprite.uv, color, toWorld);
 }
 
 float DrawList::Overdraw() const {

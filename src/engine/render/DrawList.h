@@ -32,8 +32,8 @@ struct ViewArea {
     Vector2 min{-1};
     Vector2 max{1};
 
-    /// The area around a box's image under `toView`.
-    static ViewArea Around(const Bounds& bounds, const Matrix& toView);
+    /// The area around a rectangle's image under `toView`.
+    static ViewArea Of(const Rect& rect, const Matrix& toView);
 
     ViewArea Intersection(const ViewArea& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
     bool IsEmpty() const { return !(min.x < max.x && min.y < max.y); }
@@ -73,7 +73,7 @@ public:
     void Add(const Material& material, std::span<const Vertex> vertices, std::span<const int> triangles,
              const Matrix& toWorld = Matrix(1));
     void AddQuad(const Material& material, const Rect& area, const Rect& uv, Color color, const Matrix& toWorld = Matrix(1));
-    /// `toWorld` takes the sprite's own pixels, around its pivot. Without a material it uses the sprite's.
+    /// `toWorld` takes the sprite's own pixels, around its pivot. A material gives all but the texture.
     void AddSprite(const Sprite& sprite, const Matrix& toWorld, Color color = {}, const Material* material = nullptr);
 
     /// Applies to what is added from now on.
@@ -86,6 +86,7 @@ public:
     float Overdraw() const;
 
 private:
+    void AddShape(const Material& material, const std::shared_ptr<Texture>& texture, std::span<const Vertex> vertices, std::span<const int> triangles, const Matrix& toWorld);
     DrawCall& CallFor(const DrawState& state, const ViewArea& area);
 
     Matrix worldToView;

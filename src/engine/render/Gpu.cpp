@@ -11,6 +11,9 @@
 
 namespace {
 
+/// Without a GPU, textures live in main memory. Beyond this many texels, those longest unseen are freed until needed.
+constexpr long TexelBudget = 9'000'000;
+
 // Textures are uploaded top row first, hence the flip.
 constexpr const char* VertexShader = R"(
 layout(location = 0) in vec2 position;
@@ -34,6 +37,7 @@ out vec4 result;
 )";
 
 /// In the order of DrawState::Program. Texels, tints and results are all premultiplied.
+/// A font's fields run from 0 to 1 over 6 texels.
 constexpr std::array<const char*, DrawState::ProgramCount> FragmentShaders{
     "void main() { result = tint; }",
     "void main() { result = texture(picture, uv) * tint; }",
@@ -123,11 +127,8 @@ Gpu::~Gpu() {
 }
 
 void Gpu::BeginFrame() {
-    std::erase_if(uploads, [](const auto& entry) {
-        if (!entry.first.expired()) return false;
-        glDeleteTextures(1, &entry.second.name);
-        return true;
-    });
+    FreeTextures();
+    ++frame;
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -191,11 +192,31 @@ Image Gpu::DrawOffscreen(int width, int height, const std::function<void()>& dra
     return image;
 }
 
+void Gpu::FreeTextures() {
+    const auto free = [&](auto entry) {
+        glDeleteTextures(1, &entry->second.name);
+        return uploads.erase(entry);
+    };
+    long texels = 0;
+    for (auto entry = uploads.begin(); entry != uploads.end();) {
+        if (!entry->first.expired()) texels += entry->second.texels;
+        entry = entry->first.expired() ? free(entry) : std::next(entry);
+    }
+    while (texels > TexelBudget) {
+        const auto oldest = std::ranges::min_element(uploads, {}, [](const auto& entry) { return entry.second.lastFrame; });
+        if (oldest->second.lastFrame == frame) break;
+        texels -= oldest->second.texels;
+        free(oldest);
+    }
+}
+
 void Gpu::Bind(const std::shared_ptr<const Texture>& texture) {
     Upload& upload = uploads[texture];
     if (upload.name == 0) glGenTextures(1, &upload.name);
     glBindTexture(GL_TEXTURE_2D, upload.name);
+    upload.lastFrame = frame;
     if (upload.revision == texture->Revision()) return;
     upload.revision = texture->Revision();
+    upload.texels = long{texture->Width()} * texture->Height();
     SendPixels(*texture);
 }

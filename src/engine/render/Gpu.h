@@ -18,7 +18,7 @@ public:
     Gpu(const Gpu&) = delete;
     Gpu& operator=(const Gpu&) = delete;
 
-    /// Clears the whole target to black, and frees the textures that the game has let go of.
+    /// Clears the whole target to black, and frees the textures that the game has let go of or has no room for.
     void BeginFrame();
     void Clear(PixelRect area, Color color);
     void Draw(const DrawList& list, PixelRect viewport);
@@ -29,11 +29,15 @@ private:
     struct Upload {
         unsigned name = 0;
         int revision = -1;
+        long texels = 0;
+        long lastFrame = 0;
     };
 
+    void FreeTextures();
     void Bind(const std::shared_ptr<const Texture>& texture);
 
     std::array<unsigned, DrawState::ProgramCount> programs{};
+    long frame = 0;
     unsigned vertexArray = 0;
     std::array<unsigned, 2> buffers{};
     std::map<std::weak_ptr<const Texture>, Upload, std::owner_less<>> uploads;

@@ -4,23 +4,17 @@
 #include <fstream>
 #include <limits>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include "engine/render/Qoi.h"
+
 namespace {
 
 constexpr int Channels = sizeof(Pixel);
-
-/// Takes over what the decoder allocated.
-std::optional<Image> Adopt(stbi_uc* decoded, int width, int height) {
-    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> owner(decoded, stbi_image_free);
-    if (!decoded) return std::nullopt;
-    Image image(width, height);
-    std::copy_n(reinterpret_cast<const Pixel*>(decoded), image.Pixels().size(), image.Pixels().begin());
-    return image;
-}
 
 }  // namespace
 
@@ -28,17 +22,22 @@ Image::Image(int width, int height, Pixel fill)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
 
 std::optional<Image> Image::Decode(std::string_view bytes) {
+    if (std::optional<Image> image = DecodeQoi(bytes)) return image;
     if (bytes.size() > std::numeric_limits<int>::max()) return std::nullopt;
     int width = 0, height = 0;
-    stbi_uc* decoded = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                                             static_cast<int>(bytes.size()), &width, &height, nullptr, Channels);
-    return Adopt(decoded, width, height);
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width, &height, nullptr, Channels),
+        stbi_image_free);
+    if (!decoded) return std::nullopt;
+    Image image(width, height);
+    std::copy_n(reinterpret_cast<const Pixel*>(decoded.get()), image.pixels.size(), image.pixels.begin());
+    return image;
 }
 
 std::optional<Image> Image::Load(const std::filesystem::path& file) {
-    int width = 0, height = 0;
-    stbi_uc* decoded = stbi_load(file.c_str(), &width, &height, nullptr, Channels);
-    return Adopt(decoded, width, height);
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    return Decode(bytes.view());
 }
 
 std::optional<PixelRect> Image::Measure(const std::filesystem::path& file) {

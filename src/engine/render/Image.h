@@ -28,10 +28,10 @@ public:
     Image() = default;
     Image(int width, int height, Pixel fill = {});
 
-    /// Nothing when the bytes are no PNG or JPEG picture.
+    /// Nothing when the bytes are no PNG, JPEG or QOI picture.
     static std::optional<Image> Decode(std::string_view bytes);
     static std::optional<Image> Load(const std::filesystem::path& file);
-    /// The size of the picture in a file, read from its header alone.
+    /// The size of the PNG or JPEG picture in a file, read from its header alone.
     static std::optional<PixelRect> Measure(const std::filesystem::path& file);
 
     /// Throws when the file cannot be written.

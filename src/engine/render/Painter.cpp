@@ -86,6 +86,5 @@ void Painter::Text(std::string_view text, const Rect& area, const TextStyle& sty
 }
 
 void Painter::Clip(const Rect& area) {
-    const Bounds box{Vector3(area.Center(), 0), Vector3(area.Size(), 0)};
-    list.SetClip(ViewArea::Around(box, list.WorldToView()).Intersection({}));
+    list.SetClip(ViewArea::Of(area, list.WorldToView()).Intersection({}));
 }

@@ -1,0 +1,53 @@
+#include "engine/render/Texture.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Resources.h"
+
+std::shared_ptr<Texture> Texture::Open(const std::string& path) {
+    const std::optional<std::filesystem::path> found = Resources::FindFile(path, ".png");
+    std::shared_ptr<Texture> texture = found ? FromFile(*found) : nullptr;
+    if (texture) texture->SetSampling({.wrap = WrapMode::Repeat});
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
+    const std::optional<PixelRect> size = Image::Measure(file);
+    return size ? std::make_shared<Texture>(file, size->width, size->height) : nullptr;
+}
+
+Texture::Texture(Image pixels) { SetPixels(std::move(pixels)); }
+
+Texture::Texture(std::filesystem::path file, int width, int height)
+    : name(file.stem()), file(std::move(file)), width(width), height(height) {}
+
+Rect Texture::UvOf(PixelRect texels) const {
+    const Vector2 size(width, height), bottomLeft(texels.x, height - texels.y - texels.height);
+    return Rect::Between(bottomLeft / size, (bottomLeft + Vector2(texels.width, texels.height)) / size);
+}
+
+Image Texture::ReadPixels() const {
+    if (file.empty()) return pixels;
+    if (std::optional<Image> decoded = Image::Load(file)) return std::move(*decoded);
+    Log::Error("Cannot read the picture {}", file.string());
+    return {width, height};
+}
+
+void Texture::SetPixels(Image value, bool isPremultiplied) {
+    file.clear();
+    pixels = std::move(value);
+    width = pixels.Width();
+    height = pixels.Height();
+    premultiplied = isPremultiplied;
+    ++revision;
+}
+
+bool Texture::LoadImage(std::string_view bytes) {
+    std::optional<Image> decoded = Image::Decode(bytes);
+    if (decoded) SetPixels(std::move(*decoded));
+    return decoded.has_value();
+}
+
+void Texture::SetSampling(Sampling value) {
+    sampling = value;
+    ++revision;
+}

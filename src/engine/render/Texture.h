@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/render/Image.h"
+
+enum class FilterMode { Point, Bilinear };
+ENUM(FilterMode, Point, Bilinear)
+enum class WrapMode { Clamp, Repeat };
+ENUM(WrapMode, Clamp, Repeat)
+
+struct Sampling {
+    FilterMode filter = FilterMode::Bilinear;
+    WrapMode wrap = WrapMode::Clamp;
+    bool mipmaps = false;
+};
+
+/// A picture that materials draw with. One made from a file knows only its size until it is first drawn, so a game
+/// that is not being looked at decodes nothing.
+class Texture final : public Object {
+public:
+    static constexpr std::string_view Folder = "textures";
+
+    /// A PNG resource, set to repeat.
+    static std::shared_ptr<Texture> Open(const std::string& path);
+    /// Null when the file is no PNG or JPEG picture.
+    static std::shared_ptr<Texture> FromFile(const std::filesystem::path& file);
+
+    explicit Texture(Image pixels);
+    Texture(std::filesystem::path file, int width, int height);
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    /// The texture coordinates of texels counted from the top left.
+    Rect UvOf(PixelRect texels) const;
+
+    /// A copy. A file that cannot be decoded is logged and reads as transparent.
+    Image ReadPixels() const;
+    /// `isPremultiplied` says that the colours have already been multiplied by alpha.
+    void SetPixels(Image value, bool isPremultiplied = false);
+    /// Replaces size and pixels by those of a PNG or JPEG file's bytes. False, and no change, for anything else.
+    bool LoadImage(std::string_view bytes);
+    bool IsPremultiplied() const { return premultiplied; }
+
+    Sampling GetSampling() const { return sampling; }
+    void SetSampling(Sampling value);
+    /// Changes whenever the GPU's copy goes out of date.
+    int Revision() const { return revision; }
+
+    std::string name;
+
+private:
+    std::filesystem::path file;  ///< Empty when the pixels are held here.
+    Image pixels;
+    int width = 0;
+    int height = 0;
+    bool premultiplied = false;
+    Sampling sampling;
+    int revision = 0;
+};

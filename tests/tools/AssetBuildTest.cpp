@@ -1,0 +1,129 @@
+#include "assets/AssetBuild.h"
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "assets/Files.h"
+#include "assets/Packer.h"
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+std::string SheetOf(std::string_view sprites, float density = 1) {
+    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="101" height="51" data-density="{}">{}{}</svg>)",
+                       density, '\n', sprites);
+}
+
+constexpr std::string_view Dot = R"(<svg id="dot" width="9" height="9"><rect width="9" height="9"/></svg>)";
+
+class AssetBuildTest : public testing::Test {
+protected:
+    void TearDown() override { fs::remove_all(root); }
+
+    void Source(const fs::path& name, std::string_view text) { Files::Write(build.data / name, text); }
+    std::string Baked(const fs::path& name) const { return Files::Read(build.output / name); }
+
+    fs::path root = fs::temp_directory_path() / fmt::format("floefling-assets-{}", getpid());
+    AssetBuild build{root / "data", root / "out", root / "cache", "1"};
+};
+
+TEST_F(AssetBuildTest, TrimsSpritesAroundTheirPivots) {
+    Source("art/things/a.svg", SheetOf(R"(<!-- <svg id="commented_out"/> -->
+        <svg id="box" x="50" y="10" width="40" height="30" data-pivot="10 30">
+          <svg id="nested"><rect x="11" y="6" width="8" height="4" fill="red"/></svg>
+        </svg>)"));
+    ASSERT_THAT(build.Run().errors, IsEmpty());
+
+    EXPECT_EQ(Baked("Resources/art/things.atlas"), "page things_0.qoi 12 8\nsprite box 0  1 1 10 6  -10 0 40 30  0 19 10 6  \n");
+    const Image page = *Image::Load(build.output / "Resources/art/things_0.qoi");
+    EXPECT_EQ(page.VisibleArea(), (PixelRect{2, 2, 8, 4}));
+    EXPECT_EQ(page.At(2, 2), (Pixel{255, 0, 0, 255}));
+}
+
+TEST_F(AssetBuildTest, SolidSpritesStaySolidToTheirEdgesBetweenTexels) {
+    Source("art/ui/a.svg", SheetOf(R"(<svg id="white" x="91" y="41" width="6" height="6"><rect width="6" height="6" fill="white"/></svg>)", 1.75f));
+    ASSERT_THAT(build.Run().errors, IsEmpty());
+
+    const Image page = *Image::Load(build.output / "Resources/art/ui_0.qoi");
+    for (const Pixel pixel : page.Pixels()) ASSERT_EQ(pixel, (Pixel{255, 255, 255, 255}));
+}
+
+TEST_F(AssetBuildTest, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {
+    Source("art/things/a.svg", SheetOf(Dot));
+    Source("levels/one.txt", "1");
+    Source("levels/two.txt", "2");
+    ASSERT_THAT(build.Run().errors, IsEmpty());
+    EXPECT_EQ(build.Run().stepsRun, 0);
+
+    Source("levels/one.txt", "uno");
+    fs::remove(build.output / "Resources/art/things_0.qoi");
+    EXPECT_EQ(build.Run().stepsRun, 2);
+    EXPECT_EQ(Baked("Resources/levels/one.txt"), "uno");
+    EXPECT_TRUE(fs::exists(build.output / "Resources/art/things_0.qoi"));
+
+    fs::remove(build.data / "levels/two.txt");
+    fs::remove(build.data / "art/things/a.svg");
+    build.Run();
+    EXPECT_FALSE(fs::exists(build.output / "Resources/levels/two.txt"));
+    EXPECT_THAT(Files::Below(build.output / "Resources/art"), IsEmpty());
+}
+
+TEST_F(AssetBuildTest, LinksBecomeGuidsOfTheMapAndFailOnceTheirTargetIsGone) {
+    Source("sound/music/theme.ogg", "music");
+    Source("settings/Sounds.yaml", "\nclips: [guid:sound/music/theme]");
+    ASSERT_THAT(build.Run().errors, IsEmpty());
+
+    const std::string guid = Node::Unpack(Baked("Resources/settings/Sounds.node")).Find("clips")->items.at(0).text;
+    EXPECT_EQ(guid.size(), 32u);
+    EXPECT_THAT(Baked("StreamingAssets/guids"), HasSubstr(guid + "Assets/StreamingAssets/sound/music/theme.ogg\n"));
+
+    fs::remove(build.data / "sound/music/theme.ogg");
+    for (int run = 0; run < 2; ++run) EXPECT_THAT(build.Run().errors, ElementsAre(HasSubstr("Sounds.yaml:2: there is no asset")));
+}
+
+TEST_F(AssetBuildTest, JoinsTextTables) {
+    Source("text/a.csv", "# Menu\nui.play,Play\r\n\n");
+    Source("text/b.csv", "ui.stop,Stop");
+    ASSERT_THAT(build.Run().errors, IsEmpty());
+    EXPECT_EQ(Baked("Resources/text/localisation.csv"), "ui.play,Play\nui.stop,Stop\n");
+}
+
+TEST_F(AssetBuildTest, ErrorsNameFileAndLine) {
+    Source("art/first/a.svg", SheetOf(Dot));
+    Source("text/a.csv", "ui.play,Play");
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"art/second/b.svg", SheetOf(Dot), "b.svg:2: dot is already at"},
+        {"art/second/b.svg", SheetOf(R"(<svg id="a" width="9" height="9"/>)"), "b.svg:2: a shows nothing"},
+        {"art/second/b.svg", SheetOf(R"(<svg id="a" x="99" width="9" height="9"/>)"), "b.svg:2: the sprite leaves"},
+        {"art/second/b.svg", SheetOf(R"(<svg id="a" width="9" height="9" data-pivot="1"/>)"), "b.svg:2: data-pivot"},
+        {"art/second/b.svg", SheetOf("<svg id='a' width='9' height='9'/>\n<svg id='b' x='8' width='9' height='9'/>"), "b.svg:3: b overlaps a"},
+        {"textures/t.svg", SheetOf("<rect fill='url(#gone)'/>"), "t.svg:2: nothing has the id"},
+        {"text/b.csv", "ui.stop,Stop\nui.play,Go", "b.csv:2: ui.play is already at"},
+        {"text/b.csv", "ui.hello,Hello, bear", "b.csv:1: write a comma"},
+        {"text/b.csv", "ui.hello,", "b.csv:1: a row is"},
+        {"settings/Bad.yaml", "a: 1\na: 2", "Bad.yaml:2:"},
+    };
+    for (const auto& [name, text, error] : cases) {
+        Source(name, text);
+        EXPECT_THAT(build.Run().errors, ElementsAre(HasSubstr(error)));
+        fs::remove(build.data / name);
+    }
+}
+
+TEST(PackerTest, SpillsOntoFurtherPagesWithoutOverlap) {
+    std::vector<Image> pictures;
+    for (std::uint8_t i = 0; i < 6; ++i) pictures.emplace_back(1000, 900 + i, Pixel{i, 0, 0, 255});
+    const Packing packing = Pack(pictures);
+
+    EXPECT_EQ(packing.pages.size(), 2u);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const Image cut = packing.pages.at(packing.places[i].page).Crop(packing.places[i].area);
+        EXPECT_TRUE(std::ranges::equal(cut.Pixels(), pictures[i].Pixels())) << i;
+    }
+}
+
+}  // namespace
