@@ -8,7 +8,7 @@ namespace {
 
 using Kind = DebugGui::Control::Kind;
 
-constexpr Rect WholeScreen{0, 0, Screen::width, Screen::height};
+constexpr Rect WholeScreen{0, 0, Screen::Width, Screen::Height};
 constexpr float DragThreshold = 20;
 constexpr float WheelSpeed = 1000;
 
