@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpSettings.h"
+#include "engine/scene/Routine.h"
 
 /// A request on its way. Two calls are the same request exactly if their pointers are equal.
 struct HttpCall {
@@ -43,3 +44,8 @@ public:
     /// Drops what is pending, unanswered, and stops the thread.
     static void Shutdown();
 };
+
+/// What a routine waits for to go on once the call is done.
+inline Wait Answer(std::shared_ptr<const HttpCall> call) {
+    return Until([call = std::move(call)] { return call->IsDone(); });
+}

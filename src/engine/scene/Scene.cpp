@@ -167,6 +167,7 @@ void Scene::LoadPending() {
     Doom(leaving);
     FreeDestroyed();
     Instantiate(*scene);
+    OnSceneLoad(*name);
 }
 
 void Scene::FreeDestroyed() {

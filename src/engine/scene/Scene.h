@@ -9,6 +9,8 @@ class Scene {
 public:
     /// Raised once, before the first scene is loaded.
     static inline Event<> OnBeforeFirstScene;
+    /// Raised with a scene's name once it has woken, before it starts.
+    static inline Event<const std::string&> OnSceneLoad;
 
     /// An empty, active object at its parent's origin.
     static SceneObject& Create(std::string name, Transform* parent = nullptr);

@@ -40,6 +40,14 @@ bool SceneObject::Visit(Scope scope, Search search, const Visitor& visitor) cons
            });
 }
 
+Component& SceneObject::AddComponent(const Type& type) {
+    std::unique_ptr<Component> component = type.Create<Component>();
+    if (!component) throw std::runtime_error(fmt::format("{} is no component", type.Name()));
+    Component& added = Attach(std::move(component), type.Ticks());
+    added.Synchronize();
+    return added;
+}
+
 Component& SceneObject::Attach(std::unique_ptr<Component> component, unsigned ticks) {
     component->object = this;
     component->ticks = ticks;

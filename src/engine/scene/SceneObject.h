@@ -11,6 +11,7 @@
 
 class Component;
 class Transform;
+class Type;
 
 /// Whether a look-up also enters inactive objects.
 enum class Search { ActiveOnly, All };
@@ -41,6 +42,8 @@ public:
     /// Wakes and enables it inside the call.
     template <class T>
     T& AddComponent();
+    /// The same for a class known only at run time. Throws if it is no component.
+    Component& AddComponent(const Type& type);
     std::span<const std::unique_ptr<Component>> Components() const { return components; }
     /// Calls OnMessage on every component that has woken.
     void SendMessage(std::string_view message, Object* argument = nullptr);

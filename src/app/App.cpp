@@ -1,0 +1,129 @@
+#include "app/App.h"
+
+#include <csignal>
+
+#include "app/Folders.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Text.h"
+#include "engine/host/Application.h"
+#include "engine/host/FramePacer.h"
+#include "engine/host/UserSettings.h"
+#include "engine/net/Http.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/storage/PlayerStore.h"
+
+namespace {
+
+constexpr WindowSize HeadlessSize{Screen::Width / 2, Screen::Height / 2};
+
+/// The component that draws an SDK's test screen.
+const Type& SdkTestScreen(std::string_view sdk) {
+    static constexpr std::array Sdks{"Admob", "Appsflyer", "Facebook", "IronSource", "Tapdaq", "Tapjoy", "Tenjin"};
+    for (const std::string name : Sdks) {
+        const Type* type = Type::Find("Test" + name);
+        if (type && Lowered(name) == Lowered(sdk)) return *type;
+    }
+    throw std::runtime_error(fmt::format("--sdk-test: expected one of {}", fmt::join(Sdks, ", ")));
+}
+
+}  // namespace
+
+App::App(const Options& options, Mode mode)
+    : mode(mode),
+      windowOptions{std::string(Application::Name()), options.windowSize, options.isFullscreen},
+      sdkTestScreen(options.sdkTest.empty() ? nullptr : &SdkTestScreen(options.sdkTest)) {
+    Application::SetDevelopment(options.isDevelopment);
+    Http::SetOffline(options.isOffline);
+    Resources::SetDataFolder(Folders::Data());
+    OpenUserFolder(options.userFolder.empty() ? Folders::DefaultUser() : options.userFolder);
+    if (mode == Mode::Window) {
+        OpenWindow();
+        Audio::OpenDevice();
+        FrameLoop::OnDraw.Add(this, &App::Draw);
+    }
+
+    FrameLoop::OnFrameStart.Add(this, [] { Application::BeginFrame(Time::UnscaledDelta()); });
+    // A phone tells an app that has just started that it has resumed, and the privacy checks hang on that.
+    Scene::OnSceneLoad.Add(this, [this] { owesResume = true; });
+    FrameLoop::OnFrameEnd.Add(this, [this] {
+        if (std::exchange(owesResume, false)) FrameLoop::ReportPause(false);
+    });
+    Application::OnPause.Add(this, &App::Pause);
+    Application::OnFocus.Add(this, FrameLoop::ReportFocus);
+}
+
+void App::Launch() {
+    Scene::Load("splash");
+    FrameLoop::RunFrame(0);
+    if (sdkTestScreen) {
+        SceneObject& screen = Scene::Create(std::string(sdkTestScreen->Name()));
+        Scene::KeepAcrossScenes(screen);
+        screen.AddComponent(*sdkTestScreen);
+    }
+}
+
+void App::Frame(double realSeconds) {
+    if (mode == Mode::Window) window->PollEvents();
+    if (Application::IsMinimised()) return;
+    FrameLoop::RunFrame(realSeconds);
+    PlayerStore::Autosave(static_cast<float>(realSeconds));
+    if (mode == Mode::Window) window->Present();
+}
+
+void App::Run() {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { Application::RequestQuit(); });
+    std::signal(SIGPIPE, SIG_IGN);
+
+    FramePacer pacer;
+    while (!Application::IsQuitRequested()) {
+        if (Application::IsMinimised()) {
+            window->WaitForEvent();
+            pacer.Restart();
+        }
+        Frame(pacer.WaitForFrame(Application::TargetFrameRate()));
+    }
+}
+
+void App::Quit() {
+    if (std::exchange(hasQuit, true)) return;
+    FrameLoop::Quit();
+    // Last, because components still write in their disable and destroy hooks.
+    PlayerStore::Save();
+    Http::Shutdown();
+    Audio::UseSilence();
+    Application::Reset();
+}
+
+Image App::Capture() {
+    if (!window) OpenWindow();
+    const Letterbox viewport = window->Viewport();
+    return graphics->Capture(viewport.width, viewport.height);
+}
+
+void App::OpenUserFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) Log::Error("Cannot make {} ({}), so nothing will be saved", folder.string(), error.message());
+    folderLock.emplace(folder);
+    Application::SetUserFolder(folder);
+    UserSettings::Load(folder / "settings.json");
+    PlayerStore::Open(folder);
+}
+
+void App::OpenWindow() {
+    Window::Options options = windowOptions;
+    if (mode == Mode::Headless) options = {.size = options.size.value_or(HeadlessSize), .isOffscreen = true};
+    window.emplace(options);
+    graphics.emplace();
+}
+
+void App::Draw() {
+    const Letterbox viewport = window->Viewport();
+    graphics->Draw({viewport.x, viewport.y, viewport.width, viewport.height});
+}
+
+void App::Pause(bool isPaused) {
+    FrameLoop::ReportPause(isPaused);
+    // No frame will come to autosave in.
+    if (isPaused) PlayerStore::Save();
+}

@@ -1,0 +1,26 @@
+#include <cstdlib>
+#include <random>
+
+#include "app/App.h"
+#include "app/CommandLine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/host/LinkOpener.h"
+
+int main(int argc, char** argv) {
+    Options options;
+    CommandLine commandLine("Floe Fling: a bear flings a penguin up through the ice.", options);
+    if (const std::optional<int> exitCode = commandLine.Parse(argc, argv)) return *exitCode;
+
+    try {
+        Random::Seed(std::random_device()());
+        LinkOpener::SetBrowser("xdg-open");
+        App app(options, App::Mode::Window);
+        app.Launch();
+        app.Run();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        return EXIT_FAILURE;
+    }
+}

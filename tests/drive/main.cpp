@@ -1,0 +1,61 @@
+#include <cstdlib>
+
+#include "app/CommandLine.h"
+#include "drive/Command.h"
+#include "drive/DataCheck.h"
+#include "drive/ScriptRunner.h"
+#include "engine/core/Text.h"
+
+namespace {
+
+void PrintCommands() {
+    std::vector<Command> commands = Registered<Command>::All();
+    commands.push_back({"include FILE", "Play another script here; the path starts at this script's folder"});
+    std::ranges::sort(commands, {}, &Command::usage);
+    for (const Command& command : commands) fmt::print("{:32}{}\n", command.usage, command.help);
+}
+
+template <class T>
+T Required(std::optional<T> value, const char* complaint) {
+    if (!value) throw std::runtime_error(complaint);
+    return *value;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    constexpr std::string_view DatePattern = "yyyy-MM-ddTHH:mm:ss";
+    SimulatedGame::Conditions conditions;
+    std::string script;
+    std::string traceFile;
+    std::string seed = ToText(conditions.seed);
+    std::string now = conditions.now.Format(DatePattern);
+    bool checksData = false;
+    bool listsCommands = false;
+
+    CommandLine commandLine("Plays Floe Fling from a script, in a fresh user folder unless given one.",
+                            conditions.options);
+    commandLine.AddValue("script", "FILE", script, "The script to play");
+    commandLine.AddValue("--seed", "N", seed, "The random seed (default: " + seed + ")");
+    commandLine.AddValue("--now", "DATE", now, "The device's local time at launch (default: " + now + ")");
+    commandLine.AddValue("--trace", "FILE", traceFile, "Write the trace here; - is standard output");
+    commandLine.AddFlag("--window", conditions.hasWindow, "Play in a real window, in real time");
+    commandLine.AddFlag("--check-data", checksData, "Load all content and check every reference");
+    commandLine.AddFlag("--commands", listsCommands, "List the commands that a script can use");
+    if (const std::optional<int> exitCode = commandLine.Parse(argc, argv)) return *exitCode;
+
+    try {
+        if (listsCommands) {
+            PrintCommands();
+            return EXIT_SUCCESS;
+        }
+        if (checksData) return CheckData() ? EXIT_SUCCESS : EXIT_FAILURE;
+        if (script.empty()) throw std::runtime_error("Name a script to play, or try --help.");
+        conditions.seed = Required(ParseNumber<std::uint64_t>(seed), "--seed: expected a whole number");
+        conditions.now = Required(DateTime::Parse(now, DatePattern), "--now: expected a date like 2026-01-01T12:00:00");
+        return ScriptRunner(ReadScript(script), conditions, traceFile).Run() ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
