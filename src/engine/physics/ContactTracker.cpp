@@ -12,6 +12,10 @@
 
 namespace {
 
+std::pair<const b2Body*, const b2Body*> BodiesOf(const b2Contact& contact) {
+    return std::minmax({contact.GetFixtureA()->GetBody(), contact.GetFixtureB()->GetBody()}, std::less());
+}
+
 bool Overlap(const b2Fixture& a, const b2Fixture& b) {
     return b2TestOverlap(a.GetShape(), 0, b.GetShape(), 0, a.GetBody()->GetTransform(), b.GetBody()->GetTransform());
 }
@@ -32,16 +36,26 @@ bool MetOnTheWay(const b2Fixture& a, const b2Sweep& pathOfA, const b2Fixture& b,
 }  // namespace
 
 void ContactTracker::Note(b2Contact& contact) {
-    b2WorldManifold manifold;
-    contact.GetWorldManifold(&manifold);
-    Add(ColliderOf(*contact.GetFixtureA()), ColliderOf(*contact.GetFixtureB()), FromBox2D(manifold.points[0]),
-        -FromBox2D(manifold.normal));
+    bodiesInTouch.insert(BodiesOf(contact));
+    AddSolid(contact, *contact.GetManifold());
 }
 
 void ContactTracker::Collect(b2World& world) {
     for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
         if (contact->IsTouching()) Note(*contact);
     }
+
+    // A ball that hits one part of a body and slides on to the next has hit both now; Box2D would say so a step later.
+    for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
+        const auto bodies = BodiesOf(*contact);
+        if (contact->IsTouching() || !bodiesInTouch.contains(bodies)) continue;
+        b2Manifold manifold;
+        contact->Evaluate(&manifold, contact->GetFixtureA()->GetBody()->GetTransform(),
+                          contact->GetFixtureB()->GetBody()->GetTransform());
+        if (manifold.pointCount > 0) AddSolid(*contact, manifold);
+    }
+    bodiesInTouch.clear();
+
     for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
         if (body->GetType() != b2_dynamicBody) continue;
         for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
@@ -50,6 +64,11 @@ void ContactTracker::Collect(b2World& world) {
 }
 
 void ContactTracker::Deliver() {
+    for (auto& [key, touch] : touching) touch.isNew = !touchedBefore.contains(key);
+    for (auto& [key, touch] : touchedBefore) {
+        if (std::exchange(touch.isNew, false) && !touch.isTrigger) touching.try_emplace(key, touch);
+    }
+
     const std::vector<Touch> ended = Difference(touchedBefore, touching);
     const std::vector<Touch> begun = Difference(touching, touchedBefore);
     touchedBefore = std::exchange(touching, {});
@@ -103,6 +122,15 @@ void ContactTracker::Add(Collider2D& a, Collider2D& b, Vector2 point, Vector2 no
     };
     if (isUrgent(b) && !isUrgent(a)) return Add(b, a, point, -normalFromB);
     touching.try_emplace(KeyOf(a, b), Touch{a, b, isUrgent(a), a.IsTrigger() || b.IsTrigger(), point, normalFromB});
+}
+
+void ContactTracker::AddSolid(b2Contact& contact, const b2Manifold& manifold) {
+    b2Fixture& a = *contact.GetFixtureA();
+    b2Fixture& b = *contact.GetFixtureB();
+    b2WorldManifold inWorld;
+    inWorld.Initialize(&manifold, a.GetBody()->GetTransform(), a.GetShape()->m_radius, b.GetBody()->GetTransform(),
+                       b.GetShape()->m_radius);
+    Add(ColliderOf(a), ColliderOf(b), FromBox2D(inWorld.points[0]), -FromBox2D(inWorld.normal));
 }
 
 void ContactTracker::SweepForTriggers(b2World& world, b2Fixture& mover) {

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 class Collider2D;
+class b2Body;
 class b2Contact;
 class b2Fixture;
 class b2World;
+struct b2Manifold;
 
 /// Knows which pairs of colliders touch, and tells the ContactListeners what each step changed. Box2D finds the solid
 /// contacts. Triggers are swept here, because Box2D only looks at where a body stands and so misses a fast one.
@@ -20,7 +23,8 @@ public:
     /// Records all that touches now that the step is over, and the triggers that were crossed on the way.
     void Collect(b2World& world);
 
-    /// Compares this step with the last and calls the listeners.
+    /// Compares this step with the last and calls the listeners. A solid contact lasts two steps at least, so a
+    /// force that acts from its enter to its exit gives the same push for a graze as for a square hit.
     void Deliver();
 
 private:
@@ -31,6 +35,7 @@ private:
         bool isTrigger = false;
         Vector2 point;
         Vector2 normal;  ///< From the second to the first.
+        bool isNew = false;
     };
 
     /// Instance ids, so that the order of delivery is the same in every run; and whether it is a trigger.
@@ -41,8 +46,10 @@ private:
     static void Tell(const Touch& touch, bool hasBegun);
 
     void Add(Collider2D& a, Collider2D& b, Vector2 point = {}, Vector2 normalFromB = {});
+    void AddSolid(b2Contact& contact, const b2Manifold& manifold);
     void SweepForTriggers(b2World& world, b2Fixture& mover);
 
     std::map<Key, Touch> touching;
     std::map<Key, Touch> touchedBefore;
+    std::set<std::pair<const b2Body*, const b2Body*>> bodiesInTouch;  ///< In the step under way.
 };
