@@ -1,7 +1,5 @@
 #include "app/App.h"
 
-#include <csignal>
-
 #include "app/Folders.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Text.h"
@@ -71,9 +69,6 @@ void App::Frame(double realSeconds) {
 }
 
 void App::Run() {
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { Application::RequestQuit(); });
-    std::signal(SIGPIPE, SIG_IGN);
-
     FramePacer pacer;
     while (!Application::IsQuitRequested()) {
         if (Application::IsMinimised()) {

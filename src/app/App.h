@@ -28,7 +28,7 @@ public:
     void Launch();
     /// Polls the window and, unless the game is minimised, runs a frame.
     void Frame(double realSeconds);
-    /// Runs frames in real time until the window is closed or the process is told to end.
+    /// Runs frames in real time until a quit is requested.
     void Run();
     /// Ends the game and saves. Does nothing the second time.
     void Quit();

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdlib>
 #include <random>
 
@@ -5,12 +6,16 @@
 #include "app/CommandLine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/host/Application.h"
 #include "engine/host/LinkOpener.h"
 
 int main(int argc, char** argv) {
     Options options;
     CommandLine commandLine("Floe Fling: a bear flings a penguin up through the ice.", options);
     if (const std::optional<int> exitCode = commandLine.Parse(argc, argv)) return *exitCode;
+
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { Application::RequestQuit(); });
+    std::signal(SIGPIPE, SIG_IGN);
 
     try {
         Random::Seed(std::random_device()());
