@@ -116,7 +116,10 @@ std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) {
 
 void ParticleSystem::Rewind() {
     flocks.resize(emitters.list.size());
-    for (Flock& flock : flocks) flock.born = 0;
+    for (Flock& flock : flocks) {
+        flock.born = 0;
+        flock.aim = random.Next(0.0f, 1.0f);
+    }
     time = -startDelay;
     isEmitting = true;
 }
@@ -127,7 +130,11 @@ void ParticleSystem::Step(float seconds) {
         const ParticleEmitter& emitter = emitters.list[i];
         Flock& flock = flocks[i];
         const int due = isEmitting ? emitter.BornBy(time, duration, loop) : 0;
-        for (; flock.born < due; ++flock.born) flock.particles.push_back(Emit(emitter));
+        for (; flock.born < due; ++flock.born) {
+            // Steps of the golden ratio fan even a handful out evenly, where chance would clump them.
+            flock.aim = Repeat(flock.aim + std::numbers::phi_v<float>, 1);
+            flock.particles.push_back(Emit(emitter, flock.aim));
+        }
 
         const float slowing = std::exp(-emitter.drag * seconds);
         for (Particle& particle : flock.particles) {
@@ -140,9 +147,9 @@ void ParticleSystem::Step(float seconds) {
     if (!loop && time >= duration) isEmitting = false;
 }
 
-ParticleSystem::Particle ParticleSystem::Emit(const ParticleEmitter& emitter) {
+ParticleSystem::Particle ParticleSystem::Emit(const ParticleEmitter& emitter, float aim) {
     const auto draw = [this](Spread spread) { return spread.Draw(random); };
-    const Vector2 outwards = Rotated({1, 0}, draw(emitter.direction));
+    const Vector2 outwards = Rotated({1, 0}, Lerp(emitter.direction.min, emitter.direction.max, aim));
     const Vector2 inBox = emitter.box * Vector2{draw({-0.5f, 0.5f}), draw({-0.5f, 0.5f})};
     const Vector2 offset = emitter.at + (inBox + outwards * draw(emitter.radius)) * shapeMultiplier;
     const Vector2 origin = leavesParticlesBehind ? Vector2(GetTransform().Position()) / scale : Vector2();

@@ -63,6 +63,7 @@ private:
     struct Flock {
         std::vector<Particle> particles;
         int born = 0;
+        float aim = 0;  ///< Where in the emitter's range of directions the last one went, from 0 to 1.
     };
 
     void OnLoaded() override;
@@ -73,7 +74,7 @@ private:
     std::vector<ParticleSystem*> Family(bool withChildren);
     void Rewind();
     void Step(float seconds);
-    Particle Emit(const ParticleEmitter& emitter);
+    Particle Emit(const ParticleEmitter& emitter, float aim);
     /// From the particles' pixels to the world.
     Matrix PixelsToWorld() const;
 

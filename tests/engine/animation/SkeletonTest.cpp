@@ -167,15 +167,15 @@ TEST_F(SkeletonTest, ABorrowedLoopKeepsItsOwnPeriod) {
 TEST_F(SkeletonTest, ExtendsAndNestsOtherSkeletons) {
     const auto base = Resources::Named<SkeletonData>("penguin");
     const auto plain = PiecesOf(*base, "idle", 0.5f);
-    const auto dressed = Skeleton(fmt::format(
-        "{{extends: penguin, swap: {{penguin_body: fx_heart}}, slots: {{halo: {{sprite: fx_ring, before: {}}}}}}}",
-        base->slots[base->drawOrder[0]].name));
+    const auto dressed = Skeleton(
+        fmt::format("{{extends: penguin, swap: {{{}: fx_heart}}, slots: {{halo: {{sprite: fx_ring, before: {}}}}}}}",
+                    plain[0].sprite.name, base->slots[base->drawOrder[0]].name));
     const auto pieces = PiecesOf(*dressed, "idle", 0.5f);
     ASSERT_EQ(pieces.size(), plain.size() + 1);
     EXPECT_EQ(&pieces[0].sprite, Sprite::Find("fx_ring"));
     for (std::size_t i = 0; i < plain.size(); ++i) {
-        const bool isBody = &plain[i].sprite == Sprite::Find("penguin_body");
-        EXPECT_EQ(&pieces[i + 1].sprite, isBody ? Sprite::Find("fx_heart") : &plain[i].sprite);
+        const bool isSwapped = &plain[i].sprite == &plain[0].sprite;
+        EXPECT_EQ(&pieces[i + 1].sprite, isSwapped ? Sprite::Find("fx_heart") : &plain[i].sprite);
     }
 
     const auto scene = Skeleton(R"(
