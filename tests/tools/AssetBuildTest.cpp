@@ -1,10 +1,10 @@
 #include "assets/AssetBuild.h"
 
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include "assets/Files.h"
 #include "assets/Packer.h"
+#include "support/TemporaryFolder.h"
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
@@ -22,13 +22,11 @@ constexpr std::string_view Dot = R"(<svg id="dot" width="9" height="9"><rect wid
 
 class AssetBuildTest : public testing::Test {
 protected:
-    void TearDown() override { fs::remove_all(root); }
-
     void Source(const fs::path& name, std::string_view text) { Files::Write(build.data / name, text); }
     std::string Baked(const fs::path& name) const { return Files::Read(build.output / name); }
 
-    fs::path root = fs::temp_directory_path() / fmt::format("floefling-assets-{}", getpid());
-    AssetBuild build{root / "data", root / "out", root / "cache", "1"};
+    TemporaryFolder root;
+    AssetBuild build{root.Path() / "data", root.Path() / "out", root.Path() / "cache", "1"};
 };
 
 TEST_F(AssetBuildTest, TrimsSpritesAroundTheirPivots) {

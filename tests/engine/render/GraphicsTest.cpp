@@ -1,0 +1,90 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/host/Window.h"
+#include "engine/render/Painter.h"
+#include "engine/render/ScreenPicture.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/SceneTest.h"
+
+namespace {
+
+constexpr Pixel Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 255};
+
+MATCHER_P(IsAbout, wanted, "") {
+    *result_listener << fmt::format("which is {} {} {}", arg.r, arg.g, arg.b);
+    return std::abs(arg.r - wanted.r) <= 2 && std::abs(arg.g - wanted.g) <= 2 && std::abs(arg.b - wanted.b) <= 2;
+}
+
+/// Real GL, off screen. The camera sees 9 by 16 units of blue, and a picture has ten pixels to the unit.
+class GraphicsTest : public SceneTest {
+protected:
+    GraphicsTest() { Spawn("Camera: {orthographicSize: 8, clearColor: '#0000ff'}"); }
+
+    /// Eight units a side, around the origin.
+    static SpriteRenderer& Show(const std::shared_ptr<Texture>& texture, const std::string& yaml = "SpriteRenderer: {}") {
+        auto& renderer = *Spawn(yaml).GetComponentInChildren<SpriteRenderer>();
+        renderer.SetSprite(Sprite::FromTexture(texture));
+        renderer.SetPixelsPerUnit(static_cast<float>(texture->Width()) / 8);
+        return renderer;
+    }
+    Pixel At(int x, int y) { return graphics.Capture(90, 160).At(45 + 10 * x, 80 - 10 * y); }
+
+    Window window{{.size = WindowSize{90, 160}, .isOffscreen = true}};
+    Graphics graphics;
+};
+
+TEST_F(GraphicsTest, EachShaderBlendsItsOwnWay) {
+    SpriteRenderer& renderer = Show(std::make_shared<Texture>(Image(1, 1, Red)));
+    renderer.SetColor({0.5f, 0.5f, 0.5f, 0.5f});
+    const std::pair<Shader, Pixel> cases[] = {
+        {Shader::Straight, {64, 0, 128}},   {Shader::Premultiplied, {128, 0, 128}}, {Shader::Additive, {64, 0, 255}},
+        {Shader::Greyscale, {19, 19, 147}}, {Shader::Opaque, {128, 0, 0}},
+    };
+    for (const auto& [shader, pixel] : cases) {
+        renderer.OwnMaterial().shader = shader;
+        EXPECT_THAT(At(0, 0), IsAbout(pixel)) << EnumName(shader);
+    }
+}
+
+TEST_F(GraphicsTest, TexturesStandUprightRepeatAndFollowTheirPixels) {
+    Image image(2, 2, Green);
+    image.At(0, 0) = Red;
+    const auto texture = std::make_shared<Texture>(image);
+    texture->SetSampling({FilterMode::Point, WrapMode::Repeat});
+    SpriteRenderer& renderer = Show(texture);
+    EXPECT_EQ(At(-2, 2), Red);
+    EXPECT_EQ(At(-2, -2), Green);
+    renderer.OwnMaterial().textureOffset = {0.5f, 0};
+    EXPECT_EQ(At(2, 2), Red);
+
+    texture->SetPixels(Image(2, 2, {128, 0, 0, 128}));
+    EXPECT_THAT(At(0, 0), IsAbout(Pixel{64, 0, 127}));
+    texture->SetPixels(Image(2, 2, {128, 0, 0, 128}), true);
+    EXPECT_THAT(At(0, 0), IsAbout(Pixel{128, 0, 127}));
+}
+
+TEST_F(GraphicsTest, NestedClipsAddUp) {
+    Show(std::make_shared<Texture>(Image(1, 1, Red)), R"(
+        ClipRect: {area: [0, -9, 9, 18]}
+        children: {Inner: {position: [0, 2], ClipRect: {area: [-9, 0, 18, 9]}, SpriteRenderer: {}}})");
+    EXPECT_EQ(At(1, 3), Red);
+    EXPECT_EQ(At(-1, 3), Blue);
+    EXPECT_EQ(At(1, 1), Blue);
+}
+
+TEST_F(GraphicsTest, TheOverlayLiesAboveScreenPicturesAndTintsOnlyTheFillOfItsText) {
+    Spawn("ScreenPicture: {size: [540, 960], anchoredPosition: [0, 480]}").GetComponent<ScreenPicture>()->SetTexture(std::make_shared<Texture>(Image(1, 1, Green)));
+    EXPECT_EQ(At(0, 4), Green);
+    EXPECT_EQ(At(0, -4), Blue);
+
+    Object listener;
+    Overlay::OnPaint.Add(&listener, [](Painter& painter) {
+        painter.Text("I", {0, 960, 1080, 960}, {600, {1, 0, 0, 1}, TextAnchor::MiddleCenter, Font::Title});
+    });
+    const Image picture = graphics.Capture(540, 960);
+    EXPECT_EQ(picture.At(270, 240), Red);
+    EXPECT_THAT(picture.At(270 + 32, 240), IsAbout(Pixel{0x1a, 0x23, 0x40}));
+    EXPECT_EQ(picture.At(270 + 80, 240), Green);
+}
+
+}  // namespace
