@@ -96,12 +96,14 @@ GlyphPicture Paint(const FT_GlyphSlotRec& slot, const FontRecipe& recipe) {
         for (int column = 0; column < image.Width(); ++column) {
             const float x = static_cast<float>(column) + 0.5f - margin, y = static_cast<float>(row) + 0.5f - margin;
             const float depth = shape.Depth(x, y);
-            const float outlineDepth = recipe.outline > 0 ? std::max(depth, shape.Depth(x, y - shadow)) + outline : -Spread;
+            const float outlineDepth =
+                recipe.outline > 0 ? std::max(depth, shape.Depth(x, y - shadow)) + outline : -Spread;
             image.At(column, row) = {encode(depth + fill), encode(outlineDepth), 0, 255};
         }
     }
     const float left = static_cast<float>(slot.bitmap_left) / Oversampling - margin;
-    const float bottom = static_cast<float>(slot.bitmap_top) / Oversampling + margin - static_cast<float>(image.Height());
+    const float bottom =
+        static_cast<float>(slot.bitmap_top) / Oversampling + margin - static_cast<float>(image.Height());
     return {std::move(image), left / TexelsPerEm + recipe.tracking / 2, bottom / TexelsPerEm};
 }
 
@@ -121,7 +123,8 @@ std::string DescribeKerning(FT_Face face, const std::u32string& characters) {
             if (hb_buffer_get_length(buffer.get()) != 2) continue;
             const hb_codepoint_t glyph = hb_buffer_get_glyph_infos(buffer.get(), nullptr)->codepoint;
             const hb_position_t advance = hb_buffer_get_glyph_positions(buffer.get(), nullptr)->x_advance;
-            const float amount = static_cast<float>(advance - hb_font_get_glyph_h_advance(font.get(), glyph)) / FixedPerEm;
+            const float amount =
+                static_cast<float>(advance - hb_font_get_glyph_h_advance(font.get(), glyph)) / FixedPerEm;
             if (std::abs(amount) >= Noticeable) text += fmt::format("kerning {} {} {:.3f}\n", first, second, amount);
         }
     }
@@ -153,8 +156,10 @@ Paths BakeFont(const FontRecipe& recipe, const fs::path& index) {
     std::vector<std::string> metrics;
     for (const char32_t character : characters + GroupMark) {
         const FT_GlyphSlotRec& slot = load(character == GroupMark ? U' ' : character);
+        // The outlines on either side eat into a space.
+        const float extra = recipe.tracking + (slot.bitmap.width == 0 ? recipe.outline : 0);
         const std::string head = fmt::format("glyph {} {:.4f}", static_cast<std::uint32_t>(character),
-                                             static_cast<float>(slot.advance.x) / FixedPerEm + recipe.tracking);
+                                             static_cast<float>(slot.advance.x) / FixedPerEm + extra);
         if (slot.bitmap.width == 0) {
             blanks += head + '\n';
             continue;

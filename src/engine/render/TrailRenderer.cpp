@@ -13,7 +13,8 @@ void TrailRenderer::Draw(DrawList& list) const {
     const std::vector<Vector3> path = Path();
     if (path.size() < 2 || !SharedMaterial()) return;
     std::vector<float> distances{0};
-    for (std::size_t i = 1; i < path.size(); ++i) distances.push_back(distances.back() + glm::distance(path[i - 1], path[i]));
+    for (std::size_t i = 1; i < path.size(); ++i)
+        distances.push_back(distances.back() + glm::distance(path[i - 1], path[i]));
 
     // The texture may be set to repeat, and the head must not bleed into the tail.
     constexpr float Inset = 0.02f;
@@ -33,9 +34,10 @@ void TrailRenderer::Draw(DrawList& list) const {
 }
 
 void TrailRenderer::LateUpdate() {
-    const Vector3 head = GetTransform().Position();
-    if (points.empty() || glm::distance(head, points.front().position) >= minVertexDistance) {
-        points.push_front({head, Time::Now()});
+    const Vector3 position = GetTransform().Position();
+    if (points.empty() || position != head.position) head = {position, Time::Now()};
+    if (points.empty() || glm::distance(position, points.front().position) >= minVertexDistance) {
+        points.push_front(head);
     }
     // One expired point stays, for the tail to slide away from.
     while (points.size() > 1 && points[points.size() - 2].time <= Time::Now() - time) points.pop_back();
@@ -49,7 +51,7 @@ void TrailRenderer::OnDisable() {
 std::vector<Vector3> TrailRenderer::Path() const {
     constexpr float Indistinct = 0.001f;
     const double end = Time::Now() - time;
-    Point newer{GetTransform().Position(), Time::Now()};
+    Point newer{GetTransform().Position(), head.time};
     std::vector<Vector3> path{newer.position};
     for (const Point& point : points) {
         const float share = point.time >= end ? 1 : static_cast<float>((newer.time - end) / (newer.time - point.time));

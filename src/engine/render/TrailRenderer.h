@@ -35,6 +35,7 @@ private:
     float startWidth = 1;
     float endWidth = 0;
     Gradient colors;
+    Point head{};              ///< Where the object is, and since when.
     std::deque<Point> points;  ///< Newest first.
 
     COMPONENT(TrailRenderer, Renderer, time, minVertexDistance, startWidth, endWidth, colors)

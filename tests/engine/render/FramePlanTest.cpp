@@ -1,6 +1,5 @@
-#include "engine/render/FramePlan.h"
-
 #include "engine/render/Camera.h"
+#include "engine/render/FramePlan.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "support/SceneTest.h"
@@ -20,7 +19,8 @@ protected:
             params: {id: 1, shader: Straight}
             MeshRenderer:
               mesh: {vertices: [[0, 0], [1, 0], [0, 1]], triangles: [0, 1, 2]}
-              material: {shader: $shader, textureOffset: [$id, 0]})", "shape");
+              material: {shader: $shader, textureOffset: [$id, 0]})",
+               "shape");
     }
 
     /// The ids of the shapes, in the order in which they reach the screen.
@@ -28,7 +28,8 @@ protected:
         std::vector<float> ids;
         for (const FramePlan::Pass& pass : FramePlan::OfScene().passes) {
             for (const DrawCall& call : pass.list.Calls()) {
-                for (std::size_t i = 0; i < call.indices.size(); i += 3) ids.push_back(pass.list.Vertices()[call.indices[i]].uv.x);
+                for (std::size_t i = 0; i < call.indices.size(); i += 3)
+                    ids.push_back(pass.list.Vertices()[call.indices[i]].uv.x);
             }
         }
         return ids;
@@ -38,13 +39,15 @@ protected:
     Bounds Extent() const {
         const FramePlan plan = FramePlan::OfScene();
         std::vector<Vector3> corners;
-        for (const ScreenVertex& vertex : plan.passes[0].list.Vertices()) corners.emplace_back(vertex.position * Vector2(4.5f, 8), 0);
+        for (const ScreenVertex& vertex : plan.passes[0].list.Vertices())
+            corners.emplace_back(vertex.position * Vector2(4.5f, 8), 0);
         Mesh mesh;
         mesh.SetVertices(corners);
         return mesh.GetBounds();
     }
 
-    Camera& camera = *Spawn("Camera: {orthographicSize: 8, nearPlane: -5, farPlane: 5, cullingMask: Default}").GetComponent<Camera>();
+    Camera& camera = *Spawn("Camera: {orthographicSize: 8, nearPlane: -5, farPlane: 5, cullingMask: Default}")
+                          .GetComponent<Camera>();
 };
 
 TEST_F(FramePlanTest, OrdersByCameraLayerOrderDistanceAndAge) {
@@ -57,8 +60,9 @@ TEST_F(FramePlanTest, OrdersByCameraLayerOrderDistanceAndAge) {
       D: {extends: shape, with: {id: 4}}
       B: {extends: shape, with: {id: 2}, position: [0, 0, 1]}
       A: {extends: shape, with: {id: 1}, MeshRenderer: {sortingLayer: Background, sortingOrder: 99}})");
-    Scene::Find("C")->SetActive(false);
-    Scene::Find("C")->SetActive(true);
+    SceneObject& older = *Scene::Find("C");
+    older.SetActive(false);
+    older.SetActive(true);
     EXPECT_THAT(Drawn(), ElementsAre(1, 2, 3, 4, 5, 6, 7));
 
     Scene::Find("Gui")->GetComponent<Camera>()->SetClearColor(Color::Black());
@@ -98,14 +102,16 @@ TEST_F(FramePlanTest, MergesCallsOnlyWhereThePictureStaysTheSame) {
     EXPECT_THAT(Drawn(), ElementsAre(1, 3, 2, 4));
     EXPECT_EQ(FramePlan::OfScene().DrawCalls(), 2);
 
-    Scene::Find("C")->GetTransform().SetPosition({0.5f, 0, 0});
+    for (const char* name : {"C", "D"}) Scene::Find(name)->GetTransform().SetPosition({0.5f, 0, 0});
     EXPECT_THAT(Drawn(), ElementsAre(1, 2, 3, 4));
     EXPECT_EQ(FramePlan::OfScene().DrawCalls(), 4);
     EXPECT_NEAR(FramePlan::OfScene().Overdraw(), 4 * 0.5f / (9 * 16), 1e-5f);
 }
 
 TEST_F(FramePlanTest, ABrokenMeshCostsOnlyItself) {
-    Spawn("children: {A: {extends: shape, MeshRenderer: {mesh: {triangles: [0, 1, 3]}}}, B: {extends: shape, with: {id: 2}}}");
+    Spawn(
+        "children: {A: {extends: shape, MeshRenderer: {mesh: {triangles: [0, 1, 3]}}}, B: {extends: shape, with: {id: "
+        "2}}}");
     EXPECT_THAT(Drawn(), ElementsAre(2));
     EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("vertex")));
 }
@@ -147,7 +153,8 @@ TEST_F(FramePlanTest, CombinedPartsFollowTheirBones) {
 }
 
 TEST_F(FramePlanTest, ATrailCoversItsTimeAndThenRunsOut) {
-    SceneObject& comet = Spawn("TrailRenderer: {time: 0.5, minVertexDistance: 0.7, startWidth: 2, endWidth: 2, material: {}}");
+    SceneObject& comet =
+        Spawn("TrailRenderer: {time: 0.5, minVertexDistance: 0.7, startWidth: 2, endWidth: 2, material: {}}");
     for (int frame = 0; frame <= 60; ++frame) {
         comet.GetTransform().SetPosition({0, static_cast<float>(frame) / 10, 0});
         RunFrames();
