@@ -1,0 +1,3 @@
+#include "frame/app/GameSettings.h"
+
+REGISTER(GameSettings)

@@ -1,0 +1,3 @@
+#include "frame/app/TargetSettings.h"
+
+REGISTER(TargetSettings)

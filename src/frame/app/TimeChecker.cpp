@@ -1,0 +1,37 @@
+#include "frame/app/TimeChecker.h"
+
+#include "engine/host/Application.h"
+#include "engine/host/UserSettings.h"
+#include "engine/net/Http.h"
+#include "frame/app/CustomDebug.h"
+
+namespace {
+
+constexpr std::string_view TIME_FORMAT = "yyyy-MM-ddTHH:mm:ss.fffZ";
+constexpr float TimeoutSeconds = 10;
+
+}  // namespace
+
+void TimeChecker::CheckServerTime(Callback<> callback) {
+    const std::string url =
+        fmt::format("{}/v1/info/time?build={}", UserSettings::GetString("time.serverAddress"), Application::Version());
+    Http::Send({.url = url, .timeout = TimeoutSeconds}, Bind(this, [this, callback](const HttpCall& call) {
+                   TakeReply(call.response);
+                   callback();
+               }));
+}
+
+DateTime TimeChecker::CurrentTime() const {
+    return timeOffset ? (DateTime::Now() + *timeOffset).WithKind(DateTimeKind::Utc) : DateTime::Now();
+}
+
+void TimeChecker::TakeReply(const HttpResponse& response) {
+    timeOffset.reset();
+    if (!response.IsSuccess()) return CustomDebug::LogWarning("Can't receive server time");
+
+    const auto text = JsonConvert::TryDeserializeObject<std::string>(response.body);
+    const auto serverTime = text ? DateTime::Parse(*text, TIME_FORMAT) : std::nullopt;
+    if (!serverTime) return;
+    timeOffset = *serverTime - DateTime::Now();
+    LastRealUtcDate = serverTime->WithKind(DateTimeKind::Utc);
+}

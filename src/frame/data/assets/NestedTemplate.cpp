@@ -1,0 +1,9 @@
+#include "frame/data/assets/NestedTemplate.h"
+
+#include "frame/util/Guid.h"
+
+REGISTER(NestedTemplate)
+
+void NestedTemplate::GenerateNewGUID() {
+    templateGuid = Guid::New().ToString();
+}

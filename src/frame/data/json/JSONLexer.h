@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Ravel {
+
+/// Cuts JSON text into tokens, words and strings for JSONParser.
+class JSONLexer final {
+public:
+    enum class Token {
+        None,  ///< A word that is no literal, or only white space up to the end.
+        CurlyOpen,
+        CurlyClose,
+        SquaredOpen,
+        SquaredClose,
+        Colon,
+        Comma,
+        String,
+        Number,
+        True,
+        False,
+        Null,
+    };
+
+    explicit JSONLexer(std::string_view text) : rest(text) {}
+
+    /// Consumes closing brackets, commas and words, and stops in front of all else. Throws JsonError when the text has
+    /// already ended.
+    Token NextToken();
+    /// Everything up to white space or punctuation.
+    std::string_view NextWord();
+    /// Takes the next character as the opening quote. The end of the text closes the string too.
+    std::string NextString();
+    /// Consumes the character in front of which NextToken stopped.
+    void Skip() { rest.remove_prefix(rest.empty() ? 0 : 1); }
+
+private:
+    char32_t NextEscapedCodePoint();
+    char16_t NextCodeUnit();
+
+    std::string_view rest;
+};
+
+}  // namespace Ravel
