@@ -1,7 +1,6 @@
-#include "assets/AssetBuild.h"
-
 #include <gmock/gmock.h>
 
+#include "assets/AssetBuild.h"
 #include "assets/Files.h"
 #include "assets/Packer.h"
 #include "support/TemporaryFolder.h"
@@ -14,8 +13,9 @@ using testing::IsEmpty;
 namespace {
 
 std::string SheetOf(std::string_view sprites, float density = 1) {
-    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="101" height="51" data-density="{}">{}{}</svg>)",
-                       density, '\n', sprites);
+    return fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="101" height="51" data-density="{}">{}{}</svg>)", density,
+        '\n', sprites);
 }
 
 constexpr std::string_view Dot = R"(<svg id="dot" width="9" height="9"><rect width="9" height="9"/></svg>)";
@@ -36,14 +36,18 @@ TEST_F(AssetBuildTest, TrimsSpritesAroundTheirPivots) {
         </svg>)"));
     ASSERT_THAT(build.Run().errors, IsEmpty());
 
-    EXPECT_EQ(Baked("Resources/art/things.atlas"), "page things_0.qoi 12 8\nsprite box 0  1 1 10 6  -10 0 40 30  0 19 10 6  \n");
+    EXPECT_EQ(Baked("Resources/art/things.atlas"),
+              "page things_0.qoi 12 8\nsprite box 0  1 1 10 6  -10 0 40 30  0 19 10 6  \n");
     const Image page = *Image::Load(build.output / "Resources/art/things_0.qoi");
     EXPECT_EQ(page.VisibleArea(), (PixelRect{2, 2, 8, 4}));
     EXPECT_EQ(page.At(2, 2), (Pixel{255, 0, 0, 255}));
 }
 
 TEST_F(AssetBuildTest, SolidSpritesStaySolidToTheirEdgesBetweenTexels) {
-    Source("art/ui/a.svg", SheetOf(R"(<svg id="white" x="91" y="41" width="6" height="6"><rect width="6" height="6" fill="white"/></svg>)", 1.75f));
+    Source(
+        "art/ui/a.svg",
+        SheetOf(R"(<svg id="white" x="91" y="41" width="6" height="6"><rect width="6" height="6" fill="white"/></svg>)",
+                1.75f));
     ASSERT_THAT(build.Run().errors, IsEmpty());
 
     const Image page = *Image::Load(build.output / "Resources/art/ui_0.qoi");
@@ -80,7 +84,8 @@ TEST_F(AssetBuildTest, LinksBecomeGuidsOfTheMapAndFailOnceTheirTargetIsGone) {
     EXPECT_THAT(Baked("StreamingAssets/guids"), HasSubstr(guid + "Assets/StreamingAssets/sound/music/theme.ogg\n"));
 
     fs::remove(build.data / "sound/music/theme.ogg");
-    for (int run = 0; run < 2; ++run) EXPECT_THAT(build.Run().errors, ElementsAre(HasSubstr("Sounds.yaml:2: there is no asset")));
+    for (int run = 0; run < 2; ++run)
+        EXPECT_THAT(build.Run().errors, ElementsAre(HasSubstr("Sounds.yaml:2: there is no asset")));
 }
 
 TEST_F(AssetBuildTest, JoinsTextTables) {
@@ -98,7 +103,8 @@ TEST_F(AssetBuildTest, ErrorsNameFileAndLine) {
         {"art/second/b.svg", SheetOf(R"(<svg id="a" width="9" height="9"/>)"), "b.svg:2: a shows nothing"},
         {"art/second/b.svg", SheetOf(R"(<svg id="a" x="99" width="9" height="9"/>)"), "b.svg:2: the sprite leaves"},
         {"art/second/b.svg", SheetOf(R"(<svg id="a" width="9" height="9" data-pivot="1"/>)"), "b.svg:2: data-pivot"},
-        {"art/second/b.svg", SheetOf("<svg id='a' width='9' height='9'/>\n<svg id='b' x='8' width='9' height='9'/>"), "b.svg:3: b overlaps a"},
+        {"art/second/b.svg", SheetOf("<svg id='a' width='9' height='9'/>\n<svg id='b' x='8' width='9' height='9'/>"),
+         "b.svg:3: b overlaps a"},
         {"textures/t.svg", SheetOf("<rect fill='url(#gone)'/>"), "t.svg:2: nothing has the id"},
         {"text/b.csv", "ui.stop,Stop\nui.play,Go", "b.csv:2: ui.play is already at"},
         {"text/b.csv", "ui.hello,Hello, bear", "b.csv:1: write a comma"},

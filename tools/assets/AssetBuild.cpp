@@ -19,7 +19,8 @@ namespace {
 constexpr std::array<std::pair<int, int>, 3> LoaderSizes{{{720, 1280}, {1080, 1920}, {1536, 2048}}};
 
 const std::map<std::string, FontRecipe> Fonts{
-    {"title", {.typeface = "Dosis-ExtraBold.otf", .embolden = 0.008f, .outline = 0.062f, .shadow = 0.045f, .tracking = 0.035f}},
+    {"title",
+     {.typeface = "Dosis-ExtraBold.otf", .embolden = 0.008f, .outline = 0.062f, .shadow = 0.045f, .tracking = 0.035f}},
     {"body", {.typeface = "Dosis-Bold.otf", .tracking = 0.005f}},
 };
 
@@ -78,12 +79,15 @@ private:
     }
 
     void AddSheet(const fs::path& source, const fs::path& name) {
-        if (std::distance(name.begin(), name.end()) != 3) throw ContentError(source, 1, "a sheet is art/COLLECTION/SHEET.svg");
+        if (std::distance(name.begin(), name.end()) != 3)
+            throw ContentError(source, 1, "a sheet is art/COLLECTION/SHEET.svg");
         const SvgFile svg(source);
         Sheet sheet(svg, (build.cache / name).replace_extension(".png"));
         for (const SheetSprite& sprite : sheet.sprites) {
-            const auto [first, isNew] = placeOfSprite.emplace(sprite.name, fmt::format("{}:{}", source.string(), sprite.line));
-            if (!isNew) throw ContentError(source, sprite.line, fmt::format("{} is already at {}", sprite.name, first->second));
+            const auto [first, isNew] =
+                placeOfSprite.emplace(sprite.name, fmt::format("{}:{}", source.string(), sprite.line));
+            if (!isNew)
+                throw ContentError(source, sprite.line, fmt::format("{} is already at {}", sprite.name, first->second));
         }
         steps.push_back({name, {source}, [svg, target = sheet.rendering] {
                              svg.Render(target);
@@ -103,7 +107,8 @@ private:
 
     void AddLoaderPictures(const fs::path& source) {
         for (const auto& size : LoaderSizes) {
-            const std::string name = fmt::format("StreamingAssets/Textures/Loader/loader_{}x{}.png", size.first, size.second);
+            const std::string name =
+                fmt::format("StreamingAssets/Textures/Loader/loader_{}x{}.png", size.first, size.second);
             steps.push_back({name, {source}, [=, target = build.output / name] {
                                  SvgFile(source).RenderCovering(target, size.first, size.second);
                                  return Paths{target};
@@ -117,18 +122,21 @@ private:
             FontRecipe recipe = listed;
             recipe.typeface = typeface;
             const fs::path index = Resource("fonts") / (name + ".font");
-            steps.push_back({index, {typeface}, [recipe, target = build.output / index] { return BakeFont(recipe, target); }});
+            steps.push_back(
+                {index, {typeface}, [recipe, target = build.output / index] { return BakeFont(recipe, target); }});
         }
     }
 
     void AddTextTable() {
-        AddText(Resource("text/localisation.csv"), textTables, [tables = textTables] { return JoinTextTables(tables); });
+        AddText(Resource("text/localisation.csv"), textTables,
+                [tables = textTables] { return JoinTextTables(tables); });
     }
 
     /// Comes once every asset is known, since any tree may link to any of them.
     void AddTrees() {
         const std::string map = guids.MapFile();
-        AddText("StreamingAssets/guids", {}, [map] { return map; }, map);
+        AddText(
+            "StreamingAssets/guids", {}, [map] { return map; }, map);
         for (const fs::path& name : trees) {
             const fs::path source = build.data / name;
             const auto bake = [this, source] {

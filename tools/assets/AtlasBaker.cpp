@@ -87,7 +87,8 @@ Sheet::Sheet(const SvgFile& svg, fs::path rendering)
         if (element.depth != 1 || element.tag != "svg") continue;
         const SheetSprite sprite = ReadSprite(svg, element);
         for (const SheetSprite& other : sprites) {
-            if (Overlap(sprite, other)) throw ContentError(source, sprite.line, sprite.name + " overlaps " + other.name);
+            if (Overlap(sprite, other))
+                throw ContentError(source, sprite.line, sprite.name + " overlaps " + other.name);
         }
         sprites.push_back(sprite);
     }
@@ -121,7 +122,8 @@ Paths BakeAtlas(std::span<const Sheet> sheets, const fs::path& index) {
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const auto& [page, area] = packing.places[i];
         const auto& [name, shape] = namesAndShapes[i];
-        text += fmt::format("sprite {} {}  {} {} {} {}  {}\n", name, page, area.x, area.y, area.width, area.height, shape);
+        text +=
+            fmt::format("sprite {} {}  {} {} {} {}  {}\n", name, page, area.x, area.y, area.width, area.height, shape);
     }
     Files::Write(index, text);
     return outputs;

@@ -20,7 +20,8 @@ std::string JoinTextTables(const Paths& files) {
             const std::size_t comma = row.find(',');
             if (comma == 0 || comma >= row.size() - 1) throw ContentError(file, line, "a row is key,text");
             if (row.rfind(',') != comma) throw ContentError(file, line, "write a comma in a text as %tag_comma%");
-            const auto [first, isNew] = placeOfKey.emplace(row.substr(0, comma), fmt::format("{}:{}", file.string(), line));
+            const auto [first, isNew] =
+                placeOfKey.emplace(row.substr(0, comma), fmt::format("{}:{}", file.string(), line));
             if (!isNew) throw ContentError(file, line, fmt::format("{} is already at {}", first->first, first->second));
             table += row + '\n';
         }

@@ -19,7 +19,8 @@ inline std::shared_ptr<Material> ReadPage(std::istream& fields, const std::files
     std::string file;
     int width = 0, height = 0;
     fields >> file >> width >> height;
-    auto material = std::make_shared<Material>(shader, std::make_shared<Texture>(index.parent_path() / file, width, height));
+    auto material =
+        std::make_shared<Material>(shader, std::make_shared<Texture>(index.parent_path() / file, width, height));
     material->name = material->texture->name;
     return material;
 }

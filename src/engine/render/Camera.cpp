@@ -33,6 +33,10 @@ Vector3 Camera::ScreenToWorld(Vector2 screen, float distance) const {
     return GetTransform().Position() + GetTransform().Rotation() * (Vector3(view, distance) * HalfView());
 }
 
-void Camera::OnEnable() { Registry<Camera>::Add(*this); }
+void Camera::OnEnable() {
+    Registry<Camera>::Add(*this);
+}
 
-void Camera::OnDisable() { Registry<Camera>::Remove(*this); }
+void Camera::OnDisable() {
+    Registry<Camera>::Remove(*this);
+}

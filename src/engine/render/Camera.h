@@ -55,5 +55,6 @@ private:
     float nearPlane = -1000;
     float farPlane = 1000;
 
-    COMPONENT(Camera, Component, orthographicSize, fieldOfView, depth, clearColor, cullingMask, viewport, nearPlane, farPlane)
+    COMPONENT(Camera, Component, orthographicSize, fieldOfView, depth, clearColor, cullingMask, viewport, nearPlane,
+              farPlane)
 };

@@ -4,6 +4,10 @@
 
 REGISTER(ClipRect)
 
-void ClipRect::OnEnable() { Registry<ClipRect>::Add(*this); }
+void ClipRect::OnEnable() {
+    Registry<ClipRect>::Add(*this);
+}
 
-void ClipRect::OnDisable() { Registry<ClipRect>::Remove(*this); }
+void ClipRect::OnDisable() {
+    Registry<ClipRect>::Remove(*this);
+}

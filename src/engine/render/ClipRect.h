@@ -2,8 +2,8 @@
 
 #include "engine/scene/Scene.h"
 
-/// While enabled, cuts off whatever its object and all below it draw outside a rectangle. Nested ones add up. The cut is
-/// upright on the screen: a turned rectangle clips to the box around it.
+/// While enabled, cuts off whatever its object and all below it draw outside a rectangle. Nested ones add up. The cut
+/// is upright on the screen: a turned rectangle clips to the box around it.
 class ClipRect final : public Component {
 public:
     /// In the object's own space.

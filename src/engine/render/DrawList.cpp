@@ -62,7 +62,8 @@ PixelRect ViewArea::Within(PixelRect viewport) const {
             pixel(max.y, viewport.height) - bottom};
 }
 
-void DrawList::Add(const Material& material, std::span<const Vertex> vertices, std::span<const int> triangles, const Matrix& toWorld) {
+void DrawList::Add(const Material& material, std::span<const Vertex> vertices, std::span<const int> triangles,
+                   const Matrix& toWorld) {
     AddShape(material, material.texture, vertices, triangles, toWorld);
 }
 
@@ -71,10 +72,12 @@ void DrawList::AddQuad(const Material& material, const Rect& area, const Rect& u
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Matrix& toWorld, Color color, const Material* material) {
-    AddShape(material ? *material : *sprite.material, sprite.material->texture, Corners(sprite.area, sprite.uv, color), QuadTriangles, toWorld);
+    AddShape(material ? *material : *sprite.material, sprite.material->texture, Corners(sprite.area, sprite.uv, color),
+             QuadTriangles, toWorld);
 }
 
-void DrawList::AddShape(const Material& material, const std::shared_ptr<Texture>& texture, std::span<const Vertex> vertices, std::span<const int> triangles, const Matrix& toWorld) {
+void DrawList::AddShape(const Material& material, const std::shared_ptr<Texture>& texture,
+                        std::span<const Vertex> vertices, std::span<const int> triangles, const Matrix& toWorld) {
     if (std::ranges::any_of(triangles, [&](int index) { return index < 0 || index >= std::ssize(vertices); })) {
         throw std::out_of_range("A triangle names a vertex that its mesh does not have");
     }
@@ -112,7 +115,8 @@ float DrawList::Overdraw() const {
             const ViewArea seen = box.Intersection(call.state.clip);
             if (seen.IsEmpty()) continue;
             const Vector2 share = (seen.max - seen.min) / (box.max - box.min);
-            covered += std::abs(glm::determinant(glm::mat2(corner(1) - corner(0), corner(2) - corner(0)))) / 2 * share.x * share.y;
+            covered += std::abs(glm::determinant(glm::mat2(corner(1) - corner(0), corner(2) - corner(0)))) / 2 *
+                       share.x * share.y;
         }
     }
     constexpr float WholeView = 2 * 2;

@@ -72,7 +72,8 @@ public:
     /// `triangles` holds three indices into `vertices` for each triangle. Throws for an index out of range.
     void Add(const Material& material, std::span<const Vertex> vertices, std::span<const int> triangles,
              const Matrix& toWorld = Matrix(1));
-    void AddQuad(const Material& material, const Rect& area, const Rect& uv, Color color, const Matrix& toWorld = Matrix(1));
+    void AddQuad(const Material& material, const Rect& area, const Rect& uv, Color color,
+                 const Matrix& toWorld = Matrix(1));
     /// `toWorld` takes the sprite's own pixels, around its pivot. A material gives all but the texture.
     void AddSprite(const Sprite& sprite, const Matrix& toWorld, Color color = {}, const Material* material = nullptr);
 
@@ -86,7 +87,8 @@ public:
     float Overdraw() const;
 
 private:
-    void AddShape(const Material& material, const std::shared_ptr<Texture>& texture, std::span<const Vertex> vertices, std::span<const int> triangles, const Matrix& toWorld);
+    void AddShape(const Material& material, const std::shared_ptr<Texture>& texture, std::span<const Vertex> vertices,
+                  std::span<const int> triangles, const Matrix& toWorld);
     DrawCall& CallFor(const DrawState& state, const ViewArea& area);
 
     Matrix worldToView;

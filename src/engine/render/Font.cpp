@@ -41,7 +41,9 @@ const Font& Font::Named(std::string_view name) {
     return *font;
 }
 
-const Glyph& Font::GetGlyph(char32_t character) const { return glyphs.at(HasGlyph(character) ? character : U'?'); }
+const Glyph& Font::GetGlyph(char32_t character) const {
+    return glyphs.at(HasGlyph(character) ? character : U'?');
+}
 
 float Font::Kerning(char32_t first, char32_t second) const {
     const auto found = kerning.find(PairKey(first, second));

@@ -51,8 +51,10 @@ std::vector<Visible> Cull(const Camera& camera, const Matrix& worldToView) {
         if (!(area.Overlaps({}) && seen.Max().z >= camera.NearPlane() && seen.Min().z <= camera.FarPlane())) continue;
 
         const int queue = renderer->SharedMaterial() ? renderer->SharedMaterial()->renderQueue : Material::DefaultQueue;
-        visibles.push_back({{renderer->GetSortingLayer(), renderer->SortingOrder(), queue, -seen.center.z, renderer->InstanceId()},
-                            renderer, ClipOf(*renderer, worldToView)});
+        visibles.push_back(
+            {{renderer->GetSortingLayer(), renderer->SortingOrder(), queue, -seen.center.z, renderer->InstanceId()},
+             renderer,
+             ClipOf(*renderer, worldToView)});
     }
     return visibles;
 }
@@ -91,7 +93,8 @@ FramePlan FramePlan::OfScene() {
     return plan;
 }
 
-void FramePlan::DrawMesh(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material, const Matrix& toWorld) {
+void FramePlan::DrawMesh(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material,
+                         const Matrix& toWorld) {
     ForgetOldLooseMeshes();
     if (mesh && material) looseMeshes.push_back({std::move(mesh), std::move(material), toWorld, Time::FrameCount()});
 }

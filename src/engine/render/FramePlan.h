@@ -17,7 +17,8 @@ struct FramePlan final {
     /// The scene as it is now: the cameras, then screen pictures, debug controls and the overlay.
     static FramePlan OfScene();
     /// Shows a mesh in this frame only, on top, in every camera that sees the default layer.
-    static void DrawMesh(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material, const Matrix& toWorld);
+    static void DrawMesh(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material,
+                         const Matrix& toWorld);
 
     int DrawCalls() const;
     /// Roughly how many times each pixel is painted.

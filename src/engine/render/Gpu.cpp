@@ -112,7 +112,8 @@ Gpu::Gpu() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
     const auto attribute = [](GLuint location, GLint size, std::size_t offset) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(ScreenVertex), reinterpret_cast<void*>(offset));
+        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(ScreenVertex),
+                              reinterpret_cast<void*>(offset));
     };
     attribute(0, 2, offsetof(ScreenVertex, position));
     attribute(1, 2, offsetof(ScreenVertex, uv));
@@ -149,7 +150,8 @@ void Gpu::Draw(const DrawList& list, PixelRect viewport) {
 
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(list.Vertices()) * sizeof(ScreenVertex), list.Vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(list.Vertices()) * sizeof(ScreenVertex), list.Vertices().data(),
+                 GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(std::uint32_t), indices.data(), GL_STREAM_DRAW);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glEnable(GL_SCISSOR_TEST);
@@ -166,7 +168,8 @@ void Gpu::Draw(const DrawList& list, PixelRect viewport) {
         if (state.texture) Bind(state.texture);
         (state.isBlended ? glEnable : glDisable)(GL_BLEND);
         Scissor(state.clip.Within(viewport));
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indices.size()), GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indices.size()), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(offset));
         offset += call.indices.size() * sizeof(std::uint32_t);
     }
     glDisable(GL_SCISSOR_TEST);
@@ -203,7 +206,8 @@ void Gpu::FreeTextures() {
         entry = entry->first.expired() ? free(entry) : std::next(entry);
     }
     while (texels > TexelBudget) {
-        const auto oldest = std::ranges::min_element(uploads, {}, [](const auto& entry) { return entry.second.lastFrame; });
+        const auto oldest =
+            std::ranges::min_element(uploads, {}, [](const auto& entry) { return entry.second.lastFrame; });
         if (oldest->second.lastFrame == frame) break;
         texels -= oldest->second.texels;
         free(oldest);

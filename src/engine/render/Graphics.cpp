@@ -4,7 +4,8 @@ void Graphics::Draw(PixelRect viewport) {
     const FramePlan plan = FramePlan::OfScene();
     gpu.BeginFrame();
     for (const FramePlan::Pass& pass : plan.passes) {
-        const PixelRect area = ViewArea{pass.viewport.Min() * 2.0f - 1.0f, pass.viewport.Max() * 2.0f - 1.0f}.Within(viewport);
+        const PixelRect area =
+            ViewArea{pass.viewport.Min() * 2.0f - 1.0f, pass.viewport.Max() * 2.0f - 1.0f}.Within(viewport);
         if (area.IsEmpty()) continue;
         if (pass.clearColor) gpu.Clear(area, *pass.clearColor);
         gpu.Draw(pass.list, area);

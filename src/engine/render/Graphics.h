@@ -9,8 +9,8 @@ public:
     /// Kept for those who animate it; no shader is lit.
     static inline Color ambientLight = Color::Black();
 
-    /// Draws the virtual screen into `viewport`, centred in the window and measured from its bottom left. The rest of the
-    /// window turns black.
+    /// Draws the virtual screen into `viewport`, centred in the window and measured from its bottom left. The rest of
+    /// the window turns black.
     void Draw(PixelRect viewport);
     /// Draws into a picture instead.
     Image Capture(int width, int height);

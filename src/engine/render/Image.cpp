@@ -26,7 +26,8 @@ std::optional<Image> Image::Decode(std::string_view bytes) {
     if (bytes.size() > std::numeric_limits<int>::max()) return std::nullopt;
     int width = 0, height = 0;
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width, &height, nullptr, Channels),
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
+                              &height, nullptr, Channels),
         stbi_image_free);
     if (!decoded) return std::nullopt;
     Image image(width, height);
@@ -79,7 +80,9 @@ PixelRect Image::VisibleArea() const {
 void Image::Premultiply() {
     for (Pixel& pixel : pixels) {
         if (pixel.a == 255) continue;
-        const auto scale = [&](std::uint8_t channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
+        const auto scale = [&](std::uint8_t channel) {
+            return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
+        };
         pixel = {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
     }
 }

@@ -13,8 +13,8 @@ struct BoneWeight {
     std::array<float, 4> weights{};
 };
 
-/// Triangles made at run time or written in data. Nothing is lit, so there are no normals. The lists beside the vertices
-/// may be shorter than they: a missing colour is white and a missing coordinate zero.
+/// Triangles made at run time or written in data. Nothing is lit, so there are no normals. The lists beside the
+/// vertices may be shorter than they: a missing colour is white and a missing coordinate zero.
 class Mesh final : public Object {
 public:
     static constexpr std::string_view Folder = "meshes";

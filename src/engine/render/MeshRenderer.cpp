@@ -3,5 +3,6 @@
 REGISTER(MeshRenderer)
 
 void MeshRenderer::Draw(DrawList& list) const {
-    if (mesh && SharedMaterial()) list.Add(*SharedMaterial(), mesh->Corners(), mesh->triangles, GetTransform().LocalToWorld());
+    if (mesh && SharedMaterial())
+        list.Add(*SharedMaterial(), mesh->Corners(), mesh->triangles, GetTransform().LocalToWorld());
 }

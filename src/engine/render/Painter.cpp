@@ -42,7 +42,8 @@ void Painter::Fill(const Rect& area, Color top, Color bottom, float cornerRadius
         const Vector2 side(corner == 0 || corner == 3 ? 1 : -1, corner < 2 ? 1 : -1);
         const Vector2 center = area.Center() + side * (area.Size() / 2.0f - radius);
         for (int step = 0; step <= CornerSteps; ++step) {
-            const Vector2 outward = Rotated({1, 0}, 90.0f * static_cast<float>(corner * CornerSteps + step) / CornerSteps);
+            const Vector2 outward =
+                Rotated({1, 0}, 90.0f * static_cast<float>(corner * CornerSteps + step) / CornerSteps);
             const Color color = Lerp(bottom, top, InverseLerp(area.y, area.Max().y, center.y + outward.y * radius));
             vertices.push_back({Vector3(center + outward * (radius - SoftRim), 0), {}, color});
             vertices.push_back({Vector3(center + outward * (radius + SoftRim), 0), {}, color.WithAlpha(0)});

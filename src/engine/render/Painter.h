@@ -14,7 +14,8 @@ enum class TextAnchor {
     LowerLeft, LowerCenter, LowerRight,
     // clang-format on
 };
-ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight)
+ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter,
+     LowerRight)
 
 struct TextStyle {
     float size = 40;  ///< Pixels to the em.

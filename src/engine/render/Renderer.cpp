@@ -10,8 +10,14 @@ Material& Renderer::OwnMaterial() {
     return *material;
 }
 
-Bounds Renderer::WorldBounds() const { return Transformed(LocalBounds(), GetTransform().LocalToWorld()); }
+Bounds Renderer::WorldBounds() const {
+    return Transformed(LocalBounds(), GetTransform().LocalToWorld());
+}
 
-void Renderer::OnEnable() { Registry<Renderer>::Add(*this); }
+void Renderer::OnEnable() {
+    Registry<Renderer>::Add(*this);
+}
 
-void Renderer::OnDisable() { Registry<Renderer>::Remove(*this); }
+void Renderer::OnDisable() {
+    Registry<Renderer>::Remove(*this);
+}

@@ -24,8 +24,8 @@ public:
     virtual Bounds LocalBounds() const { return {}; }
     /// For culling and sorting. Override it instead of LocalBounds when the triangles live in world space.
     virtual Bounds WorldBounds() const;
-    /// Adds the triangles, back to front. Only called for frames that are drawn, so it must change nothing that the game
-    /// can see.
+    /// Adds the triangles, back to front. Only called for frames that are drawn, so it must change nothing that the
+    /// game can see.
     virtual void Draw(DrawList& list) const = 0;
 
 protected:

@@ -21,7 +21,9 @@ SortingLayer SortingLayer::Named(std::string_view name) {
     return layer;
 }
 
-bool SortingLayer::IsValid() const { return !Name().empty(); }
+bool SortingLayer::IsValid() const {
+    return !Name().empty();
+}
 
 std::string SortingLayer::Name() const {
     const long index = long{id} + IndexOf("Default");

@@ -4,7 +4,9 @@
 
 #include "engine/render/Atlas.h"
 
-const Sprite* Sprite::Find(std::string_view name) { return Open(std::string(name)).get(); }
+const Sprite* Sprite::Find(std::string_view name) {
+    return Open(std::string(name)).get();
+}
 
 std::shared_ptr<Sprite> Sprite::Open(const std::string& name) {
     static const auto byName = [] {

@@ -6,9 +6,12 @@ REGISTER(SpriteRenderer)
 
 Bounds SpriteRenderer::LocalBounds() const {
     if (!sprite) return {};
-    return {Vector3(sprite->untrimmed.Center(), 0) * UnitsPerPixel(), Vector3(sprite->untrimmed.Size(), 0) / pixelsPerUnit};
+    return {Vector3(sprite->untrimmed.Center(), 0) * UnitsPerPixel(),
+            Vector3(sprite->untrimmed.Size(), 0) / pixelsPerUnit};
 }
 
 void SpriteRenderer::Draw(DrawList& list) const {
-    if (sprite) list.AddSprite(*sprite, glm::scale(GetTransform().LocalToWorld(), UnitsPerPixel()), color, SharedMaterial().get());
+    if (sprite)
+        list.AddSprite(*sprite, glm::scale(GetTransform().LocalToWorld(), UnitsPerPixel()), color,
+                       SharedMaterial().get());
 }

@@ -15,7 +15,9 @@ std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
     return size ? std::make_shared<Texture>(file, size->width, size->height) : nullptr;
 }
 
-Texture::Texture(Image pixels) { SetPixels(std::move(pixels)); }
+Texture::Texture(Image pixels) {
+    SetPixels(std::move(pixels));
+}
 
 Texture::Texture(std::filesystem::path file, int width, int height)
     : name(file.stem()), file(std::move(file)), width(width), height(height) {}

@@ -1,4 +1,8 @@
 #include "drive/DataCheck.h"
+#include "engine/animation/AnimatorGraph.h"
+#include "engine/animation/SkeletonData.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
 
@@ -6,7 +10,9 @@ namespace {
 
 /// Building a template resolves all of its components, fields, references and resources.
 void CheckTemplates(DataProblems& problems) {
-    for (const std::string& path : Resources::List("templates")) problems.Try([&] { Templates::Load(path); });
+    for (const char* folder : {"templates", "effects"}) {
+        for (const std::string& path : Resources::List(folder)) problems.Try([&] { Templates::Load(path); });
+    }
 }
 const Registered<DataCheck> templates({"templates", CheckTemplates});
 
@@ -19,5 +25,15 @@ void CheckSettings(DataProblems& problems) {
     }
 }
 const Registered<DataCheck> settings({"settings", CheckSettings});
+
+template <class Resource>
+void LoadAll(DataProblems& problems) {
+    for (const std::string& path : Resources::List(Resource::Folder))
+        problems.Try([&] { Resources::Load<Resource>(path); });
+}
+const Registered<DataCheck> skeletons({"skeletons", LoadAll<SkeletonData>});
+const Registered<DataCheck> graphs({"graphs", LoadAll<AnimatorGraph>});
+const Registered<DataCheck> materials({"materials", LoadAll<Material>});
+const Registered<DataCheck> meshes({"meshes", LoadAll<Mesh>});
 
 }  // namespace
