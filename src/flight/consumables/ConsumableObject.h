@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/scene/Scene.h"
+#include "flight/consumables/ConsumablesType.h"
+
+class ConsumableInfo;
+
+/// Something that the player owns a number of and spends: hearts and boosters. The number is saved; being armed or
+/// active is not.
+class ConsumableObject : public Component {
+public:
+    static inline Event<ConsumableObject&> OnChangeCount;
+    /// Just before it becomes active.
+    static inline Event<ConsumableObject&> OnUsedConsumableObject;
+
+    virtual void Initialize();
+
+    virtual int Count() const;
+    /// Stops at 0.
+    virtual void SetCount(int value);
+    bool IsAvailable() const { return Count() > 0; }
+
+    /// Armed for the next throw.
+    bool IsBought() const { return isBought; }
+    void SetIsBought(bool value) { isBought = value; }
+
+    bool IsActive() const { return isActive; }
+    /// False when it was active already.
+    bool Activate();
+    /// Also disarms. Does nothing unless it is active.
+    void Diactivate();
+    /// Does nothing unless it is active.
+    void UpdateConsumable(float deltaTime);
+
+    ConsumablesType GetConsumablesType() const { return consumablesType; }
+    bool IsAlwaysExist() const { return isAlwaysExist; }
+    /// The shop's item of this type, from Initialize on.
+    ConsumableInfo* CachedConsumableInfo() const { return cachedConsumableInfo.Get(); }
+
+protected:
+    virtual void ActivateInternal() {}
+    virtual void DiactivateInternal() {}
+    virtual void UpdateInternal(float /*deltaTime*/) {}
+
+    std::string CountKey() const;
+    void StoreCount(int value);
+
+    bool isActive = false;
+
+private:
+    ConsumablesType consumablesType = ConsumablesType::None;
+    bool isAlwaysExist = false;  ///< Ticked from the start of the game, without being activated.
+
+    Ref<ConsumableInfo> cachedConsumableInfo;
+    bool isBought = false;
+
+    COMPONENT(ConsumableObject, Component, consumablesType, isAlwaysExist)
+};
