@@ -1,0 +1,3 @@
+#include "levels/match/CampaignLevelStateMachineState.h"
+
+REGISTER(CampaignLevelStateMachineState)

@@ -1,0 +1,3 @@
+#include "levels/match/StageLevelStateMachineState.h"
+
+REGISTER(StageLevelStateMachineState)

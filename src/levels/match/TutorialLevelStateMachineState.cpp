@@ -1,0 +1,3 @@
+#include "levels/match/TutorialLevelStateMachineState.h"
+
+REGISTER(TutorialLevelStateMachineState)
