@@ -1,0 +1,86 @@
+#pragma once
+
+#include "audio/AudioCategory.h"
+#include "audio/AudioKeys.h"
+#include "frame/app/SingletonBehaviour.h"
+#include "gui/core/GUIScreenType.h"
+#include "gui/core/PopupType.h"
+
+class GUIPopup;
+class GUIScreen;
+class SoundObject;
+enum class StageLevelStates;
+
+/// The game's sound policy: the door through which everything plays by key, the player's two switches, the mute during
+/// adverts, and the music. Every track runs together with its "radio" twin, which is the one heard behind popups.
+class AudioManager final : public SingletonBehaviour<AudioManager> {
+public:
+    static inline Event<bool> OnMusicChanged;
+    static inline Event<bool> OnSoundChanged;
+
+    /// Empty when nothing was started, and again once the sound has ended. All of these ignore an empty key.
+    static Ref<SoundObject> PlayAudioWithKey(std::string_view audioKey);
+    /// Unless it is playing already.
+    static void PlaySingleAudioWithKey(std::string_view key);
+    /// The same: whether it loops is up to the item.
+    static void PlayLoopAudioWithKey(std::string_view key) { PlaySingleAudioWithKey(key); }
+    static void StopAudioWithKey(std::string_view key, float fade);
+    /// The penguin says one line at a time.
+    void PlayPenguinAudio(std::string_view audioKey);
+
+    bool IsMusicEnabled() const { return isMusicEnabled; }
+    void SetMusicEnabled(bool value);
+    void EnableMusic() { SetMusicEnabled(true); }
+    void DisableMusic() { SetMusicEnabled(false); }
+
+    bool IsSoundsEnabled() const { return isSoundsEnabled; }
+    void SetSoundsEnabled(bool value);
+    void EnableSounds() { SetSoundsEnabled(true); }
+    void DisableSounds() { SetSoundsEnabled(false); }
+
+    /// Silences everything while an advert plays, and leaves the switches as they are.
+    bool IsMuteSounds() const { return isMuteSounds; }
+    void SetMuteSounds(bool value);
+    void MuteSounds() { SetMuteSounds(true); }
+    void UnMuteSounds() { SetMuteSounds(false); }
+
+    static void SetCategoryMute(AudioCategory category);
+    static void SetCategoryUnMute(AudioCategory category);
+    void MuteCategoriesExceptSelected(std::span<const std::string_view> categoryNames) const;
+    void UnMuteCategoriesExceptSelected(std::span<const std::string_view> categoryNames) const;
+
+private:
+    void OnEnable() override;
+    void Start() override { RestoreSwitches(); }
+
+    void RestoreSwitches();
+    void ApplyMusicVolumes() const;
+    void ApplySoundVolumes() const;
+    void SwitchRadio(bool isOn);
+    /// Replaces the music and its twin; `loop` follows when `track` ends.
+    void PlayMusic(std::string_view track, std::string_view loop = {});
+    void ReplaceTrack(Ref<SoundObject>& held, const std::string& track, std::string loop);
+    void PlayMenuMusic();
+
+    void GameManager_OnGameLoaded();
+    void CharacterBear_OnCharacterLaunch();
+    void StageLevelStateMachineState_OnLevelStateEnter(StageLevelStates state);
+    void GUIScreen_OnScreenShow(GUIScreen& screen);
+    void GUIScreen_OnScreenHide(GUIScreen& screen);
+    void GUIPopup_OnPopupShow(GUIPopup& popup);
+    void GUIPopup_OnPopupHide(GUIPopup& popup);
+
+    std::vector<GUIScreenType> screenWithMuteSounds;  ///< Screens during which the twin is heard.
+    std::vector<PopupType> popupWithoutMuteSounds;    ///< Popups during which it is not.
+
+    bool isMusicEnabled = false;
+    bool isSoundsEnabled = false;
+    bool isMuteSounds = false;
+    bool isRadioMusicEnable = false;
+    std::map<std::string, float> soundCategoriesVolumes;  ///< As authored.
+    Ref<SoundObject> cachedLoopAudio;
+    Ref<SoundObject> cachedLoopAudioRadio;
+    Ref<SoundObject> cachedPenguinAudio;
+
+    COMPONENT(AudioManager, Component, screenWithMuteSounds, popupWithoutMuteSounds)
+};

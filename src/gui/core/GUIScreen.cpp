@@ -1,0 +1,13 @@
+#include "gui/core/GUIScreen.h"
+
+REGISTER(GUIScreen)
+
+void GUIScreen::Show(Completion onFinished, bool immediately, float delay, bool callInvokes) {
+    GUIControl::Show(std::move(onFinished), immediately, delay, callInvokes);
+    OnScreenShow(*this);
+}
+
+void GUIScreen::Hide(Completion onFinished, bool immediately, float delay, bool callInvokes) {
+    OnScreenHide(*this);
+    GUIControl::Hide(std::move(onFinished), immediately, delay, callInvokes);
+}
