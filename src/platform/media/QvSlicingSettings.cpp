@@ -1,0 +1,3 @@
+#include "platform/media/QvSlicingSettings.h"
+
+REGISTER(QvSlicingSettings)

@@ -1,0 +1,4 @@
+#include "platform/store/QvNetworkUser.h"
+
+REGISTER(QvNetworkUser)
+REGISTER(QvNetworkUserManager)
