@@ -6,5 +6,18 @@
 enum class BannerPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight };
 ENUM(BannerPosition, Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight)
 
-enum class BannerSize { kGADAdSizeBannerType, kGADAdSizeLargeBannerType, kGADAdSizeMediumRectangleType, kGADAdSizeFullBannerType, kGADAdSizeLeaderboardType, kGADAdSizeSkyscraperType, kGADAdSizeSmartBannerPortraitType, kGADAdSizeSmartBannerLandscapeType, kGADAdSizeFluidType, kGADAdSizeInvalidType };
-ENUM(BannerSize, kGADAdSizeBannerType, kGADAdSizeLargeBannerType, kGADAdSizeMediumRectangleType, kGADAdSizeFullBannerType, kGADAdSizeLeaderboardType, kGADAdSizeSkyscraperType, kGADAdSizeSmartBannerPortraitType, kGADAdSizeSmartBannerLandscapeType, kGADAdSizeFluidType, kGADAdSizeInvalidType)
+enum class BannerSize {
+    kGADAdSizeBannerType,
+    kGADAdSizeLargeBannerType,
+    kGADAdSizeMediumRectangleType,
+    kGADAdSizeFullBannerType,
+    kGADAdSizeLeaderboardType,
+    kGADAdSizeSkyscraperType,
+    kGADAdSizeSmartBannerPortraitType,
+    kGADAdSizeSmartBannerLandscapeType,
+    kGADAdSizeFluidType,
+    kGADAdSizeInvalidType
+};
+ENUM(BannerSize, kGADAdSizeBannerType, kGADAdSizeLargeBannerType, kGADAdSizeMediumRectangleType,
+     kGADAdSizeFullBannerType, kGADAdSizeLeaderboardType, kGADAdSizeSkyscraperType, kGADAdSizeSmartBannerPortraitType,
+     kGADAdSizeSmartBannerLandscapeType, kGADAdSizeFluidType, kGADAdSizeInvalidType)

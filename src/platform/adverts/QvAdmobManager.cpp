@@ -18,14 +18,26 @@ void QvAdmobManager::Initialize() {
     Call("QvAdmobInit", {Settings::AppKey(), Settings::UnitID(), Settings::SizeType(), Settings::PositionType()});
 }
 
-bool QvAdmobManager::IsBannerAvailable() { return Call<bool>("QvAdmobIsBannerAvalaible"); }
+bool QvAdmobManager::IsBannerAvailable() {
+    return Call<bool>("QvAdmobIsBannerAvalaible");
+}
 
-void QvAdmobManager::ShowBanner() { Call("QvAdmobShowBanner"); }
+void QvAdmobManager::ShowBanner() {
+    Call("QvAdmobShowBanner");
+}
 
-void QvAdmobManager::HideBanner() { Call("QvAdmobHideBanner"); }
+void QvAdmobManager::HideBanner() {
+    Call("QvAdmobHideBanner");
+}
 
-void QvAdmobManager::ChangeUnitId(const std::string& unitId) { Call("QvAdmobChangeUnitId", {unitId}); }
+void QvAdmobManager::ChangeUnitId(const std::string& unitId) {
+    Call("QvAdmobChangeUnitId", {unitId});
+}
 
-void QvAdmobManager::Resize(BannerSize size, BannerPosition position) { Call("QvAdmobResize", {static_cast<int>(size), static_cast<int>(position)}); }
+void QvAdmobManager::Resize(BannerSize size, BannerPosition position) {
+    Call("QvAdmobResize", {static_cast<int>(size), static_cast<int>(position)});
+}
 
-void QvAdmobManager::SetPositionType(BannerPosition position) { Call("QvAdmobSetPosition", {static_cast<int>(position)}); }
+void QvAdmobManager::SetPositionType(BannerPosition position) {
+    Call("QvAdmobSetPosition", {static_cast<int>(position)});
+}

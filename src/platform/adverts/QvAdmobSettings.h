@@ -7,7 +7,8 @@
 class QvAdmobSettings final : public QvSdkSettings<QvAdmobSettings> {
 public:
     static constexpr std::string_view Section = "admob";
-    static constexpr std::string_view DEPENDENCIES_GRADLE_ELEMENTS = "compile \"com.google.android.gms:play-services-ads:$GOOGLE_PLAY_SERVICES\"";
+    static constexpr std::string_view DEPENDENCIES_GRADLE_ELEMENTS =
+        "compile \"com.google.android.gms:play-services-ads:$GOOGLE_PLAY_SERVICES\"";
 
     static std::string AppKey() { return Configured("appKey", Instance().appKey); }
     static std::string UnitID() { return Configured("unitID", Instance().unitID); }
@@ -32,5 +33,8 @@ public:
     std::string menuUnitID;
     std::string inGameUnitID;
 
-    FIELDS(QvAdmobSettings, Object, androidTestDevices, appKey, unitID, positionTypeBanner, isNeedUseViewConstraints, sizeTypeBanner, isTestDevicesNeeded, additionalTestDevices, appLovinSDKKey, isNeedInitializeAppLovinSDK, linkAdMobFramework, linkAppLovinFramework, androidAdditionalTestDevicesIds, menuUnitID, inGameUnitID, androidSettings)
+    FIELDS(QvAdmobSettings, Object, androidTestDevices, appKey, unitID, positionTypeBanner, isNeedUseViewConstraints,
+           sizeTypeBanner, isTestDevicesNeeded, additionalTestDevices, appLovinSDKKey, isNeedInitializeAppLovinSDK,
+           linkAdMobFramework, linkAppLovinFramework, androidAdditionalTestDevicesIds, menuUnitID, inGameUnitID,
+           androidSettings)
 };

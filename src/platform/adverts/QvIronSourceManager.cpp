@@ -23,16 +23,24 @@ void QvIronSourceManager::SetUserConsent(bool isConsentAvailable) {
 
 void QvIronSourceManager::Initialize() {
     if (!PassConsentGate()) return;
-    Call("QvIronSourceSetInterstitialCallbacks", {Proxy(OnIronSourceInterstitialShow), Proxy(OnIronSourceInterstitialFinish), Proxy(OnIronSourceInterstitialClicked), Proxy(OnIronSourceInterstitialLoaded)});
-    Call("QvIronSourceSetVideoCallbacks", {Proxy(OnIronSourceVideoShow), Proxy(OnIronSourceVideoClicked), Proxy(OnIronSourceVideoFinish, VideoDismissDelay)});
-    Call("QvIronSourceSetOfferwallCallbacks", {Proxy(OnIronSourceOfferwallInitialized), Proxy(&OfferwallCreditsReceived), Proxy(OnIronSourceOfferwallShow)});
+    Call("QvIronSourceSetInterstitialCallbacks",
+         {Proxy(OnIronSourceInterstitialShow), Proxy(OnIronSourceInterstitialFinish),
+          Proxy(OnIronSourceInterstitialClicked), Proxy(OnIronSourceInterstitialLoaded)});
+    Call("QvIronSourceSetVideoCallbacks", {Proxy(OnIronSourceVideoShow), Proxy(OnIronSourceVideoClicked),
+                                           Proxy(OnIronSourceVideoFinish, VideoDismissDelay)});
+    Call("QvIronSourceSetOfferwallCallbacks",
+         {Proxy(OnIronSourceOfferwallInitialized), Proxy(&OfferwallCreditsReceived), Proxy(OnIronSourceOfferwallShow)});
     Call("QvIronSourceInit", {QvIronSourceSettings::AppKey()});
     if (QvIronSourceSettings::ValidateIntegration()) Call("QvIronSourceValidateIntegration");
 }
 
-std::string QvIronSourceManager::GetVersion() { return Call<std::string>("QvIronSourceGetVersion"); }
+std::string QvIronSourceManager::GetVersion() {
+    return Call<std::string>("QvIronSourceGetVersion");
+}
 
-bool QvIronSourceManager::IsVideoAvailable() { return Call<bool>("QvIronSourceIsVideoAvailable"); }
+bool QvIronSourceManager::IsVideoAvailable() {
+    return Call<bool>("QvIronSourceIsVideoAvailable");
+}
 
 bool QvIronSourceManager::ShowVideo() {
     if (!IsVideoAvailable()) return false;
@@ -40,7 +48,9 @@ bool QvIronSourceManager::ShowVideo() {
     return true;
 }
 
-bool QvIronSourceManager::IsInterstitialAvailable() { return Call<bool>("QvIronSourceIsInterstitialAvailable"); }
+bool QvIronSourceManager::IsInterstitialAvailable() {
+    return Call<bool>("QvIronSourceIsInterstitialAvailable");
+}
 
 bool QvIronSourceManager::ShowInterstitial() {
     if (!IsInterstitialAvailable()) return false;
@@ -48,17 +58,29 @@ bool QvIronSourceManager::ShowInterstitial() {
     return true;
 }
 
-void QvIronSourceManager::RequestInterstitial() { Call("QvIronSourceFetchInterstitial"); }
+void QvIronSourceManager::RequestInterstitial() {
+    Call("QvIronSourceFetchInterstitial");
+}
 
-void QvIronSourceManager::ShowOfferwall() { Call("QvIronSourceShowOfferwall"); }
+void QvIronSourceManager::ShowOfferwall() {
+    Call("QvIronSourceShowOfferwall");
+}
 
-void QvIronSourceManager::ReceiveCredits() { Call("QvIronSourceReceiveCredits"); }
+void QvIronSourceManager::ReceiveCredits() {
+    Call("QvIronSourceReceiveCredits");
+}
 
-int QvIronSourceManager::CurrentReceivedCredits() { return PlayerStore::GetInt(CURRENT_RECEIVED_CREDITS); }
+int QvIronSourceManager::CurrentReceivedCredits() {
+    return PlayerStore::GetInt(CURRENT_RECEIVED_CREDITS);
+}
 
-void QvIronSourceManager::SaveCredits(int amount) { PlayerStore::SetInt(CURRENT_RECEIVED_CREDITS, amount); }
+void QvIronSourceManager::SaveCredits(int amount) {
+    PlayerStore::SetInt(CURRENT_RECEIVED_CREDITS, amount);
+}
 
-void QvIronSourceManager::VideoCallbacksWrongOrder() { EngineAnalytics::CustomEvent("video_callbacks_wrong_order"); }
+void QvIronSourceManager::VideoCallbacksWrongOrder() {
+    EngineAnalytics::CustomEvent("video_callbacks_wrong_order");
+}
 
 void QvIronSourceManager::OfferwallCreditsReceived(int totalCredits, bool isFirstCreditsCheck) {
     if (isFirstCreditsCheck) return SaveCredits(totalCredits);

@@ -69,5 +69,6 @@ public:
     int modules = static_cast<int>(IronSourceModule::RewardedVideo) | static_cast<int>(IronSourceModule::Interstitial);
     IronSourceBannerSettings bannerSettings;
 
-    FIELDS(QvIronSourceSettings, Object, appKey, checkValidate, excludeFrameworks, linkIronSourceFramework, modules, bannerSettings, androidSettings)
+    FIELDS(QvIronSourceSettings, Object, appKey, checkValidate, excludeFrameworks, linkIronSourceFramework, modules,
+           bannerSettings, androidSettings)
 };

@@ -13,10 +13,16 @@ void QvTapdaqManager::SetUserConsent(bool isConsentAvailable) {
 void QvTapdaqManager::Initialize() {
     if (!PassConsentGate()) return;
     using Settings = QvTapdaqSettings;
-    Call("QvTapdaqSetCallbacks", {Proxy(OnTapdaqInterstitialShow), Proxy(OnTapdaqInterstitialFinish), Proxy(OnTapdaqInterstitialClick)});
-    Call("QvTapdaqInit", {Settings::AppID(), Settings::ClientKey(), Settings::PlacementTag(), Settings::IsPortrait(), Settings::EnableTestMode()});
+    Call("QvTapdaqSetCallbacks",
+         {Proxy(OnTapdaqInterstitialShow), Proxy(OnTapdaqInterstitialFinish), Proxy(OnTapdaqInterstitialClick)});
+    Call("QvTapdaqInit", {Settings::AppID(), Settings::ClientKey(), Settings::PlacementTag(), Settings::IsPortrait(),
+                          Settings::EnableTestMode()});
 }
 
-bool QvTapdaqManager::IsInterstitialAvailable() { return Call<bool>("QvTapdaqIsInterstitialAvailable"); }
+bool QvTapdaqManager::IsInterstitialAvailable() {
+    return Call<bool>("QvTapdaqIsInterstitialAvailable");
+}
 
-void QvTapdaqManager::ShowInterstitial() { Call("QvTapdaqShowInterstitial"); }
+void QvTapdaqManager::ShowInterstitial() {
+    Call("QvTapdaqShowInterstitial");
+}

@@ -28,5 +28,6 @@ public:
     std::vector<std::string> queriesSchemes;
     std::string deepLinkName;
 
-    FIELDS(QvTapdaqSettings, Object, appID, key, schemePrefix, placementTag, isPortrait, enableTestMode, additionalURLSchemes, additionalQueriesSchemes, queriesSchemes, deepLinkName, androidSettings)
+    FIELDS(QvTapdaqSettings, Object, appID, key, schemePrefix, placementTag, isPortrait, enableTestMode,
+           additionalURLSchemes, additionalQueriesSchemes, queriesSchemes, deepLinkName, androidSettings)
 };

@@ -14,8 +14,10 @@ public:
 
     static void SetUserConsent(bool isConsentAvailable);
     static void Initialize();
-    static void LogEvent(const std::string& eventName, const JavaString& category = {}, const JavaString& param1 = {}, const JavaString& param2 = {});
-    static void LogEvent(const std::string& eventName, const JavaString& category, const JavaString& param1, const JavaString& param2, int value);
+    static void LogEvent(const std::string& eventName, const JavaString& category = {}, const JavaString& param1 = {},
+                         const JavaString& param2 = {});
+    static void LogEvent(const std::string& eventName, const JavaString& category, const JavaString& param1,
+                         const JavaString& param2, int value);
 
     static bool IsOfferwallAvailable() { return true; }
     static void ShowOfferwall();

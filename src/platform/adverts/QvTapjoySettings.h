@@ -7,7 +7,8 @@ class QvTapjoySettings final : public QvSdkSettings<QvTapjoySettings> {
 public:
     static constexpr std::string_view Section = "tapjoy";
     /// Commented out, so that a build adds nothing.
-    static constexpr std::string_view DEPENDENCIES_GRADLE_ELEMENTS = "//compile 'com.tapjoy:tapjoy-android-sdk:11.12.2@aar'";
+    static constexpr std::string_view DEPENDENCIES_GRADLE_ELEMENTS =
+        "//compile 'com.tapjoy:tapjoy-android-sdk:11.12.2@aar'";
     static constexpr std::string_view REPOSITORIES_GRADLE_ELEMENTS = "maven { url 'https://offerwall.invalid/maven' }";
 
     static std::string AppKey() { return Configured("appKey", Instance().appKey); }

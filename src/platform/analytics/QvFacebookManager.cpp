@@ -14,15 +14,25 @@ void QvFacebookManager::Initialize() {
     Call("QvFacebookInit", {Settings::AppID(), Settings::DisplayName(), Settings::ClientToken()});
 }
 
-void QvFacebookManager::LogEvent(const std::string& eventName, double valueToSum, const TextParameters& parameters) { Call("QvFacebookLogEvent", WithParameters({eventName, valueToSum}, parameters)); }
+void QvFacebookManager::LogEvent(const std::string& eventName, double valueToSum, const TextParameters& parameters) {
+    Call("QvFacebookLogEvent", WithParameters({eventName, valueToSum}, parameters));
+}
 
-void QvFacebookManager::LogEventWithoutValue(const std::string& eventName, const TextParameters& parameters) { Call("QvFacebookLogEventWithEmptyValue", WithParameters({eventName}, parameters)); }
+void QvFacebookManager::LogEventWithoutValue(const std::string& eventName, const TextParameters& parameters) {
+    Call("QvFacebookLogEventWithEmptyValue", WithParameters({eventName}, parameters));
+}
 
-void QvFacebookManager::LogPurchase(double amount, const std::string& currency, const TextParameters& parameters) { Call("QvFacebookLogPurchase", WithParameters({amount, currency}, parameters)); }
+void QvFacebookManager::LogPurchase(double amount, const std::string& currency, const TextParameters& parameters) {
+    Call("QvFacebookLogPurchase", WithParameters({amount, currency}, parameters));
+}
 
-void QvFacebookManager::Login() { Call("QvFacebookLogin", {Proxy(&LoginAnswered)}); }
+void QvFacebookManager::Login() {
+    Call("QvFacebookLogin", {Proxy(&LoginAnswered)});
+}
 
-void QvFacebookManager::LoginWithGetData() { Call("QvFacebookLoginWithGetData", {Proxy(&LoginAnswered), nullptr, nullptr, nullptr, Proxy(&TokenReceived)}); }
+void QvFacebookManager::LoginWithGetData() {
+    Call("QvFacebookLoginWithGetData", {Proxy(&LoginAnswered), nullptr, nullptr, nullptr, Proxy(&TokenReceived)});
+}
 
 void QvFacebookManager::Logout() {
     Call("QvFacebookLogout", {Proxy(&LoginAnswered)});

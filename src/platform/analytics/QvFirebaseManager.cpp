@@ -14,7 +14,8 @@ const QvBridgeRegistry entry("QvFirebaseManager", {&QvFirebaseManager::SetUserCo
 std::string ParameterText(const AnalyticsParameters& parameters) {
     std::vector<std::string> entries;
     for (const auto& [key, value] : parameters) {
-        entries.push_back(fmt::format("\"{}\": {}", key, std::visit([](const auto& held) { return ToText(held); }, value)));
+        entries.push_back(
+            fmt::format("\"{}\": {}", key, std::visit([](const auto& held) { return ToText(held); }, value)));
     }
     return fmt::format("{{{}}}", fmt::join(entries, ","));
 }
@@ -34,25 +35,42 @@ void QvFirebaseManager::Initialize() {
         keys.push_back(setting.key);
         values.push_back(setting.value);
     }
-    Call("QvFirebaseInit", {QvFirebaseSettings::CacheExpiration(), false, Proxy(&RemoteConfigDidFetch), static_cast<int>(keys.size()), keys, values});
+    Call("QvFirebaseInit", {QvFirebaseSettings::CacheExpiration(), false, Proxy(&RemoteConfigDidFetch),
+                            static_cast<int>(keys.size()), keys, values});
     if (!std::exchange(isInitialized, true)) OnInitialize();
 }
 
-void QvFirebaseManager::LogEvent(const std::string& name) { Call("QvFirebaseLogEvent", {name}); }
+void QvFirebaseManager::LogEvent(const std::string& name) {
+    Call("QvFirebaseLogEvent", {name});
+}
 
-void QvFirebaseManager::LogEvent(const std::string& name, const AnalyticsParameters& parameters) { Call("QvFirebaseLogEventParams", {name, ParameterText(parameters)}); }
+void QvFirebaseManager::LogEvent(const std::string& name, const AnalyticsParameters& parameters) {
+    Call("QvFirebaseLogEventParams", {name, ParameterText(parameters)});
+}
 
-void QvFirebaseManager::LogEvent(const std::string& name, int value) { Call("QvFirebaseLogEventInt", {name, value}); }
+void QvFirebaseManager::LogEvent(const std::string& name, int value) {
+    Call("QvFirebaseLogEventInt", {name, value});
+}
 
-void QvFirebaseManager::SetUserProperty(const std::string& propertyName, const std::string& propertyValue) { Call("QvFirebaseSetUserProperty", {propertyName, propertyValue}); }
+void QvFirebaseManager::SetUserProperty(const std::string& propertyName, const std::string& propertyValue) {
+    Call("QvFirebaseSetUserProperty", {propertyName, propertyValue});
+}
 
-int QvFirebaseManager::GetRemoteSettingsInt(std::string_view key) { return Call<int>("QvFirebaseGetRemoteConfigInt", {key}); }
+int QvFirebaseManager::GetRemoteSettingsInt(std::string_view key) {
+    return Call<int>("QvFirebaseGetRemoteConfigInt", {key});
+}
 
-float QvFirebaseManager::GetRemoteSettingsFloat(std::string_view key) { return Call<float>("QvFirebaseGetRemoteConfigFloat", {key}); }
+float QvFirebaseManager::GetRemoteSettingsFloat(std::string_view key) {
+    return Call<float>("QvFirebaseGetRemoteConfigFloat", {key});
+}
 
-bool QvFirebaseManager::GetRemoteSettingsBool(std::string_view key) { return Call<bool>("QvFirebaseFetchRemoteConfigBool", {key}); }
+bool QvFirebaseManager::GetRemoteSettingsBool(std::string_view key) {
+    return Call<bool>("QvFirebaseFetchRemoteConfigBool", {key});
+}
 
-std::string QvFirebaseManager::GetRemoteSettingsString(std::string_view key) { return Call<std::string>("QvFirebaseFetchRemoteConfigString", {key}); }
+std::string QvFirebaseManager::GetRemoteSettingsString(std::string_view key) {
+    return Call<std::string>("QvFirebaseFetchRemoteConfigString", {key});
+}
 
 void QvFirebaseManager::FetchInstanceId(Callback<const std::string&> fetchCallback) {
     instanceIdCallback = std::move(fetchCallback);

@@ -36,5 +36,6 @@ public:
     std::int64_t cacheExpiration = 3600;  ///< Seconds.
     std::vector<DefaultValueStruct> defaultValues;
 
-    FIELDS(QvFirebaseSettings, Object, appID, gcmSenderID, apiKey, clientID, cacheExpiration, androidSettings, defaultValues)
+    FIELDS(QvFirebaseSettings, Object, appID, gcmSenderID, apiKey, clientID, cacheExpiration, androidSettings,
+           defaultValues)
 };

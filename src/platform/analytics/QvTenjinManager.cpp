@@ -23,11 +23,14 @@ void QvTenjinManager::LogEvent(const std::string& eventName, const std::string& 
 }
 
 void QvTenjinManager::LogPurchase(const std::string& productName, const std::string& currencyCode, int quantity,
-                            const std::string& price, const std::string& /*transactionId*/,
-                            const std::string& androidPurchaseDataJson, const std::string& androidPurchaseSignature) {
-    Call("QvTenjinManagerCompleteTransaction", {productName, currencyCode, quantity, price, androidPurchaseDataJson, androidPurchaseSignature});
+                                  const std::string& price, const std::string& /*transactionId*/,
+                                  const std::string& androidPurchaseDataJson,
+                                  const std::string& androidPurchaseSignature) {
+    Call("QvTenjinManagerCompleteTransaction",
+         {productName, currencyCode, quantity, price, androidPurchaseDataJson, androidPurchaseSignature});
 }
 
-void QvTenjinManager::LogRevenue(const std::string& productName, const std::string& currencyCode, int quantity, const std::string& price) {
+void QvTenjinManager::LogRevenue(const std::string& productName, const std::string& currencyCode, int quantity,
+                                 const std::string& price) {
     Call("QvTenjinManagerCompleteTransaction", {productName, currencyCode, quantity, price});
 }

@@ -13,5 +13,6 @@ public:
     static void LogPurchase(const std::string& productName, const std::string& currencyCode, int quantity,
                             const std::string& price, const std::string& transactionId,
                             const std::string& androidPurchaseDataJson, const std::string& androidPurchaseSignature);
-    static void LogRevenue(const std::string& productName, const std::string& currencyCode, int quantity, const std::string& price);
+    static void LogRevenue(const std::string& productName, const std::string& currencyCode, int quantity,
+                           const std::string& price);
 };

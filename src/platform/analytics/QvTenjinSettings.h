@@ -6,7 +6,8 @@
 class QvTenjinSettings final : public QvSdkSettings<QvTenjinSettings> {
 public:
     static constexpr std::string_view Section = "tenjin";
-    static constexpr std::string_view DEPENDENCIES_GRADLE_ELEMENTS = "compile 'com.android.installreferrer:installreferrer:1.0'";
+    static constexpr std::string_view DEPENDENCIES_GRADLE_ELEMENTS =
+        "compile 'com.android.installreferrer:installreferrer:1.0'";
 
     static std::string ApiKey() { return Configured("apiKey", Instance().apiKey); }
 

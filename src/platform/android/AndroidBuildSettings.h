@@ -29,5 +29,6 @@ private:
     Lines dependenciesGradleElements;
     Lines repositoriesGradleElements;
 
-    RECORD(AndroidBuildSettings, androidManifestElements, isUseStartGradleElements, dependenciesGradleElements, repositoriesGradleElements)
+    RECORD(AndroidBuildSettings, androidManifestElements, isUseStartGradleElements, dependenciesGradleElements,
+           repositoriesGradleElements)
 };

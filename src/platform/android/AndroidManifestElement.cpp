@@ -1,7 +1,7 @@
 #include "platform/android/AndroidManifestElement.h"
 
 #include <fmt/args.h>
-#include <utf8cpp/utf8.h>
+#include <utf8.h>
 
 #include "frame/app/CustomDebug.h"
 

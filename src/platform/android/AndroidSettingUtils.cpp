@@ -26,7 +26,8 @@ void AndroidSettingUtils::PutTextByTag(std::string_view tag, std::string_view te
     if (error) throw std::system_error(error, path.string());
 }
 
-std::vector<std::string> AndroidSettingUtils::GetAllFilesInDirectory(const std::filesystem::path& directory, const std::string& mask) {
+std::vector<std::string> AndroidSettingUtils::GetAllFilesInDirectory(const std::filesystem::path& directory,
+                                                                     const std::string& mask) {
     std::vector<std::string> files;
     std::vector<std::string> ownFiles;
     for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(directory)) {
@@ -45,7 +46,8 @@ const AndroidSettingUtils::Method* AndroidSettingUtils::GetMethod(const Object& 
     return found == methods.end() ? nullptr : &found->second;
 }
 
-std::any AndroidSettingUtils::CallMethod(Object& object, const std::string& name, std::span<const std::any> parameters) {
+std::any AndroidSettingUtils::CallMethod(Object& object, const std::string& name,
+                                         std::span<const std::any> parameters) {
     if (const Method* method = GetMethod(object, name)) return (*method)(object, parameters);
     CustomDebug::LogError("Couldn't found method {}", name);
     return {};

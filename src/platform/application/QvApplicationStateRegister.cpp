@@ -2,4 +2,6 @@
 
 #include "platform/core/QvActivity.h"
 
-void QvApplicationStateRegister::Initialize() { QvActivity::OnChangeVisibleState.Add(&ApplicationChangedState); }
+void QvApplicationStateRegister::Initialize() {
+    QvActivity::OnChangeVisibleState.Add(&ApplicationChangedState);
+}

@@ -9,9 +9,13 @@ void QvActivity::VisibilityEvent::Add(void (*listener)(bool)) {
     callbackChangeVisibleState.Add(listener);
 }
 
-void QvActivity::SetDebugEnable(bool value) { Call("QvActivitySetDebugEnable", {value}); }
+void QvActivity::SetDebugEnable(bool value) {
+    Call("QvActivitySetDebugEnable", {value});
+}
 
-void QvActivity::ShowToast(const std::string& text) { Call("QvActivityShowToast", {text}); }
+void QvActivity::ShowToast(const std::string& text) {
+    Call("QvActivityShowToast", {text});
+}
 
 void QvActivity::ShowPopup(const std::string& title, const std::string& message, bool isCancelable,
                            const std::vector<QvAndroidButtonOnPopup>& buttons, bool isBoldAcceptButton) {
@@ -26,7 +30,10 @@ void QvActivity::ShowPopup(const std::string& title, const std::string& message,
         labels[slot] = button.label;
         proxies[slot] = Proxy(button.clickCallback);
     }
-    Call("QvActivityShowPopup", {title, message, isCancelable, labels, proxies[0], proxies[1], proxies[2], isBoldAcceptButton});
+    Call("QvActivityShowPopup",
+         {title, message, isCancelable, labels, proxies[0], proxies[1], proxies[2], isBoldAcceptButton});
 }
 
-bool QvActivity::IsNeedUpdate() { return Call<bool>("QvActivityIsNeedToUpdate"); }
+bool QvActivity::IsNeedUpdate() {
+    return Call<bool>("QvActivityIsNeedToUpdate");
+}

@@ -11,7 +11,9 @@ public:
     public:
         static constexpr std::string_view QVLIBSET_INTERFACE_CALLBACK = "com.qvlibset.QvActivity.IQvLibSetCallback";
 
-        QvCallbackProxy(Callback<const JavaArguments&> callback, float time) { proxyCallback.Setup(std::move(callback), time); }
+        QvCallbackProxy(Callback<const JavaArguments&> callback, float time) {
+            proxyCallback.Setup(std::move(callback), time);
+        }
 
         void OnCallback(const JavaArguments& arguments) override { proxyCallback.DynamicInvoke(arguments); }
 
@@ -22,7 +24,10 @@ public:
     template <class... Args>
     static JavaValue ProxyCallback(Callback<Args...> callback, float time = QvAndroidCallback::AtOnce) {
         Callback<const JavaArguments&> unpack;
-        if (callback) unpack = [callback](const JavaArguments& values) { Apply(callback, values, std::index_sequence_for<Args...>()); };
+        if (callback)
+            unpack = [callback](const JavaArguments& values) {
+                Apply(callback, values, std::index_sequence_for<Args...>());
+            };
         return std::make_shared<QvCallbackProxy>(std::move(unpack), time);
     }
 

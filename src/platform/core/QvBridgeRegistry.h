@@ -16,7 +16,9 @@ public:
         std::string (*getUserId)() = nullptr;
     };
 
-    QvBridgeRegistry(std::string_view className, Operations operations) { Bridges()[className] = std::move(operations); }
+    QvBridgeRegistry(std::string_view className, Operations operations) {
+        Bridges()[className] = std::move(operations);
+    }
 
     /// All empty when there is no such bridge.
     static Operations Find(std::string_view className) {

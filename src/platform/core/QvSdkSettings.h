@@ -10,8 +10,12 @@ template <class T>
 class QvSdkSettings : public ScriptableSingleton<T> {
 public:
     static AndroidBuildSettings& AndroidSettings() { return T::Instance().androidSettings; }
-    static std::vector<std::string> DependenciesGradleElements() { return SplitGradleLines(T::DEPENDENCIES_GRADLE_ELEMENTS); }
-    static std::vector<std::string> RepositoriesGradleElements() { return SplitGradleLines(T::REPOSITORIES_GRADLE_ELEMENTS); }
+    static std::vector<std::string> DependenciesGradleElements() {
+        return SplitGradleLines(T::DEPENDENCIES_GRADLE_ELEMENTS);
+    }
+    static std::vector<std::string> RepositoriesGradleElements() {
+        return SplitGradleLines(T::REPOSITORIES_GRADLE_ELEMENTS);
+    }
 
     AndroidBuildSettings androidSettings;
 

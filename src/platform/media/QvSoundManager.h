@@ -17,7 +17,8 @@ public:
                           bool /*looped*/, float /*x*/, float /*y*/, float /*z*/, float /*minDistance*/,
                           float /*maxDistance*/, float /*rolloff*/) {}
     static void UpdateSound(std::string_view /*uid*/, float /*volume*/, float /*pitch*/, bool /*looped*/, float /*x*/,
-                            float /*y*/, float /*z*/, float /*minDistance*/, float /*maxDistance*/, float /*rolloff*/) {}
+                            float /*y*/, float /*z*/, float /*minDistance*/, float /*maxDistance*/, float /*rolloff*/) {
+    }
     static void StopSound(std::string_view /*uid*/) {}
     static void PauseSound(std::string_view /*uid*/, bool /*pause*/) {}
     static void SetListenerPosition(float /*x*/, float /*y*/, float /*z*/) {}

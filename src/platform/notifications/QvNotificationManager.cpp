@@ -6,11 +6,14 @@
 
 REGISTER(QvNotificationSettings)
 
-void QvNotificationManager::Init() { Call("QvNotificationInit"); }
+void QvNotificationManager::Init() {
+    Call("QvNotificationInit");
+}
 
-void QvNotificationManager::ScheduleLocalNotification(const std::string& notificationKey, const std::string& notificationId,
-                                          const std::string& iconFileName, const std::string& title,
-                                          const std::string& alertBody, DateTime fireDate, int daysRepeat) {
+void QvNotificationManager::ScheduleLocalNotification(const std::string& notificationKey,
+                                                      const std::string& notificationId,
+                                                      const std::string& iconFileName, const std::string& title,
+                                                      const std::string& alertBody, DateTime fireDate, int daysRepeat) {
     const std::string icon = std::filesystem::path(iconFileName).stem();
     Call("QvNotificationScheduleLocalNotification",
          {notificationKey, notificationId, icon, title, alertBody, fireDate.Format("MM/dd/yyyy HH:mm:ss"), daysRepeat});

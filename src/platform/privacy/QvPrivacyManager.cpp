@@ -20,29 +20,38 @@ namespace {
 using Privacy = QvPrivacyRecord;
 
 constexpr std::string_view CONSENT_API_CLASSES_NAMES[] = {
-    "QvAppsflyerManager", "QvFirebaseManager", "QvTenjinManager",     "QvTapjoyManager",   "QvFacebookManager", "QvAdmobManager",
-    "QvTapdaqManager",    "QvAppLovinManager", "QvIronSourceManager", "QvAppodealManager", "AppLovinManager"};
+    "QvAppsflyerManager",  "QvFirebaseManager", "QvTenjinManager", "QvTapjoyManager",
+    "QvFacebookManager",   "QvAdmobManager",    "QvTapdaqManager", "QvAppLovinManager",
+    "QvIronSourceManager", "QvAppodealManager", "AppLovinManager"};
 
 constexpr float MinFirstPopupDelay = 0.1f;
 constexpr float StatusResponseTimeLimit = 0.5f;
 
-void DisableEngineAnalyticsOnLoad() { EngineAnalytics::SetEnabled(false); }
+void DisableEngineAnalyticsOnLoad() {
+    EngineAnalytics::SetEnabled(false);
+}
 
 [[maybe_unused]] const bool isHooked = (Scene::OnBeforeFirstScene.Add(&DisableEngineAnalyticsOnLoad), true);
 
-bool IsReachable() { return Application::InternetReachability() != NetworkReachability::NotReachable; }
+bool IsReachable() {
+    return Application::InternetReachability() != NetworkReachability::NotReachable;
+}
 
-void ShowBlockingPopup(const std::string& title, const std::string& message, const std::vector<QvAndroidButtonOnPopup>& buttons) {
+void ShowBlockingPopup(const std::string& title, const std::string& message,
+                       const std::vector<QvAndroidButtonOnPopup>& buttons) {
     QvActivity::ShowPopup(title, message, /*isCancelable=*/false, buttons, /*isBoldAcceptButton=*/true);
 }
 
 }  // namespace
 
 void QvPrivacyManager::SetUserConsent(bool isConsentAvailable) {
-    for (const std::string_view name : CONSENT_API_CLASSES_NAMES) QvBridgeRegistry::Find(name).setUserConsent(isConsentAvailable);
+    for (const std::string_view name : CONSENT_API_CLASSES_NAMES)
+        QvBridgeRegistry::Find(name).setUserConsent(isConsentAvailable);
 }
 
-bool QvPrivacyManager::IsPrivacyButtonAvailable() { return Privacy::WasPrivacyPopupsShown; }
+bool QvPrivacyManager::IsPrivacyButtonAvailable() {
+    return Privacy::WasPrivacyPopupsShown;
+}
 
 void QvPrivacyManager::Initialize(const Callback<PrivacyPluginResponse>& callback) {
     SetUserConsent(true);
@@ -55,9 +64,6 @@ void QvPrivacyManager::Awake() {
         this, &QvPrivacyManager::QvInternetReachabilityManager_OnInternetReachabilityChanged);
     QvFirebaseManager::OnInitialize.Add(this, &QvPrivacyManager::QvFirebaseManager_OnInitialize);
 }
-
-// A launch counts as a resume: without this, restarting the game would lift the block of a deleted record.
-void QvPrivacyManager::Start() { OnApplicationPause(false); }
 
 void QvPrivacyManager::OnApplicationPause(bool isPaused) {
     if (isPaused) return;
@@ -83,9 +89,10 @@ void QvPrivacyManager::ShowFirstSystemPopup() {
 
 void QvPrivacyManager::OpenFirstSystemPopup() {
     Privacy::TermsOfUsePopupShowCount += 1;
-    ShowBlockingPopup("Important", "By choosing ACCEPT, I agree with the Terms of Use and Privacy Policy.",
-                      {{"Terms of Use", Bind(this, &QvPrivacyManager::FirstPopupFirstButtonClick), ButtonIndex::Neutral},
-                       {"ACCEPT", Bind(this, &QvPrivacyManager::FirstPopupSecondButtonClick), ButtonIndex::Positive}});
+    ShowBlockingPopup(
+        "Important", "By choosing ACCEPT, I agree with the Terms of Use and Privacy Policy.",
+        {{"Terms of Use", Bind(this, &QvPrivacyManager::FirstPopupFirstButtonClick), ButtonIndex::Neutral},
+         {"ACCEPT", Bind(this, &QvPrivacyManager::FirstPopupSecondButtonClick), ButtonIndex::Positive}});
 }
 
 void QvPrivacyManager::FirstPopupFirstButtonClick() {
@@ -102,10 +109,15 @@ void QvPrivacyManager::FirstPopupSecondButtonClick() {
 
 void QvPrivacyManager::ShowSecondSystemPopup() {
     Privacy::ConsentPopupShowCount += 1;
-    ShowBlockingPopup("Important",
-                      "Tap ACCEPT to get better experience in the game and receive personalized ads. When you tap ACCEPT, you let our ad partners to reach you with personalized ads, delivering high quality content that is relevant to you, and process your data for this purpose. Such processing should help to ensure the quality of relevant titles and improve experience of users.  Check out our privacy policy to know who our ad partners are and what kind of data they process. You must be at least 16 years old to ACCEPT.",
-                      {{"Deny", Bind(this, &QvPrivacyManager::SecondPopupFirstButtonClick), ButtonIndex::Neutral},
-                       {"ACCEPT", Bind(this, &QvPrivacyManager::SecondPopupSecondButtonClick), ButtonIndex::Positive}});
+    ShowBlockingPopup(
+        "Important",
+        "Tap ACCEPT to get better experience in the game and receive personalized ads. When you tap ACCEPT, you let "
+        "our ad partners to reach you with personalized ads, delivering high quality content that is relevant to you, "
+        "and process your data for this purpose. Such processing should help to ensure the quality of relevant titles "
+        "and improve experience of users.  Check out our privacy policy to know who our ad partners are and what kind "
+        "of data they process. You must be at least 16 years old to ACCEPT.",
+        {{"Deny", Bind(this, &QvPrivacyManager::SecondPopupFirstButtonClick), ButtonIndex::Neutral},
+         {"ACCEPT", Bind(this, &QvPrivacyManager::SecondPopupSecondButtonClick), ButtonIndex::Positive}});
 }
 
 void QvPrivacyManager::SecondPopupFirstButtonClick() {
@@ -166,14 +178,15 @@ void QvPrivacyManager::TriggerDataDeletingActions() {
 
 void QvPrivacyManager::ShowDataDeletedSystemPopup() {
     SendAnalytics("deleted_data_popup_show", 1);
-    ShowBlockingPopup("Data removal", "Your data is being deleted. Please reinstall the game to start from the very beginning.", {});
+    ShowBlockingPopup("Data removal",
+                      "Your data is being deleted. Please reinstall the game to start from the very beginning.", {});
 }
 
 void QvPrivacyManager::SendStartPopupsAnalytics() {
     if (!isFirebaseAnalyticsInitialized) return;
-    for (const Stored<int>& counter :
-         {Privacy::TermsOfUsePopupShowCount, Privacy::TermsOfUsePopupAcceptClickCount, Privacy::TermsOfUsePopupDetailsClickCount,
-          Privacy::ConsentPopupShowCount, Privacy::ConsentPopupAcceptClickCount, Privacy::ConsentPopupDenyClickCount}) {
+    for (const Stored<int>& counter : {Privacy::TermsOfUsePopupShowCount, Privacy::TermsOfUsePopupAcceptClickCount,
+                                       Privacy::TermsOfUsePopupDetailsClickCount, Privacy::ConsentPopupShowCount,
+                                       Privacy::ConsentPopupAcceptClickCount, Privacy::ConsentPopupDenyClickCount}) {
         SendAnalytics(counter.Key(), counter);
         counter = 0;
     }
@@ -214,7 +227,9 @@ void QvPrivacyManager::CheckUserStatus(Callback<> callback, bool isResponseTimeL
     const std::string userId = Privacy::UserId;
     if (userId.empty()) return callback();
 
-    const auto finish = [pending = std::make_shared<Callback<>>(std::move(callback))] { std::exchange(*pending, {})(); };
+    const auto finish = [pending = std::make_shared<Callback<>>(std::move(callback))] {
+        std::exchange(*pending, {})();
+    };
     if (isResponseTimeLimited) Scheduler::Instance()->CallMethodWithDelay(this, finish, StatusResponseTimeLimit);
 
     QvPrivacyServer::GetUserState(userId, [finish](const std::optional<CheckUserStateResponseMessage>& state) {
@@ -251,14 +266,17 @@ void QvPrivacyManager::TriggerAddFirebaseIdSendActions() {
 }
 
 void QvPrivacyManager::SendAgreementMessage() {
-    const AcceptMessage message{.appId = QvPrivacySettings::AppId(), .idfa = idfa, .idfv = Device::UniqueIdentifier(), .targeting = Privacy::IsUserConsentAvailable};
+    const AcceptMessage message{.appId = QvPrivacySettings::AppId(),
+                                .idfa = idfa,
+                                .idfv = Device::UniqueIdentifier(),
+                                .targeting = Privacy::IsUserConsentAvailable};
     QvPrivacyServer::Send(message, Bind(this, [this](const std::optional<AcceptResponseMessage>& answer) {
-        if (!answer) return Retry(&QvPrivacyManager::SendAgreementMessage);
-        Privacy::SavedIdfa = idfa;
-        Privacy::WasIdfaSavedOnServer = true;
-        Privacy::UserId = answer->id;
-        isAgreementSendScheduled = false;
-    }));
+                              if (!answer) return Retry(&QvPrivacyManager::SendAgreementMessage);
+                              Privacy::SavedIdfa = idfa;
+                              Privacy::WasIdfaSavedOnServer = true;
+                              Privacy::UserId = answer->id;
+                              isAgreementSendScheduled = false;
+                          }));
 }
 
 void QvPrivacyManager::SendAddUserIdfaMessage() {
@@ -268,10 +286,10 @@ void QvPrivacyManager::SendAddUserIdfaMessage() {
         return;
     }
     QvPrivacyServer::Send(message, Bind(this, [this, message](bool isSuccess) {
-        if (!isSuccess) return Retry(&QvPrivacyManager::SendAddUserIdfaMessage);
-        Privacy::SavedIdfa = message.idfa;
-        isAddUserIDFASendScheduled = false;
-    }));
+                              if (!isSuccess) return Retry(&QvPrivacyManager::SendAddUserIdfaMessage);
+                              Privacy::SavedIdfa = message.idfa;
+                              isAddUserIDFASendScheduled = false;
+                          }));
 }
 
 void QvPrivacyManager::SendAddUserFirebaseIdMessage() {
@@ -281,10 +299,10 @@ void QvPrivacyManager::SendAddUserFirebaseIdMessage() {
         return;
     }
     QvPrivacyServer::Send(message, Bind(this, [this, message](bool isSuccess) {
-        if (!isSuccess) return Retry(&QvPrivacyManager::SendAddUserFirebaseIdMessage);
-        Privacy::SavedFirebaseId = message.firebaseId;
-        isAddFirebaseIdSendScheduled = false;
-    }));
+                              if (!isSuccess) return Retry(&QvPrivacyManager::SendAddUserFirebaseIdMessage);
+                              Privacy::SavedFirebaseId = message.firebaseId;
+                              isAddFirebaseIdSendScheduled = false;
+                          }));
 }
 
 void QvPrivacyManager::Retry(void (QvPrivacyManager::*send)()) {

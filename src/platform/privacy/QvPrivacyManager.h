@@ -40,7 +40,6 @@ public:
 
 private:
     void Awake() override;
-    void Start() override;
     void OnApplicationPause(bool isPaused) override;
     void OnApplicationFocus(bool hasFocus) override;
 

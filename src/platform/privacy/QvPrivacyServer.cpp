@@ -30,13 +30,15 @@ HttpRequest Post(const std::string& path, const auto& message) {
 
 void ExchangeForText(HttpRequest request, Answer<std::string> onAnswer) {
     Http::Send(std::move(request), [onAnswer](const HttpCall& call) {
-        const bool isSuccess = call.response.state == HttpState::Finished && call.response.status == SUCCESS_RESPONSE_CODE;
+        const bool isSuccess =
+            call.response.state == HttpState::Finished && call.response.status == SUCCESS_RESPONSE_CODE;
         onAnswer(isSuccess ? std::optional(call.response.body) : std::nullopt);
     });
 }
 
 void ExchangeForStatus(HttpRequest request, Callback<bool> onAnswer) {
-    ExchangeForText(std::move(request), [onAnswer](const std::optional<std::string>& body) { onAnswer(body.has_value()); });
+    ExchangeForText(std::move(request),
+                    [onAnswer](const std::optional<std::string>& body) { onAnswer(body.has_value()); });
 }
 
 template <class T>

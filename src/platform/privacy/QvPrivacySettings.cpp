@@ -4,7 +4,9 @@
 
 REGISTER(QvPrivacySettings)
 
-bool QvPrivacySettings::IsDebugBuild() { return Application::IsDevelopment(); }
+bool QvPrivacySettings::IsDebugBuild() {
+    return Application::IsDevelopment();
+}
 
 std::string QvPrivacySettings::ServerUri() {
     const std::string host = IsDebugBuild() ? Configured("developmentHost", Instance().developmentHost)

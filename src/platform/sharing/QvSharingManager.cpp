@@ -1,6 +1,6 @@
 #include "platform/sharing/QvSharingManager.h"
 
-#include <utf8cpp/utf8.h>
+#include <utf8.h>
 
 namespace {
 
@@ -15,11 +15,17 @@ JavaBytes Utf16BigEndian(const std::string& text) {
 
 }  // namespace
 
-void QvSharingManager::Initialize() { Call("QvSharingManagerInit"); }
+void QvSharingManager::Initialize() {
+    Call("QvSharingManagerInit");
+}
 
-void QvSharingManager::ShareAll(const std::string& text, const std::string& link) { Share({Utf16BigEndian(text), link}); }
+void QvSharingManager::ShareAll(const std::string& text, const std::string& link) {
+    Share({Utf16BigEndian(text), link});
+}
 
-void QvSharingManager::ShareAll(const std::string& text, const std::string& link, const JavaBytes& image) { Share({text, link, image}); }
+void QvSharingManager::ShareAll(const std::string& text, const std::string& link, const JavaBytes& image) {
+    Share({text, link, image});
+}
 
 void QvSharingManager::Share(const JavaArguments& content) {
     JavaArguments args{Proxy(&ShareServiceComplete, 0), Proxy(OnSeriveOpened), Proxy(&ShareServiceDismiss, 0)};
@@ -27,7 +33,9 @@ void QvSharingManager::Share(const JavaArguments& content) {
     Call("QvSharingManagerShare", args);
 }
 
-bool QvSharingManager::AvaliableService(std::string_view scheme) { return scheme.find("instagram") != std::string_view::npos; }
+bool QvSharingManager::AvaliableService(std::string_view scheme) {
+    return scheme.find("instagram") != std::string_view::npos;
+}
 
 bool QvSharingManager::OpenService(const std::string& scheme) {
     if (!AvaliableService(scheme)) return false;
@@ -35,4 +43,6 @@ bool QvSharingManager::OpenService(const std::string& scheme) {
     return true;
 }
 
-void QvSharingManager::OpenInstagramLink(const std::string& link) { Call("QvSharingOpenInstagramLink", {link}); }
+void QvSharingManager::OpenInstagramLink(const std::string& link) {
+    Call("QvSharingOpenInstagramLink", {link});
+}

@@ -19,11 +19,13 @@ HttpRequest PurchaseMessage(const std::string& body) {
 }  // namespace
 
 std::string QvNetworkHelper::ServerUriForPurchaseMessage() {
-    const std::string host = UserSettings::GetString("store.purchaseEventHost", QvStoreSettings::Instance().purchaseEventHost);
+    const std::string host =
+        UserSettings::GetString("store.purchaseEventHost", QvStoreSettings::Instance().purchaseEventHost);
     return host.empty() ? host : fmt::format("https://{}/stable/ios-client-data", host);
 }
 
-void QvNetworkHelper::SendSubscriptionPurchaseEvent(const SubscriptionVerificationRequestValues& valuesObject, Callback<bool> callback) {
+void QvNetworkHelper::SendSubscriptionPurchaseEvent(const SubscriptionVerificationRequestValues& valuesObject,
+                                                    Callback<bool> callback) {
     StartRoutine(Send(valuesObject.ToJson(), std::move(callback)));
 }
 
@@ -36,7 +38,8 @@ Routine QvNetworkHelper::Send(std::string body, Callback<bool> callback) {
     if (isSuccess) {
         CustomDebug::Log("=======Success!!!");
     } else {
-        CustomDebug::Log("===Failed subscription validation event. Status Code: {} error: {}", response.status, response.error);
+        CustomDebug::Log("===Failed subscription validation event. Status Code: {} error: {}", response.status,
+                         response.error);
         CustomDebug::Log("=======Failed!!!!");
     }
     callback(isSuccess);

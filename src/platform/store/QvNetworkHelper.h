@@ -10,7 +10,8 @@ public:
     static std::string ServerUriForPurchaseMessage();
 
     /// The callback hears whether the server answered with status 200.
-    void SendSubscriptionPurchaseEvent(const SubscriptionVerificationRequestValues& valuesObject, Callback<bool> callback);
+    void SendSubscriptionPurchaseEvent(const SubscriptionVerificationRequestValues& valuesObject,
+                                       Callback<bool> callback);
 
 private:
     Routine Send(std::string body, Callback<bool> callback);

@@ -48,7 +48,9 @@ std::string AdvertisingIdIfAtHand() {
 
 void QvStoreManager::Initialize() {
     if (isInitialized) return;
-    Call("QvStoreManagerRegisterCallbacks", {Proxy(&ReceiveProduct), Proxy(&PurchaseSuccessfulAndroid), Proxy(OnPurchaseFailed), Proxy(OnRestoreComplete), Proxy(OnHistoryLoaded)});
+    Call("QvStoreManagerRegisterCallbacks",
+         {Proxy(&ReceiveProduct), Proxy(&PurchaseSuccessfulAndroid), Proxy(OnPurchaseFailed), Proxy(OnRestoreComplete),
+          Proxy(OnHistoryLoaded)});
     isInitialized = true;
 }
 
@@ -56,55 +58,94 @@ void QvStoreManager::SendProducts(std::string_view methodName, const std::vector
     Ask(methodName, {productIDs, static_cast<int>(productIDs.size())});
 }
 
-void QvStoreManager::RequestProducts(const std::vector<std::string>& productIDs) { SendProducts("QvStoreManagerRequestProducts", productIDs); }
+void QvStoreManager::RequestProducts(const std::vector<std::string>& productIDs) {
+    SendProducts("QvStoreManagerRequestProducts", productIDs);
+}
 
-void QvStoreManager::SetConsumableProducts(const std::vector<std::string>& productIDs) { SendProducts("QvStoreManagerSetConsumableProducts", productIDs); }
+void QvStoreManager::SetConsumableProducts(const std::vector<std::string>& productIDs) {
+    SendProducts("QvStoreManagerSetConsumableProducts", productIDs);
+}
 
-void QvStoreManager::SetSubscriptions(const std::vector<std::string>& productIDs) { SendProducts("QvStoreManagerSetSubscriptions", productIDs); }
+void QvStoreManager::SetSubscriptions(const std::vector<std::string>& productIDs) {
+    SendProducts("QvStoreManagerSetSubscriptions", productIDs);
+}
 
-void QvStoreManager::SetPurchaseDeveloperPayload(const TextParameters& payload) { Ask("QvStoreManagerSetDeveloperPayload", {Ravel::JSONSerializer::Serialize(payload)}); }
+void QvStoreManager::SetPurchaseDeveloperPayload(const TextParameters& payload) {
+    Ask("QvStoreManagerSetDeveloperPayload", {Ravel::JSONSerializer::Serialize(payload)});
+}
 
-bool QvStoreManager::IsAvailableProduct(const std::string& productID) { return Ask<bool>("QvStoreManagerIsAvailableProduct", {productID}); }
+bool QvStoreManager::IsAvailableProduct(const std::string& productID) {
+    return Ask<bool>("QvStoreManagerIsAvailableProduct", {productID});
+}
 
-std::string QvStoreManager::LocalizedPriceProduct(const std::string& productID) { return Ask<std::string>("QvStoreManagerLocalizedPriceProduct", {productID}); }
+std::string QvStoreManager::LocalizedPriceProduct(const std::string& productID) {
+    return Ask<std::string>("QvStoreManagerLocalizedPriceProduct", {productID});
+}
 
-std::string QvStoreManager::PriceCurrencyCodeProduct(const std::string& productID) { return Ask<std::string>("QvStoreManagerPriceCurrencyCodeProduct", {productID}); }
+std::string QvStoreManager::PriceCurrencyCodeProduct(const std::string& productID) {
+    return Ask<std::string>("QvStoreManagerPriceCurrencyCodeProduct", {productID});
+}
 
-std::string QvStoreManager::RealPriceProduct(const std::string& productID) { return Ask<std::string>("QvStoreManagerRealPriceProduct", {productID}); }
+std::string QvStoreManager::RealPriceProduct(const std::string& productID) {
+    return Ask<std::string>("QvStoreManagerRealPriceProduct", {productID});
+}
 
-std::string QvStoreManager::LocalizedTitleProduct(const std::string& productID) { return Ask<std::string>("QvStoreManagerLocalizedTitleProduct", {productID}); }
+std::string QvStoreManager::LocalizedTitleProduct(const std::string& productID) {
+    return Ask<std::string>("QvStoreManagerLocalizedTitleProduct", {productID});
+}
 
-std::string QvStoreManager::LocalizedDescriptionProduct(const std::string& productID) { return Ask<std::string>("QvStoreManagerLocalizedDescriptionProduct", {productID}); }
+std::string QvStoreManager::LocalizedDescriptionProduct(const std::string& productID) {
+    return Ask<std::string>("QvStoreManagerLocalizedDescriptionProduct", {productID});
+}
 
 std::string QvStoreManager::CountryCodeProduct(const std::string& /*productID*/) {
     Initialize();
     return {};
 }
 
-bool QvStoreManager::CanMakePurchase() { return Ask<bool>("QvStoreManagerCanMakePurchase"); }
+bool QvStoreManager::CanMakePurchase() {
+    return Ask<bool>("QvStoreManagerCanMakePurchase");
+}
 
 bool QvStoreManager::IsPurchasesInSandbox() {
     Initialize();
     return false;
 }
 
-bool QvStoreManager::IsPurchaseHistorySupported() { return Ask<bool>("QvStoreManagerIsPurchaseHistorySupported"); }
+bool QvStoreManager::IsPurchaseHistorySupported() {
+    return Ask<bool>("QvStoreManagerIsPurchaseHistorySupported");
+}
 
-void QvStoreManager::PurchaseProduct(const std::string& productID, const std::string& rewardID) { Ask("QvStoreManagerPurchaseProduct", {productID, rewardID}); }
+void QvStoreManager::PurchaseProduct(const std::string& productID, const std::string& rewardID) {
+    Ask("QvStoreManagerPurchaseProduct", {productID, rewardID});
+}
 
-void QvStoreManager::RestorePurchases() { Ask("QvStoreManagerRestorePurchases"); }
+void QvStoreManager::RestorePurchases() {
+    Ask("QvStoreManagerRestorePurchases");
+}
 
-void QvStoreManager::LoadOwnedSubsAndroid() { Ask("QvStoreManagerLoadOwnedSubs"); }
+void QvStoreManager::LoadOwnedSubsAndroid() {
+    Ask("QvStoreManagerLoadOwnedSubs");
+}
 
-bool QvStoreManager::IsSubscriptionTrial(const std::string& productID) { return Ask<bool>("QvStoreManagerIsSubscriptionTrial", {productID}); }
+bool QvStoreManager::IsSubscriptionTrial(const std::string& productID) {
+    return Ask<bool>("QvStoreManagerIsSubscriptionTrial", {productID});
+}
 
-SubscriptionResult QvStoreManager::SubscriptionForDate(DateTime date) { return ReadSubscription(Ask<std::string>("QvStoreManagerSubscriptionForDate", {WholeUnixSeconds(date)})); }
+SubscriptionResult QvStoreManager::SubscriptionForDate(DateTime date) {
+    return ReadSubscription(Ask<std::string>("QvStoreManagerSubscriptionForDate", {WholeUnixSeconds(date)}));
+}
 
-SubscriptionResult QvStoreManager::SubscriptionForID(const std::string& subscriptionID) { return ReadSubscription(Ask<std::string>("QvStoreManagerSubscriptionForID", {subscriptionID})); }
+SubscriptionResult QvStoreManager::SubscriptionForID(const std::string& subscriptionID) {
+    return ReadSubscription(Ask<std::string>("QvStoreManagerSubscriptionForID", {subscriptionID}));
+}
 
-SubscriptionResult QvStoreManager::LastSubscription() { return ReadSubscription(Ask<std::string>("QvStoreManagerLastSubscription")); }
+SubscriptionResult QvStoreManager::LastSubscription() {
+    return ReadSubscription(Ask<std::string>("QvStoreManagerLastSubscription"));
+}
 
-void QvStoreManager::SendSubscriptionPurchaseEvent(const std::string& productId, const std::string& transactionId, bool isOnStart) {
+void QvStoreManager::SendSubscriptionPurchaseEvent(const std::string& productId, const std::string& transactionId,
+                                                   bool isOnStart) {
     Initialize();
     if (std::ranges::count(QvStoreSettings::SubscriptionStoreItemsIDs(), productId) == 0) return;
 
@@ -122,7 +163,8 @@ void QvStoreManager::SendSubscriptionPurchaseEvent(const std::string& productId,
         .onStart = isOnStart,
     };
     SceneObject& sender = Scene::Create("QvNetworkHelper");
-    sender.AddComponent<QvNetworkHelper>().SendSubscriptionPurchaseEvent(values, Bind(&sender, [&sender] { Destroy(sender); }));
+    sender.AddComponent<QvNetworkHelper>().SendSubscriptionPurchaseEvent(values,
+                                                                         Bind(&sender, [&sender] { Destroy(sender); }));
 }
 
 void QvStoreManager::ReceiveProduct(const std::string& productID, bool isValidProduct) {
@@ -135,7 +177,8 @@ void QvStoreManager::ReceiveProduct(const std::string& productID, bool isValidPr
     waiting.erase(purchase);
 }
 
-void QvStoreManager::PurchaseSuccessfulAndroid(const std::string& productID, const std::string& rewardID, int transactionState, int validationState) {
+void QvStoreManager::PurchaseSuccessfulAndroid(const std::string& productID, const std::string& rewardID,
+                                               int transactionState, int validationState) {
     Grant({.productID = productID,
            .rewardID = rewardID,
            .transactionState = static_cast<QvTransactionState>(transactionState),
@@ -145,7 +188,8 @@ void QvStoreManager::PurchaseSuccessfulAndroid(const std::string& productID, con
 }
 
 void QvStoreManager::PurchaseSuccessful(const QvPurchaseCallbackInfo& purchase) {
-    Grant({purchase.productID, purchase.rewardID, purchase.transactionID, purchase.transactionState, purchase.validationState});
+    Grant({purchase.productID, purchase.rewardID, purchase.transactionID, purchase.transactionState,
+           purchase.validationState});
     if (IsAvailableProduct(purchase.productID)) {
         SendSubscriptionPurchaseEvent(purchase.productID, purchase.transactionID, /*isOnStart=*/false);
     } else {

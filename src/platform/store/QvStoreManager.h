@@ -53,7 +53,8 @@ public:
     /// The newest period, even if it is over.
     static SubscriptionResult LastSubscription();
     /// Reports a subscription to our own server. Other products are passed over.
-    static void SendSubscriptionPurchaseEvent(const std::string& productId, const std::string& transactionId, bool isOnStart);
+    static void SendSubscriptionPurchaseEvent(const std::string& productId, const std::string& transactionId,
+                                              bool isOnStart);
 
     /// Where a store with native records reports a purchase. This platform's store does not.
     static void PurchaseSuccessful(const QvPurchaseCallbackInfo& purchase);
@@ -67,7 +68,8 @@ private:
     static void SendProducts(std::string_view methodName, const std::vector<std::string>& productIDs);
 
     static void ReceiveProduct(const std::string& productID, bool isValidProduct);
-    static void PurchaseSuccessfulAndroid(const std::string& productID, const std::string& rewardID, int transactionState, int validationState);
+    static void PurchaseSuccessfulAndroid(const std::string& productID, const std::string& rewardID,
+                                          int transactionState, int validationState);
     static void Grant(const PurchaseCallbackInfo& purchase);
 
     static inline bool isInitialized = false;

@@ -13,7 +13,9 @@ std::vector<std::string> QvStoreSettings::SubscriptionStoreItemsIDs() {
     return productIds;
 }
 
-std::string QvStoreSettings::ITunesAppId() { return UserSettings::GetString("store.iTunesAppId", Instance().iTunesAppId); }
+std::string QvStoreSettings::ITunesAppId() {
+    return UserSettings::GetString("store.iTunesAppId", Instance().iTunesAppId);
+}
 
 std::string QvStoreSettings::GooglePlayAppPublicKey() {
     return UserSettings::GetString("store.googlePlayAppPublicKey", Instance().googlePlayAppPublicKey);

@@ -4,9 +4,18 @@
 
 std::string SubscriptionVerificationRequestValues::ToJson() const {
     return JsonConvert::SerializeObject(JsonObject{
-        {"appsFlyerId", appsFlyerId}, {"idfa", idfa}, {"priceValue", priceValue}, {"currency", currency},
-        {"countryCode", countryCode}, {"osVersion", osVersion}, {"appVersion", appVersion}, {"appId", appId},
-        {"productId", productId}, {"receiptData", receiptData}, {"transactionId", transactionId}, {"onStart", onStart},
+        {"appsFlyerId", appsFlyerId},
+        {"idfa", idfa},
+        {"priceValue", priceValue},
+        {"currency", currency},
+        {"countryCode", countryCode},
+        {"osVersion", osVersion},
+        {"appVersion", appVersion},
+        {"appId", appId},
+        {"productId", productId},
+        {"receiptData", receiptData},
+        {"transactionId", transactionId},
+        {"onStart", onStart},
     });
 }
 

@@ -5,9 +5,13 @@
 
 constexpr std::string_view VIBRATION_KEY = "Vibration";
 
-bool QvVibrationManager::IsVibrationEnabled() { return CustomPlayerPrefs::GetBool(VIBRATION_KEY, true); }
+bool QvVibrationManager::IsVibrationEnabled() {
+    return CustomPlayerPrefs::GetBool(VIBRATION_KEY, true);
+}
 
-void QvVibrationManager::SetVibrationEnabled(bool value) { CustomPlayerPrefs::SetBool(VIBRATION_KEY, value); }
+void QvVibrationManager::SetVibrationEnabled(bool value) {
+    CustomPlayerPrefs::SetBool(VIBRATION_KEY, value);
+}
 
 void QvVibrationManager::PlayVibration(VibrationType type) {
     const QvVibrationSettings& settings = QvVibrationSettings::Instance();
