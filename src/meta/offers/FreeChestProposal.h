@@ -1,0 +1,20 @@
+#pragma once
+
+#include "meta/offers/MenuProposalBase.h"
+
+/// A free spin of the roulette every so often; subscribers wait less.
+class FreeChestProposal final : public MenuProposalBase {
+public:
+    /// When the next chest is due; the minimum date while none is awaited.
+    static Stored<DateTime> AppearTime() { return {"free_chest_appear_time"}; }
+
+    float ProposalMinutes() const;
+
+    bool IsProposalAvailable() const override { return IsUnlocked() && HasRested(ProposalMinutes()); }
+    void DisappearProposal() override;
+
+private:
+    std::vector<float> proposalMinutesTimes;  ///< Without a subscription, by the number of chests taken.
+
+    COMPONENT(FreeChestProposal, MenuProposalBase, proposalMinutesTimes)
+};

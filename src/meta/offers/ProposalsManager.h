@@ -1,0 +1,101 @@
+#pragma once
+
+#include <deque>
+
+#include "frame/app/SingletonBehaviour.h"
+#include "meta/offers/ForcePopupProposalBase.h"
+#include "meta/offers/MenuProposalBase.h"
+
+class GUIPopup;
+
+enum class GUIMoneyPopupMultiplierType { None, X2, X4, X6, X8 };
+ENUM(GUIMoneyPopupMultiplierType, None, X2, X4, X6, X8)
+
+/// Decides what greets the player in the menu: the offer on the tab, and a queue of up to three popups (subscription,
+/// offline reward, forced offer) that moves on whenever any popup hides. It also measures the time spent away.
+class ProposalsManager final : public SingletonBehaviour<ProposalsManager> {
+public:
+    /// An offer has disappeared, and the tab has been given out again.
+    static inline Event<> OnUpdateProposal;
+    /// Every time that the queue is asked for a popup and has none.
+    static inline Event<> OnAllForcedPopupShown;
+    static inline Event<> OnFreeUpgradeGet;
+
+    /// Chooses the tab's offer and refills the queue.
+    void UpdateProposals();
+    void ShowQueuePopup();
+    /// Null when no offer is available.
+    MenuProposalBase* ActiveMenuProposal() const { return activeMenuProposal.Get(); }
+
+    /// What a video multiplies that money popup's coins by.
+    int CalculateMoneyPopupMultiplierType(PopupType popupType) const;
+
+    bool IsOfflineRewardAvailable() const;
+    /// Ends the offline period, and gives the coins that it has earned.
+    static float GetOfflineReward();
+    /// Starts an offline period, unless one is running.
+    static void SetLastRewardDate(DateTime currentTime);
+
+    static bool IsSubscribeRewardAvailable();
+    bool IsSubscriptionFoolishActive() const;
+    static bool IsFirstLaunchSubscriptionFoolishActive();
+    static void SetIsFirstLaunchSubscriptionFoolishActive(bool value) { isFirstLaunchSubscription = value; }
+    bool IsIngameChestAvailable() const;
+    bool IsNoAdsAvailable() const;
+
+    PopupType GetDiamondshipPopup() const;
+    MenuProposalBase* GetMenuProposal() const;
+    ForcePopupProposalBase* GetForcedPopupProposal() const;
+
+    /// The start of the running offline period; the minimum date while none runs.
+    static Stored<DateTime> LastOfflineRewardDate() { return {"offline_reward_date_key"}; }
+    static Stored<DateTime> LastFoolishPopupDate() { return {"last_foolish_popup_date"}; }
+    static Stored<int> FlyingCoinsMultiplierDeniedCount() { return {"flying_coins_multiplier_denied_count"}; }
+    static Stored<DateTime> LastIngameChestTime() { return {"last_ingame_chest"}; }
+    static Stored<int> PenguinIcebergCount() { return {"penguin_iceberg_count"}; }
+
+private:
+    struct GUIMoneyPopupMultiplierInfo {
+        GUIMoneyPopupMultiplierType type = GUIMoneyPopupMultiplierType::None;
+        int minDeniedCount = 0;
+        int multiplayerValue = 0;
+
+        RECORD(GUIMoneyPopupMultiplierInfo, type, minDeniedCount, multiplayerValue)
+    };
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void QueueOfflineRewardInMenu();
+    void PrepareDoubleCoinsPopup(GUIPopup& popup);
+
+    void QvApplicationStateRegister_OnApplicationEnteredBackground(bool isEnterBackground);
+    void MenuProposalBase_OnDisappearProposal();
+
+    static inline const Stored<bool> isFirstLaunchSubscription{"is_first_launch_subscription", true};
+
+    std::vector<MenuProposalType> menuProposalsPriority;
+    std::vector<Ref<MenuProposalBase>> menuProposalsObject;
+    std::vector<ForcePopupProposalType> forcedPopupProposalsPriority;
+    std::vector<Ref<ForcePopupProposalBase>> forcedPopupProposalsObject;
+    int offlineCoinsMinSeconds = 10;
+    std::vector<GUIMoneyPopupMultiplierInfo> moneyFlyingPopupMultiplierInfos;
+    int moneyFlyingPopupMultiplierMaxDeniedCount = 6;
+    int matchCountForFoolishPopup = 3;  ///< Wins before the subscription is offered.
+    float minutesBetweenFoolishPopup = 60;
+    int levelCount = 5;  ///< Wins after which no-adverts is on offer.
+    int ingameChestAvaliableMinutes = 15;
+
+    std::vector<Ref<MenuProposalBase>> menuProposals;  ///< By priority, like the next.
+    std::vector<Ref<ForcePopupProposalBase>> forcedPopupProposals;
+    Ref<MenuProposalBase> activeMenuProposal;
+    Ref<ForcePopupProposalBase> activeForcePopupProposal;
+    bool isBackgroundActive = false;
+    std::deque<PopupType> popupsQueue;
+
+    COMPONENT(ProposalsManager, Component, menuProposalsPriority, menuProposalsObject, forcedPopupProposalsPriority,
+              forcedPopupProposalsObject, offlineCoinsMinSeconds, moneyFlyingPopupMultiplierInfos,
+              moneyFlyingPopupMultiplierMaxDeniedCount, matchCountForFoolishPopup, minutesBetweenFoolishPopup,
+              levelCount, ingameChestAvaliableMinutes)
+};
