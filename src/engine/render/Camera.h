@@ -26,6 +26,8 @@ public:
     void SetClearColor(std::optional<Color> value) { clearColor = value; }
     LayerMask CullingMask() const { return cullingMask; }
     void SetCullingMask(LayerMask value) { cullingMask = value; }
+    /// Ranks what it sees by TreeOrder before anything else, as suits an interface.
+    bool DrawsInTreeOrder() const { return drawsInTreeOrder; }
     /// The part of the screen that it draws on, each side from 0 to 1.
     const Rect& Viewport() const { return viewport; }
     void SetViewport(const Rect& value) { viewport = value; }
@@ -54,7 +56,8 @@ private:
     Rect viewport{0, 0, 1, 1};
     float nearPlane = -1000;
     float farPlane = 1000;
+    bool drawsInTreeOrder = false;
 
     COMPONENT(Camera, Component, orthographicSize, fieldOfView, depth, clearColor, cullingMask, viewport, nearPlane,
-              farPlane)
+              farPlane, drawsInTreeOrder)
 };

@@ -79,6 +79,15 @@ std::span<const DebugGui::Control> DebugGui::Controls() {
     return controls;
 }
 
+bool DebugGui::IsHoldingControl() {
+    return std::ranges::any_of(Controls(), [](const Control& control) {
+        const Vector2 finger = Input::PointerPosition();
+        const bool isPressed =
+            Input::WasPointerPressed() && control.area.Contains(finger) && control.clip.Contains(finger);
+        return control.kind == Kind::HeldButton || (control.kind == Kind::Button && isPressed);
+    });
+}
+
 void DebugGui::Paint(Painter& painter) {
     constexpr float Gap = 2, CornerRadius = 12;
     for (const Control& control : Controls()) {

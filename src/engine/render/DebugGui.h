@@ -34,5 +34,7 @@ public:
 
     /// Those of the latest OnGUI pass.
     static std::span<const Control> Controls();
+    /// The finger is on a button, so the game should leave it alone.
+    static bool IsHoldingControl();
     static void Paint(Painter& painter);
 };

@@ -6,6 +6,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenPicture.h"
+#include "engine/render/TreeOrder.h"
 #include "engine/scene/Registry.h"
 
 namespace {
@@ -26,7 +27,7 @@ void ForgetOldLooseMeshes() {
 }
 
 struct Visible {
-    std::tuple<SortingLayer, int, int, float, int> order;
+    std::tuple<TreeOrder, SortingLayer, int, int, float, int> order;
     const Renderer* renderer;
     ViewArea clip;
 };
@@ -51,10 +52,11 @@ std::vector<Visible> Cull(const Camera& camera, const Matrix& worldToView) {
         if (!(area.Overlaps({}) && seen.Max().z >= camera.NearPlane() && seen.Min().z <= camera.FarPlane())) continue;
 
         const int queue = renderer->SharedMaterial() ? renderer->SharedMaterial()->renderQueue : Material::DefaultQueue;
-        visibles.push_back(
-            {{renderer->GetSortingLayer(), renderer->SortingOrder(), queue, -seen.center.z, renderer->InstanceId()},
-             renderer,
-             ClipOf(*renderer, worldToView)});
+        const TreeOrder rank = camera.DrawsInTreeOrder() ? TreeOrder(renderer->GetTransform()) : TreeOrder();
+        visibles.push_back({{rank, renderer->GetSortingLayer(), renderer->SortingOrder(), queue, -seen.center.z,
+                             renderer->InstanceId()},
+                            renderer,
+                            ClipOf(*renderer, worldToView)});
     }
     return visibles;
 }

@@ -44,6 +44,11 @@ public:
     T& AddComponent();
     /// The same for a class known only at run time. Throws if it is no component.
     Component& AddComponent(const Type& type);
+    template <class T>
+    T& GetOrAddComponent() {
+        T* existing = GetComponent<T>();
+        return existing ? *existing : AddComponent<T>();
+    }
     std::span<const std::unique_ptr<Component>> Components() const { return components; }
     /// Calls OnMessage on every component that has woken.
     void SendMessage(std::string_view message, Object* argument = nullptr);

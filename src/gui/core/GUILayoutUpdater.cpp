@@ -1,0 +1,3 @@
+#include "gui/core/GUILayoutUpdater.h"
+
+REGISTER(GUILayoutUpdater)

@@ -1,0 +1,5 @@
+#include "gui/core/SizeHelperSettings.h"
+
+#include "engine/scene/Scene.h"
+
+REGISTER(SizeHelperSettings)

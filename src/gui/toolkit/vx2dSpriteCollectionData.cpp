@@ -1,0 +1,73 @@
+#include "gui/toolkit/vx2dSpriteCollectionData.h"
+
+#include "engine/render/Atlas.h"
+#include "frame/app/CustomDebug.h"
+#include "gui/toolkit/vx2dSliceBordersCollector.h"
+#include "gui/toolkit/vx2dSystem.h"
+
+namespace {
+
+constexpr char VariantMark = '@';
+
+}  // namespace
+
+std::shared_ptr<vx2dSpriteCollectionData> vx2dSpriteCollectionData::Open(const std::string& name) {
+    Variants variants;
+    if (const Atlas* only = Atlas::Find(name)) variants.emplace_back("", only);
+    for (const Atlas& atlas : Atlas::All()) {
+        if (atlas.name.starts_with(name + VariantMark))
+            variants.emplace_back(atlas.name.substr(name.size() + 1), &atlas);
+    }
+    return variants.empty() ? nullptr : std::make_shared<vx2dSpriteCollectionData>(name, std::move(variants));
+}
+
+std::shared_ptr<vx2dSpriteCollectionData> vx2dSpriteCollectionData::Of(const vx2dSpriteDefinition& sprite) {
+    return Resources::Load<vx2dSpriteCollectionData>(sprite.collection.substr(0, sprite.collection.find(VariantMark)));
+}
+
+vx2dSpriteCollectionData::vx2dSpriteCollectionData(std::string name, Variants variants)
+    : spriteCollectionName(std::move(name)), variants(std::move(variants)) {}
+
+const Atlas& vx2dSpriteCollectionData::Inst() {
+    if (platformSpecificData) return *platformSpecificData;
+
+    auto chosen = std::ranges::find(variants, vx2dSystem::CurrentPlatform(), &Variants::value_type::first);
+    if (chosen == variants.end()) {
+        chosen = variants.begin();
+        if (!chosen->first.empty()) CustomDebug::LogWarning("failed to find platform by guid!");
+    }
+    platformSpecificData = chosen->second;
+    if (CustomDebug::Enable()) OnSpriteCollectionInitialize(*this);
+    return *platformSpecificData;
+}
+
+void vx2dSpriteCollectionData::ResetPlatformData() {
+    if (CustomDebug::Enable()) OnSpriteCollectionReset(*this);
+    platformSpecificData = nullptr;
+}
+
+int vx2dSpriteCollectionData::Count() {
+    return static_cast<int>(Inst().sprites.size());
+}
+
+int vx2dSpriteCollectionData::GetSpriteIdByName(std::string_view name, int defaultValue) {
+    const auto& sprites = Inst().sprites;
+    const auto found = std::ranges::find(sprites, name, &Sprite::name);
+    return found == sprites.end() ? defaultValue : static_cast<int>(found - sprites.begin());
+}
+
+std::shared_ptr<const vx2dSpriteDefinition> vx2dSpriteCollectionData::GetSpriteDefinition(int id) {
+    return IsValidSpriteId(id) ? Inst().sprites[id] : nullptr;
+}
+
+std::shared_ptr<const vx2dSpriteDefinition> vx2dSpriteCollectionData::GetSpriteDefinition(std::string_view name) {
+    return GetSpriteDefinition(GetSpriteIdByName(name));
+}
+
+std::string vx2dSpriteCollectionData::GetNameForSpriteID(int id) {
+    return IsValidSpriteId(id) ? Inst().sprites[id]->name : std::string();
+}
+
+vx2dSliceBorders vx2dSpriteCollectionData::GetSliceBordersForSrite(int id) {
+    return vx2dSliceBordersCollector::Instance().GetBordersForID(spriteCollectionName + "+" + GetNameForSpriteID(id));
+}

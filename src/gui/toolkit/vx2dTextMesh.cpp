@@ -1,0 +1,77 @@
+#include "gui/toolkit/vx2dTextMesh.h"
+
+#include "gui/toolkit/vx2dTextGeomGen.h"
+#include "gui/toolkit/vx2dUpdateManager.h"
+
+REGISTER(vx2dTextMesh)
+
+void vx2dTextMesh::SetFont(const vx2dFontData& value) {
+    data.font = value;
+    data.DropFormattedText();
+    ForceBuild();
+}
+
+void vx2dTextMesh::SetSpacing(float value) {
+    if (value != data.Spacing()) Reformat(data.spacing, value);
+}
+
+Bounds vx2dTextMesh::CurrentMeshBounds() {
+    return vx2dTextGeomGen::GetEstimatedBounds(FormattedText().Characters(), data);
+}
+
+Bounds vx2dTextMesh::GetEstimatedMeshBoundsForString(std::string_view text) const {
+    return vx2dTextGeomGen::GetEstimatedBounds(vx2dColoredText(text).Characters(), data);
+}
+
+std::array<Vector3, 4> vx2dTextMesh::LastLetterVertices() {
+    std::array<Vector3, 4> corners;
+    const int quads = std::min(data.RequiredCharactersCount(), currentNumberOfCharacters);
+    if (quads > 0) std::copy_n(CachedMesh().Vertices().begin() + 4 * (quads - 1), corners.size(), corners.begin());
+    return corners;
+}
+
+void vx2dTextMesh::MakePixelPerfect() {
+    if (const auto size = PixelSize()) SetScale(Vector3(Sign(data.scale.x), Sign(data.scale.y), 1) * *size);
+}
+
+void vx2dTextMesh::SetNeedUpdate() {
+    if (!std::exchange(isQueued, true)) vx2dUpdateManager::QueueCommit(*this);
+}
+
+void vx2dTextMesh::ForceBuild() {
+    if (FontInst()) SetCurrentMaterial(FontInst()->GetMaterial());
+    SetNeedUpdate();
+}
+
+bool vx2dTextMesh::DoNotUse__CommitInternal() {
+    if (!FontInst()) return false;
+
+    currentNumberOfCharacters = std::max(currentNumberOfCharacters, data.RequiredCharactersCount());
+    Mesh& mesh = CachedMesh();
+    vx2dTextGeomGen::SetTextMeshGeom(mesh, FormattedText(), data, currentNumberOfCharacters);
+    if (!IsRoundShiftDisabled()) {
+        std::vector<Vector3> vertices = mesh.Vertices();
+        for (Vector3& vertex : vertices) vertex = FloorVertex(vertex);
+        mesh.SetVertices(std::move(vertices));
+    }
+    mesh.SetBounds(AdjustedMeshBounds(mesh.GetBounds(), SortingOrder()));
+    MarkMeshModified();
+    isQueued = false;
+    return true;
+}
+
+void vx2dTextMesh::RepositionForCell(const LayoutCellInfo& info) {
+    static constexpr std::array AnchorFor{Anchor::UpperCenter, Anchor::LowerCenter, Anchor::MiddleLeft,
+                                          Anchor::MiddleRight, Anchor::MiddleCenter};
+    SetMaxTextLength(info.cellRect.width);
+    SetMaxTextHeight(info.cellRect.height);
+    SetAnchor(AnchorFor.at(static_cast<std::size_t>(info.anchor)));
+    GetTransform().SetLocalPosition(info.OnAnchor(GetTransform().LocalPosition()));
+}
+
+void vx2dTextMesh::Awake() {
+    defaultFontData = data.font;
+    // A template that was measured would hand its result on to every copy.
+    data.DropFormattedText();
+    ForceBuild();
+}
