@@ -28,6 +28,10 @@ Ref<RunningRoutine> StartRoutine(Routine sequence, Callback<> finished) {
     return StartRoutine([steps] { return !steps->Step(); }, std::move(finished));
 }
 
+Ref<RunningRoutine> CallInNextFrame(Callback<> action) {
+    return StartRoutine([hasWaited = false]() mutable { return std::exchange(hasWaited, true); }, std::move(action));
+}
+
 void StopRoutine(const Ref<RunningRoutine>& routine) {
     if (routine && std::erase(allRoutines, routine) > 0) routine->Stop();
 }

@@ -15,6 +15,8 @@ Ref<RunningRoutine> StartRoutine(std::shared_ptr<Task> task, Callback<> finished
 }
 /// Takes one step a frame, whatever the sequence waits for.
 Ref<RunningRoutine> StartRoutine(Routine sequence, Callback<> finished = nullptr);
+/// Waits for one frame.
+Ref<RunningRoutine> CallInNextFrame(Callback<> action);
 
 /// `finished` is then never called. Does nothing for a routine that was not started here.
 void StopRoutine(const Ref<RunningRoutine>& routine);

@@ -15,10 +15,6 @@ std::optional<std::string_view> After(std::string_view folder, std::string_view 
     return position == path.npos ? std::nullopt : std::optional(path.substr(position + folder.size()));
 }
 
-Routine OneFrame() {
-    co_await NextFrame();
-}
-
 }  // namespace
 
 AssetPaths AssetPaths::Of(std::string fullPath) {
@@ -45,7 +41,7 @@ void Asset::Load() const {
 void Asset::LoadAsync(Callback<> callback) const {
     if (IsLoaded()) return;
     if (IsResource()) {
-        AsyncOperationExtension::StartRoutine(OneFrame(), [state = state, open = open, callback] {
+        AsyncOperationExtension::CallInNextFrame([state = state, open = open, callback] {
             state->loadedAsset = open(state->paths->resourcePath);
             callback();
         });

@@ -1,0 +1,3 @@
+#include "frame/render/batching/tmStaticBatchedSceneObject.h"
+
+REGISTER(tmStaticBatchedSceneObject)
