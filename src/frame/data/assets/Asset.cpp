@@ -26,7 +26,8 @@ AssetPaths AssetPaths::Of(std::string fullPath) {
 }
 
 std::string Asset::CachedWWWStreamingAssetPath() const {
-    return IsStreamingAsset() ? PathUtils::AppendWWWJARPrefix(PathUtils::AppendWWWFilePrefix(StreamingAssetPath())) : "";
+    return IsStreamingAsset() ? PathUtils::AppendWWWJARPrefix(PathUtils::AppendWWWFilePrefix(StreamingAssetPath()))
+                              : "";
 }
 
 void Asset::Load() const {

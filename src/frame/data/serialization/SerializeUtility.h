@@ -56,7 +56,8 @@ bool IsMarked(std::string_view name) {
             return entry.field == name && dynamic_cast<const Mark*>(entry.attribute.get());
         });
     }
-    boost::mp11::mp_for_each<DescribedBases<T>>([&]<class Base>(Base) { isMarked |= IsMarked<Mark, typename Base::type>(name); });
+    boost::mp11::mp_for_each<DescribedBases<T>>(
+        [&]<class Base>(Base) { isMarked |= IsMarked<Mark, typename Base::type>(name); });
     return isMarked;
 }
 

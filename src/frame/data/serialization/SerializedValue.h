@@ -10,7 +10,20 @@
 namespace Serialization {
 
 enum class SerializedType {
-    Boolean = 1, Integer, Float, String, ObjectReference, Vector2, Vector3, Vector4, Rect, AnimationCurve, Bounds, Gradient, Quaternion, Generic,
+    Boolean = 1,
+    Integer,
+    Float,
+    String,
+    ObjectReference,
+    Vector2,
+    Vector3,
+    Vector4,
+    Rect,
+    AnimationCurve,
+    Bounds,
+    Gradient,
+    Quaternion,
+    Generic,
 };
 ENUM(SerializedType, Boolean, Integer, Float, String, ObjectReference, Vector2, Vector3, Vector4, Rect, AnimationCurve,
      Bounds, Gradient, Quaternion, Generic)

@@ -2,7 +2,8 @@
 
 #include "frame/render/atlases/tmTextureRenderBase.h"
 
-/// The texture renderer of a batch, whose combined mesh points into the atlas already: it only looks after the material.
+/// The texture renderer of a batch, whose combined mesh points into the atlas already: it only looks after the
+/// material.
 class tmBatchRender final : public tmTextureRenderBase {
 public:
     /// Counts the users of a baked mesh. After the last, it goes from memory as soon as no renderer holds it.

@@ -33,14 +33,16 @@ void tmManager::PreloadAtlases(std::span<const std::string> linkNames) {
     Preload(tmUtility::GetAllResourceLinksFor(tmSettings::Instance().CurrentPlatform(), linkNames));
 }
 
-std::shared_ptr<tmManager::Collection> tmManager::GetPlatformCollection(const std::string& collectionGuid, const tmPlatform& platform) {
+std::shared_ptr<tmManager::Collection> tmManager::GetPlatformCollection(const std::string& collectionGuid,
+                                                                        const tmPlatform& platform) {
     const std::string key = tmUtility::PathForPlatform(collectionGuid, platform);
     if (const auto found = collectionMap.find(key); found != collectionMap.end()) return found->second;
     const tmUtility::Link link = tmUtility::ResourceLinkByGUID(key);
     return link ? collectionMap[key] = link->collection : nullptr;
 }
 
-std::shared_ptr<tmManager::Collection> tmManager::GetPlatformCollectionWithFallback(const std::string& collectionGuid, const tmPlatform& platform) {
+std::shared_ptr<tmManager::Collection> tmManager::GetPlatformCollectionWithFallback(const std::string& collectionGuid,
+                                                                                    const tmPlatform& platform) {
     if (auto collection = GetPlatformCollection(collectionGuid, platform)) return collection;
     for (const tmPlatform& other : tmSettings::allPlatfrorms()) {
         if (auto collection = GetPlatformCollection(collectionGuid, other)) return collection;
@@ -56,9 +58,11 @@ std::shared_ptr<tmManager::Collection> tmManager::GetLightmapPlatformCollection(
     return GetPlatformCollectionWithFallback(collectionGuid, tmSettings::Instance().LightmapPlatform());
 }
 
-std::shared_ptr<Material> tmManager::GetSharedMaterial(const Material& source, const Collection* main, const Collection* lightmap,
+std::shared_ptr<Material> tmManager::GetSharedMaterial(const Material& source, const Collection* main,
+                                                       const Collection* lightmap,
                                                        const std::optional<MaterialVariant>& variant) {
-    MaterialKey key{source.InstanceId(), main ? main->InstanceId() : 0, lightmap ? lightmap->InstanceId() : 0, std::nullopt};
+    MaterialKey key{source.InstanceId(), main ? main->InstanceId() : 0, lightmap ? lightmap->InstanceId() : 0,
+                    std::nullopt};
     if (variant) {
         const Rect& area = variant->textureArea;
         std::get<3>(key).emplace(area.x, area.y, area.width, area.height, variant->renderQueue);
@@ -102,7 +106,8 @@ void tmManager::TextureWillUnloadForCollection(const Collection& collection) {
 
 std::shared_ptr<Mesh> tmManager::MeshInstance(const std::shared_ptr<Mesh>& source, const tmTextureDefenition& main,
                                               const tmTextureDefenition* lightmap, bool makeNoLongerReadable) {
-    std::weak_ptr<Mesh>& known = meshMap[{source->InstanceId(), main.textureGuid, lightmap ? lightmap->textureGuid : ""}];
+    std::weak_ptr<Mesh>& known =
+        meshMap[{source->InstanceId(), main.textureGuid, lightmap ? lightmap->textureGuid : ""}];
     if (auto mesh = known.lock()) return mesh;
 
     const bool isKept = std::ranges::find(keepImMemoryMeshes, source) != keepImMemoryMeshes.end();

@@ -13,8 +13,8 @@ public:
     virtual void Rebuild() = 0;
 };
 
-/// What the texture renderers share: the collections, the material copies that show their atlases, the meshes that point
-/// into them, and the queue of renderers to rebuild, which is worked off late in each frame.
+/// What the texture renderers share: the collections, the material copies that show their atlases, the meshes that
+/// point into them, and the queue of renderers to rebuild, which is worked off late in each frame.
 class tmManager final : public SingletonBehaviour<tmManager> {
 public:
     using Collection = tmTextureCollectionPlatform;
@@ -30,21 +30,23 @@ public:
 
     /// Each gives null when there is no such collection.
     std::shared_ptr<Collection> GetPlatformCollection(const std::string& collectionGuid, const tmPlatform& platform);
-    std::shared_ptr<Collection> GetPlatformCollectionWithFallback(const std::string& collectionGuid, const tmPlatform& platform);
+    std::shared_ptr<Collection> GetPlatformCollectionWithFallback(const std::string& collectionGuid,
+                                                                  const tmPlatform& platform);
     std::shared_ptr<Collection> GetMainTexPlatformCollection(const std::string& collectionGuid);
     std::shared_ptr<Collection> GetLightmapPlatformCollection(const std::string& collectionGuid);
     void PreloadAtlases(std::span<const std::string> linkNames);
 
-    /// The one copy of `source` for these collections, either of which may be null. It follows their atlases as they are
-    /// loaded and unloaded.
-    std::shared_ptr<Material> GetSharedMaterial(const Material& source, const Collection* main, const Collection* lightmap,
+    /// The one copy of `source` for these collections, either of which may be null. It follows their atlases as they
+    /// are loaded and unloaded.
+    std::shared_ptr<Material> GetSharedMaterial(const Material& source, const Collection* main,
+                                                const Collection* lightmap,
                                                 const std::optional<MaterialVariant>& variant = std::nullopt);
     void TextureLoadedForCollection(const Collection& collection);
     void TextureWillUnloadForCollection(const Collection& collection);
     void ClearMaterials() { materialMap.clear(); }
 
-    /// The mesh with its coordinates moved into the atlases. That is the source itself, rewritten, unless it is listed in
-    /// keepImMemoryMeshes: list every mesh that is used with more than one texture.
+    /// The mesh with its coordinates moved into the atlases. That is the source itself, rewritten, unless it is listed
+    /// in keepImMemoryMeshes: list every mesh that is used with more than one texture.
     std::shared_ptr<Mesh> MeshInstance(const std::shared_ptr<Mesh>& source, const tmTextureDefenition& main,
                                        const tmTextureDefenition* lightmap, bool makeNoLongerReadable);
     static void RemapUV(Mesh& mesh, const tmTextureDefenition& main, const tmTextureDefenition* lightmap);

@@ -9,5 +9,6 @@ void tmParticleSystemRender::Awake() {
 
 std::optional<tmManager::MaterialVariant> tmParticleSystemRender::Variant() {
     const tmTextureDefenition* texture = MainTextureDefenition();
-    return tmManager::MaterialVariant{texture ? texture->CorrectedUv() : Rect(), useRenderQueue ? renderQueue : GetMaterial()->renderQueue};
+    return tmManager::MaterialVariant{texture ? texture->CorrectedUv() : Rect(),
+                                      useRenderQueue ? renderQueue : GetMaterial()->renderQueue};
 }

@@ -21,7 +21,9 @@ const tmPlatform& ChosenOr(tmPlatform& chosen, std::string_view name, std::strin
 }  // namespace
 
 std::vector<tmPlatform> tmSettings::DefaultPlatforms() {
-    return {{HD, "@hd", 1.5f, tmUtility::NewGUID()}, {FullHD, "@fhd", 2.25f, tmUtility::NewGUID()}, {QuadHD, "@qhd", 3, tmUtility::NewGUID()}};
+    return {{HD, "@hd", 1.5f, tmUtility::NewGUID()},
+            {FullHD, "@fhd", 2.25f, tmUtility::NewGUID()},
+            {QuadHD, "@qhd", 3, tmUtility::NewGUID()}};
 }
 
 const tmPlatform* tmSettings::GetPlatformWithName(std::string_view name) {

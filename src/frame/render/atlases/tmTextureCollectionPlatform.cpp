@@ -25,7 +25,8 @@ void tmTextureCollectionPlatform::LoadTexture() {
     if (tmSettings::Instance().isImmediateTextureLoadEnabled) {
         TextureDidLoaded(TextureCache::LoadTexture(AtlasPath(), source, format, mipmaps));
     } else {
-        TextureCache::LoadTextureAsync(AtlasPath(), source, format, mipmaps, Bind(this, &tmTextureCollectionPlatform::TextureDidLoaded));
+        TextureCache::LoadTextureAsync(AtlasPath(), source, format, mipmaps,
+                                       Bind(this, &tmTextureCollectionPlatform::TextureDidLoaded));
     }
 }
 

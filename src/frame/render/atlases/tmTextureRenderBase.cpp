@@ -9,7 +9,8 @@ REGISTER(tmTextureRenderBase)
 
 namespace {
 
-constexpr int GeometryFlags = tmTextureRenderBase::ModifiedMesh | tmTextureRenderBase::ModifiedUV1 | tmTextureRenderBase::ModifiedUV2;
+constexpr int GeometryFlags =
+    tmTextureRenderBase::ModifiedMesh | tmTextureRenderBase::ModifiedUV1 | tmTextureRenderBase::ModifiedUV2;
 
 }  // namespace
 

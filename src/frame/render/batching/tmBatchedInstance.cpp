@@ -75,7 +75,8 @@ void tmBatchedInstance::Recombine() {
     modified = false;
     std::erase(parts, Ref<tmBatchObject>());
     if (std::exchange(orderDirty, false)) {
-        std::ranges::stable_sort(parts, std::greater(), [](const auto& part) { return part->GetTransform().Position().z; });
+        std::ranges::stable_sort(parts, std::greater(),
+                                 [](const auto& part) { return part->GetTransform().Position().z; });
     }
     batchedParts = parts;
     std::erase_if(batchedParts, [](const auto& part) { return part->VertexCount() == 0; });

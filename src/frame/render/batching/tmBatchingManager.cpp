@@ -15,8 +15,9 @@ void tmBatchingManager::LateUpdate() {
 
 tmBatchedInstance* tmBatchingManager::BatchObject(tmBatchObject& part, Transform* root) {
     if (part.BatchInstance() || !part.GetMesh() || !part.GetMaterial()) {
-        CustomDebug::LogError("invalid batch object : {}  reason: instance:{}, mesh:{}, material:{}", part.GetObject().Name(),
-                              ToText(static_cast<bool>(part.BatchInstance())), ToText(!part.GetMesh()), ToText(!part.GetMaterial()));
+        CustomDebug::LogError("invalid batch object : {}  reason: instance:{}, mesh:{}, material:{}",
+                              part.GetObject().Name(), ToText(static_cast<bool>(part.BatchInstance())),
+                              ToText(!part.GetMesh()), ToText(!part.GetMaterial()));
         return nullptr;
     }
 
@@ -37,9 +38,11 @@ tmBatchedInstance* tmBatchingManager::BatchObject(tmBatchObject& part, Transform
 
 tmBatchedInstance& tmBatchingManager::CreateInstance(const tmBatchObject& part, Transform& root, bool isSkinned) {
     const std::string materialName = Replaced(part.GetMaterial()->name, "vx2dInternal$.", "");
-    SceneObject& host = Scene::Create(fmt::format("Batch_{}_{}_{}", root.GetObject().Name(), materialName, ToText(isSkinned)), &root);
+    SceneObject& host =
+        Scene::Create(fmt::format("Batch_{}_{}_{}", root.GetObject().Name(), materialName, ToText(isSkinned)), &root);
     host.SetLayer(part.GetObject().Layer());
-    tmBatchedInstance& instance = isSkinned ? host.AddComponent<tmSkinnedBatchedInstance>() : host.AddComponent<tmBatchedInstance>();
+    tmBatchedInstance& instance =
+        isSkinned ? host.AddComponent<tmSkinnedBatchedInstance>() : host.AddComponent<tmBatchedInstance>();
     instance.GetRenderer().SetSharedMaterial(part.GetMaterial());
 
     if (const auto* source = part.GetComponent<tmTextureRenderBase>()) {
@@ -57,7 +60,8 @@ tmBatchedInstance& tmBatchingManager::CreateInstance(const tmBatchObject& part, 
 }
 
 void tmBatchingManager::RegisterModifiedBatchedInstance(tmBatchedInstance& instance) {
-    if (std::find(modifiedBatchInstances.begin(), modifiedBatchInstances.end(), &instance) == modifiedBatchInstances.end()) {
+    if (std::find(modifiedBatchInstances.begin(), modifiedBatchInstances.end(), &instance) ==
+        modifiedBatchInstances.end()) {
         modifiedBatchInstances.push_back(instance);
     }
 }
@@ -96,7 +100,8 @@ void tmBatchingManager::StaticBatch(SceneObject& root) {
     std::set<std::string> usedNames;
     for (tmBatchedInstance* instance : instances) {
         Mesh& mesh = *instance->GetMesh();
-        mesh.name = Replaced(Replaced(root.Name() + "_" + mesh.name, "_Batch", ""), "_batch", "").substr(0, MaxNameLength);
+        mesh.name =
+            Replaced(Replaced(root.Name() + "_" + mesh.name, "_Batch", ""), "_batch", "").substr(0, MaxNameLength);
         if (!usedNames.insert(mesh.name).second) mesh.name += "_" + ToText(mesh.VertexCount());
         instance->Bake();
     }

@@ -15,8 +15,8 @@ public:
     /// Never makes one.
     static Ref<tmBatchingManager> Instance() { return InstanceIfExist(); }
 
-    /// Puts the part into a batch below `root`, or below the manager. Null for a part that is in one already, or lacks a
-    /// mesh or a material.
+    /// Puts the part into a batch below `root`, or below the manager. Null for a part that is in one already, or lacks
+    /// a mesh or a material.
     tmBatchedInstance* BatchObject(tmBatchObject& part, Transform* root);
     void RegisterModifiedBatchedInstance(tmBatchedInstance& instance);
     /// Rebuilds waiting batches, oldest first, until `vertexLimit` has been reached. Those with forced parts are always

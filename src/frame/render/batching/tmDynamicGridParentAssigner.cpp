@@ -6,7 +6,8 @@ REGISTER(tmDynamicGridParentAssigner)
 
 void tmDynamicGridParentAssigner::RebuildCells() {
     for (const Transform* cell : gridRoot->Children()) DestroyImmediate(cell->GetObject());
-    for (int i = 0; i < xCols * yCols; ++i) Scene::Create(fmt::format("Batch_cell_{}:{}", i % xCols, i / xCols), gridRoot.Get());
+    for (int i = 0; i < xCols * yCols; ++i)
+        Scene::Create(fmt::format("Batch_cell_{}:{}", i % xCols, i / xCols), gridRoot.Get());
 
     const Bounds span{extentsMarker->Position(), extentsMarker->LocalScale()};
     for (tmBatchObject* part : GetObject().GetComponentsInChildren<tmBatchObject>()) {

@@ -2,7 +2,8 @@
 
 #include "engine/scene/Scene.h"
 
-/// A tool for large scenes: batches the parts below it by the cells of a grid on x and z, so that whole cells are culled.
+/// A tool for large scenes: batches the parts below it by the cells of a grid on x and z, so that whole cells are
+/// culled.
 class tmDynamicGridParentAssigner final : public Component {
 public:
     void RebuildCells();

@@ -14,7 +14,7 @@ void tmSkinnedBatchedInstance::Update() {
     for (const Ref<tmBatchObject>& part : BatchedParts()) {
         if (!part || !part->GetMesh()) continue;
         const Bounds& own = part->GetMesh()->GetBounds();
-        for (const Vector3 corner : {own.Min(), own.Max()}) all.Encapsulate(corner + part->GetTransform().Position());
+        for (const Vector3& corner : {own.Min(), own.Max()}) all.Encapsulate(corner + part->GetTransform().Position());
     }
     if (!BatchedParts().empty()) all.center -= GetTransform().Position();
     skin->SetLocalBounds(all);

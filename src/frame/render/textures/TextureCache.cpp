@@ -23,7 +23,8 @@ TextureProvider& GetProviderForPath(const std::string& path, TextureDataSource s
     return *provider;
 }
 
-std::shared_ptr<Texture> LoadTexture(const std::string& path, TextureDataSource source, TextureFormat format, bool mipmaps) {
+std::shared_ptr<Texture> LoadTexture(const std::string& path, TextureDataSource source, TextureFormat format,
+                                     bool mipmaps) {
     return GetProviderForPath(path, source).Load(format, mipmaps);
 }
 

@@ -9,7 +9,8 @@ namespace TextureCache {
 
 TextureProvider& GetProviderForPath(const std::string& path, TextureDataSource source);
 
-std::shared_ptr<Texture> LoadTexture(const std::string& path, TextureDataSource source, TextureFormat format, bool mipmaps);
+std::shared_ptr<Texture> LoadTexture(const std::string& path, TextureDataSource source, TextureFormat format,
+                                     bool mipmaps);
 void LoadTextureAsync(const std::string& path, TextureDataSource source, TextureFormat format, bool mipmaps,
                       const TextureProvider::TextureCallback& callback);
 void UnloadTexture(const std::string& path);

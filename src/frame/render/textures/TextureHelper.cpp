@@ -31,12 +31,14 @@ TextureHelper::Format TextureHelper::TextureFormatToInternal(TextureFormat forma
     return format == TextureFormat::Alpha8 ? Format::Format_A8 : Format::Format_RGBA32;
 }
 
-std::shared_ptr<Texture> TextureHelper::LoadImageToTexture(const std::string& imagePath, bool doMipMaps, TextureFormat curFormat) const {
+std::shared_ptr<Texture> TextureHelper::LoadImageToTexture(const std::string& imagePath, bool doMipMaps,
+                                                           TextureFormat curFormat) const {
     const auto file = Http::Get(PathUtils::AppendWWWFilePrefix(imagePath));
     const HttpResponse& response = file->response;
     std::optional<Image> image = response.IsSuccess() ? Image::Decode(response.body) : std::nullopt;
     if (!image) {
-        CustomDebug::LogError("File <{}> load error :: {}", imagePath, response.IsSuccess() ? "not a picture" : response.error);
+        CustomDebug::LogError("File <{}> load error :: {}", imagePath,
+                              response.IsSuccess() ? "not a picture" : response.error);
         return nullptr;
     }
 
@@ -48,8 +50,8 @@ std::shared_ptr<Texture> TextureHelper::LoadImageToTexture(const std::string& im
     return texture;
 }
 
-std::string TextureHelper::LoadImageToTextureAsync(const std::string& imagePath, const TextureCallback& callback, bool doMipMaps,
-                                                   TextureFormat curFormat) const {
+std::string TextureHelper::LoadImageToTextureAsync(const std::string& imagePath, const TextureCallback& callback,
+                                                   bool doMipMaps, TextureFormat curFormat) const {
     callback(LoadImageToTexture(imagePath, doMipMaps, curFormat));
     return {};
 }

@@ -20,7 +20,8 @@ public:
     static Format TextureFormatToInternal(TextureFormat format);
 
     /// Null when the file cannot be read.
-    std::shared_ptr<Texture> LoadImageToTexture(const std::string& imagePath, bool doMipMaps, TextureFormat curFormat) const;
+    std::shared_ptr<Texture> LoadImageToTexture(const std::string& imagePath, bool doMipMaps,
+                                                TextureFormat curFormat) const;
     /// Gives the key by which the load can be cancelled: empty when it is over already.
     std::string LoadImageToTextureAsync(const std::string& imagePath, const TextureCallback& callback, bool doMipMaps,
                                         TextureFormat curFormat) const;

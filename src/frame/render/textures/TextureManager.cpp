@@ -28,7 +28,8 @@ std::map<NativeTexture, Arrival> loadingTextures;
 
 void OnTextureLoad(NativeTexture textureID, NativeTexture newTexture) {
     const std::scoped_lock lock(loadingMutex);
-    if (const auto found = loadingTextures.find(textureID); found != loadingTextures.end()) found->second.pixels = newTexture;
+    if (const auto found = loadingTextures.find(textureID); found != loadingTextures.end())
+        found->second.pixels = newTexture;
 }
 
 void OnTextureFail(NativeTexture textureID, NativeTexture) {
@@ -89,7 +90,8 @@ std::shared_ptr<Texture> LoadTexture(const std::string& imagePath, bool doMipMap
     return texture;
 }
 
-std::shared_ptr<Texture> LoadTextureAsync(const std::string& imagePath, bool doMipMaps, int preloadWidth, int preloadHeight) {
+std::shared_ptr<Texture> LoadTextureAsync(const std::string& imagePath, bool doMipMaps, int preloadWidth,
+                                          int preloadHeight) {
     Initialize();
     if (!externalLoader) {
         const auto texture = BlackTexture(doMipMaps, preloadWidth, preloadHeight);
