@@ -1,0 +1,42 @@
+#include "shop/items/MiniBankInfo.h"
+
+#include "frame/app/GameSettings.h"
+#include "frame/util/StuffUtility.h"
+#include "gui/core/LocalisationManager.h"
+#include "meta/statistics/StatisticsManager.h"
+#include "shop/ShopManager.h"
+
+REGISTER(MiniBankInfo)
+
+namespace {
+
+constexpr float CoinStep = 1000;
+
+float MultiplierOf(MiniBankItemType size) {
+    const auto& settings = GameSettings::Instance();
+    switch (size) {
+        case MiniBankItemType::Handful: return settings.handfulCoinMultiplier;
+        case MiniBankItemType::Stack: return settings.stackCoinMultiplier;
+        case MiniBankItemType::Case: return settings.caseCoinMultiplier;
+        case MiniBankItemType::Chest: return settings.chestCoinMultiplier;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+std::string MiniBankInfo::LocalizationName() const {
+    return LocalisationManager::LocalizedStringOrSource(localizationName);
+}
+
+float MiniBankInfo::CoinsValue() const {
+    return StuffUtility::RoundUp(MultiplierOf(miniBankItemType) * ShopManager::BASE_VALUE, CoinStep);
+}
+
+float MiniBankInfo::FreeCoinsValue() const {
+    return CoinsValue() * GameSettings::Instance().freeValueMultiplier;
+}
+
+void MiniBankInfo::OpenShopItem() {
+    StatisticsManager::AddCoins(static_cast<int>(CoinsValue() + FreeCoinsValue()));
+}

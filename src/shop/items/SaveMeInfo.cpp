@@ -1,0 +1,3 @@
+#include "shop/items/SaveMeInfo.h"
+
+REGISTER(SaveMeInfo)

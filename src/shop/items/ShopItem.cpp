@@ -1,0 +1,52 @@
+#include "shop/items/ShopItem.h"
+
+#include "engine/core/Text.h"
+#include "frame/app/BundlePrefix.h"
+#include "frame/data/CustomPlayerPrefs.h"
+#include "platform/store/QvStoreManager.h"
+#include "shop/prices/ShopPriceReal.h"
+
+REGISTER(ShopItem)
+
+std::string ShopItem::BundleProductID() const {
+    return BundlePrefix::PrefixInAppPurchaseID() + shopItemID;
+}
+
+std::string ShopItem::CountryCode() const {
+    return QvStoreManager::CountryCodeProduct(BundleProductID());
+}
+
+std::vector<ShopPrice*> ShopItem::Prices() const {
+    return GetObject().GetComponents<ShopPrice>();
+}
+
+ShopPrice* ShopItem::PriceIn(CurrencyType type) const {
+    const auto prices = Prices();
+    const auto price = std::ranges::find(prices, type, &ShopPrice::GetCurrencyType);
+    return price == prices.end() ? nullptr : *price;
+}
+
+ShopPriceReal* ShopItem::CachedShopPriceReal() const {
+    return GetComponent<ShopPriceReal>();
+}
+
+bool ShopItem::CanBuy(CurrencyType type) const {
+    const ShopPrice* price = PriceIn(type);
+    return price && price->CanBuy();
+}
+
+bool ShopItem::IsBought() const {
+    return CustomPlayerPrefs::GetBool(BundleProductID(), false);
+}
+
+void ShopItem::SetIsBought(bool value) {
+    if (!value) return Log::Warning("You can't unbought item!");
+    CustomPlayerPrefs::SetBool(BundleProductID(), true);
+}
+
+void ShopItem::PurchaseComplete() {
+    Log::Info("-------PurchaseComplete : {}", ToText(IsBought()));
+    if (IsBought()) return;
+    OnItemPurchased(*this);
+    OpenShopItem();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "shop/items/ShopItem.h"
+
+enum class SubscriptionItemType { None, Week, Month, Year };
+ENUM(SubscriptionItemType, None, Week, Month, Year)
+
+/// One plan of the membership. Whether it is running is the store's to say: see SubscriptionManager.
+class ShopItemSubscription final : public ShopItem {
+public:
+    static inline Event<ShopItemSubscription&> OnSubscriptionActive;
+
+    SubscriptionItemType SubscriptionType() const { return subscriptionType; }
+    /// Whether it begins with free days. For the week the store's word replaces the template's.
+    bool IsTrial() const { return isTrial; }
+    void SetIsTrial(bool value) { isTrial = value; }
+
+    bool IsBought() const override { return false; }
+    void PurchaseComplete() override;
+    void OpenShopItem() override;
+
+private:
+    SubscriptionItemType subscriptionType = SubscriptionItemType::None;
+    bool isTrial = false;
+
+    COMPONENT(ShopItemSubscription, ShopItem, subscriptionType, isTrial)
+};

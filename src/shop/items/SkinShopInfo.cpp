@@ -1,0 +1,3 @@
+#include "shop/items/SkinShopInfo.h"
+
+REGISTER(SkinShopInfo)

@@ -1,0 +1,3 @@
+#include "shop/prices/ShopPriceFree.h"
+
+REGISTER(ShopPriceFree)

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "shop/CurrencyType.h"
+#include "shop/Transaction.h"
+
+/// Sells, for one currency, those items of the catalogue that have a price in it.
+class Shop : public Object {
+public:
+    virtual CurrencyType GetCurrencyType() const = 0;
+    virtual void Initialize(std::span<const Ref<ShopItem>> items);
+    virtual void Shutdown() {}
+
+    void Buy(ShopItem& shopItem, PurchaseCallback onFinishCallback);
+
+    const std::vector<Ref<ShopItem>>& ShopItems() const { return shopItems; }
+    const std::vector<std::string>& ProductIDs() const { return productIDs; }
+
+protected:
+    virtual void BuyInternal(ShopItem& shopItem, PurchaseCallback onFinishCallback) = 0;
+
+    /// A whole purchase for the shops that need no store: if the item's `Price` can be met, calls `complete` with it,
+    /// which takes the payment and grants the item.
+    template <class Price, class Item>
+    PurchaseResult SellAtOnce(Item& shopItem, auto complete) const {
+        const auto* price = dynamic_cast<const Price*>(shopItem.PriceIn(GetCurrencyType()));
+        if (!price) return std::nullopt;
+        if (!price->CanBuy()) return Transaction(StatusCode::OK, QvTransactionState::Failed, &shopItem);
+        complete(*price);
+        return Transaction(StatusCode::OK, QvTransactionState::Purchased, &shopItem);
+    }
+
+private:
+    std::vector<Ref<ShopItem>> shopItems;
+    std::vector<std::string> productIDs;
+};

@@ -1,0 +1,12 @@
+#include "shop/shops/ShopCoinsLerp.h"
+
+#include "meta/statistics/StatisticsManager.h"
+#include "shop/items/ShopItem.h"
+#include "shop/prices/ShopPriceCoinsLerp.h"
+
+void ShopCoinsLerp::BuyInternal(ShopItem& shopItem, PurchaseCallback onFinishCallback) {
+    onFinishCallback(SellAtOnce<ShopPriceCoinsLerp>(shopItem, [&](const ShopPriceCoinsLerp& price) {
+        StatisticsManager::SubCoins(price.Price());
+        shopItem.PurchaseComplete();
+    }));
+}

@@ -1,0 +1,8 @@
+#include "shop/shops/ShopFree.h"
+
+#include "shop/items/ShopItem.h"
+#include "shop/prices/ShopPriceFree.h"
+
+void ShopFree::BuyInternal(ShopItem& shopItem, PurchaseCallback onFinishCallback) {
+    onFinishCallback(SellAtOnce<ShopPriceFree>(shopItem, [&](const ShopPriceFree&) { shopItem.PurchaseComplete(); }));
+}

@@ -1,0 +1,12 @@
+#include "shop/shops/ShopGems.h"
+
+#include "meta/statistics/StatisticsManager.h"
+#include "shop/items/ShopItem.h"
+#include "shop/prices/ShopPriceGems.h"
+
+void ShopGems::BuyInternal(ShopItem& shopItem, PurchaseCallback onFinishCallback) {
+    onFinishCallback(SellAtOnce<ShopPriceGems>(shopItem, [&](const ShopPriceGems& price) {
+        StatisticsManager::SubGems(price.Price());
+        shopItem.PurchaseComplete();
+    }));
+}
