@@ -12,6 +12,8 @@ public:
     /// From a path such as "Assets/Resources/sound/jump.ogg", without a GUID.
     explicit AssetLink(std::string fullPath) : fullPath(std::move(fullPath)) {}
 
+    const std::string& AssetGUID() const { return assetGUID; }
+
 private:
     AssetPaths FindPaths() const override {
         return AssetPaths::Of(fullPath.empty() ? GUIDMapper::GUIDToAssetPath(assetGUID) : fullPath);

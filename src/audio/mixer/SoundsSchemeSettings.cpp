@@ -1,0 +1,4 @@
+#include "audio/mixer/SoundsSchemeSettings.h"
+
+REGISTER(SoundsSchemeSettings)
+REGISTER(SoundsSettings)
