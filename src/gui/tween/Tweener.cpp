@@ -13,12 +13,18 @@ float Square(float value) {
     return value * value;
 }
 
-float Ease(Tweener::Method method, float t, bool isSteeper) {
+float Fraction(float value) {
+    return value - std::floor(value);
+}
+
+}  // namespace
+
+float Tweener::Ease(Method method, float t, bool isSteeper) {
     switch (method) {
-        case Tweener::Method::Linear: break;
-        case Tweener::Method::EaseIn: t = 1 - std::sin((1 - t) * Pi / 2); return isSteeper ? Square(t) : t;
-        case Tweener::Method::EaseOut: t = std::sin(t * Pi / 2); return isSteeper ? 1 - Square(1 - t) : t;
-        case Tweener::Method::EaseInOut: {
+        case Method::Linear: break;
+        case Method::EaseIn: t = 1 - std::sin((1 - t) * Pi / 2); return isSteeper ? Square(t) : t;
+        case Method::EaseOut: t = std::sin(t * Pi / 2); return isSteeper ? 1 - Square(1 - t) : t;
+        case Method::EaseInOut: {
             t -= std::sin(2 * Pi * t) / (2 * Pi);
             const float fromMiddle = 2 * t - 1;
             return isSteeper ? Sign(fromMiddle) * (1 - Square(1 - std::abs(fromMiddle))) * 0.5f + 0.5f : t;
@@ -26,12 +32,6 @@ float Ease(Tweener::Method method, float t, bool isSteeper) {
     }
     return t;
 }
-
-float Fraction(float value) {
-    return value - std::floor(value);
-}
-
-}  // namespace
 
 void Tweener::Play(bool forward) {
     isReversed = !forward;

@@ -20,6 +20,9 @@ public:
         float time = 0;
     };
 
+    /// Shapes `t`, which lies in [0, 1].
+    static float Ease(Method method, float t, bool isSteeper);
+
     /// The object's tween of that kind, added if need be, at factor 0. Its other settings stay.
     template <class T>
     static T& InitGO(SceneObject& object, std::optional<float> duration = std::nullopt) {
