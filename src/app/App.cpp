@@ -9,6 +9,7 @@
 #include "engine/net/Http.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/storage/PlayerStore.h"
+#include "phone/Phone.h"
 
 namespace {
 
@@ -48,6 +49,12 @@ App::App(const Options& options, Mode mode)
     });
     Application::OnPause.Add(this, &App::Pause);
     Application::OnFocus.Add(this, FrameLoop::ReportFocus);
+    // Last, so that it hears of a pause after the game has had its say.
+    phone = std::make_unique<Phone>(mode == Mode::Window ? "notify-send" : "");
+}
+
+App::~App() {
+    Quit();
 }
 
 void App::Launch() {
@@ -84,6 +91,7 @@ void App::Quit() {
     FrameLoop::Quit();
     // Last, because components still write in their disable and destroy hooks.
     PlayerStore::Save();
+    phone.reset();
     Http::Shutdown();
     Audio::UseSilence();
     Application::Reset();

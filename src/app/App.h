@@ -9,6 +9,7 @@
 #include "engine/render/Image.h"
 #include "engine/storage/FolderLock.h"
 
+class Phone;
 class Type;
 
 /// Puts the engine, the outside world and the game together. The player's program and the test driver both run the
@@ -22,7 +23,7 @@ public:
 
     /// Opens the user folder and the devices. Throws, with a message for the player, if the game cannot run.
     App(const Options& options, Mode mode);
-    ~App() override { Quit(); }
+    ~App() override;
 
     /// Loads the first scene and runs its first frame.
     void Launch();
@@ -48,6 +49,7 @@ private:
     std::optional<FolderLock> folderLock;
     std::optional<Window> window;
     std::optional<Graphics> graphics;  ///< After the window, whose context it needs to the last.
+    std::unique_ptr<Phone> phone;
     bool owesResume = false;
     bool hasQuit = false;
 };

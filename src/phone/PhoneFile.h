@@ -1,0 +1,55 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/host/Application.h"
+#include "engine/storage/AtomicFile.h"
+
+/// Lets any RECORD be JSON. A missing key leaves its field alone.
+template <Described T>
+struct nlohmann::adl_serializer<T> {
+    static void to_json(nlohmann::ordered_json& json, const T& record) {
+        ForEachField(record, [&](std::string_view name, const auto& field) { json[std::string(name)] = field; });
+    }
+    static void from_json(const nlohmann::ordered_json& json, T& record) {
+        ForEachField(record, [&](std::string_view name, auto& field) { field = json.value(std::string(name), field); });
+    }
+};
+
+/// What the phone keeps for itself, in the user folder but apart from the game's save, so that it outlasts a wipe of
+/// that. For .cpp files only: the JSON library is slow to compile.
+namespace PhoneFile {
+
+std::string ToJson(const auto& value) {
+    return nlohmann::ordered_json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+inline std::filesystem::path PathOf(std::string_view name) {
+    return Application::UserFolder() / fmt::format("phone-{}.json", name);
+}
+
+/// Empty if there is no such file. A damaged one is set aside rather than overwritten.
+template <class T>
+T Load(std::string_view name) {
+    const std::filesystem::path file = PathOf(name);
+    const std::optional<std::string> text = Application::UserFolder().empty() ? std::nullopt : AtomicFile::Read(file);
+    try {
+        if (text) return nlohmann::ordered_json::parse(*text).get<T>();
+    } catch (const nlohmann::json::exception&) {
+        Log::Warning("{} is damaged and has been set aside", file.string());
+        std::error_code ignored;
+        std::filesystem::rename(file, file.string() + ".damaged", ignored);
+    }
+    return {};
+}
+
+/// A failure is logged. Without a user folder nothing is kept, which is no failure.
+bool Save(std::string_view name, const auto& value) {
+    if (Application::UserFolder().empty()) return true;
+    const std::error_code error = AtomicFile::Write(PathOf(name), ToJson(value));
+    if (error) Log::Error("Cannot write {}: {}", PathOf(name).string(), error.message());
+    return !error;
+}
+
+}  // namespace PhoneFile

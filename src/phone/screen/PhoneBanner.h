@@ -1,0 +1,18 @@
+#pragma once
+
+#include "phone/screen/PhoneWindow.h"
+#include "phone/screen/Poster.h"
+
+/// A poster as a strip along the bottom of the screen, within the room that the HUD leaves for it.
+class PhoneBanner final : public PhoneWindow {
+public:
+    PhoneBanner(Poster poster, Callback<> onClick) : poster(std::move(poster)), onClick(std::move(onClick)) {}
+
+    void Paint(Painter& painter) const override;
+    std::vector<PhoneButton> Buttons() override;
+    std::vector<std::string> Texts() const override { return {poster.title, poster.slogan}; }
+
+private:
+    Poster poster;
+    Callback<> onClick;
+};

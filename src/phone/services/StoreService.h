@@ -1,0 +1,44 @@
+#pragma once
+
+#include "phone/PhoneService.h"
+#include "phone/services/StoreLedger.h"
+
+/// The in-app store. It sells what data/phone/store.yaml lists, for no money at all.
+class StoreService final : public PhoneService {
+public:
+    struct Product {
+        String id;     ///< Without the application's prefix.
+        String price;  ///< In dollars: "0.99".
+        String title;
+        String description;
+        int periodDays = 0;     ///< Of a subscription plan.
+        bool hasTrial = false;  ///< Offered as a trial until it is first bought.
+
+        RECORD(Product, id, price, title, description, periodDays, hasTrial)
+    };
+
+    explicit StoreService(PhoneParts& parts);
+
+    void Update(float realDeltaTime) override;
+
+private:
+    void DefineCatalogue();
+    void DefinePurchases();
+    void DefineSubscriptions();
+
+    /// Null unless the game has asked for the product, and it exists.
+    const Product* Find(const String& productId) const;
+    void RequestProducts(const JavaStrings& productIds, int count);
+    void Purchase(const String& productId, const String& rewardId);
+    void Complete(const String& productId, const String& rewardId);
+    void Restore();
+    bool IsTrial(const String& productId);
+    /// The ledger, once the subscription switch has had its say.
+    StoreLedger& Ledger();
+
+    std::map<String, Product> catalogue;  ///< By product id.
+    std::set<String> described;
+    JavaStrings consumables;
+    StoreLedger ledger = StoreLedger::Load();
+    Proxy productReceived, purchased, purchaseFailed, restored, historyLoaded;
+};
