@@ -1,10 +1,8 @@
 #pragma once
 
-#include "flight/obstacles/DecorationInfo.h"
+#include "flight/obstacles/decorations/ObstacleDecoration.h"
 #include "frame/app/SingletonBehaviour.h"
 #include "levels/format/ObstacleDescription.h"
-
-class ObstacleBase;
 
 /// Turns level files into obstacles, and hands them to the current level to tick.
 class LevelsCreaterManager final : public SingletonBehaviour<LevelsCreaterManager> {

@@ -1,0 +1,3 @@
+#include "levels/backgrounds/tiles/BackgroundChunk.h"
+
+REGISTER(BackgroundChunk)

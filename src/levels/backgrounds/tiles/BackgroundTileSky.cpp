@@ -1,0 +1,3 @@
+#include "levels/backgrounds/tiles/BackgroundTileSky.h"
+
+REGISTER(BackgroundTileSky)

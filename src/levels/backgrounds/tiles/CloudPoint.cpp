@@ -1,0 +1,3 @@
+#include "levels/backgrounds/tiles/CloudPoint.h"
+
+REGISTER(CloudPoint)

@@ -1,0 +1,91 @@
+#include "levels/building/LevelsCreaterManager.h"
+
+#include "engine/scene/Resources.h"
+#include "flight/obstacles/movement/ObstacleBehaviourBase.h"
+#include "frame/data/json/JsonConvert.h"
+#include "frame/util/StuffUtility.h"
+#include "levels/Level.h"
+#include "levels/LevelsManager.h"
+#include "levels/format/LevelDescription.h"
+#include "levels/format/StageLevelsId.h"
+
+REGISTER(LevelsCreaterManager)
+
+void LevelsCreaterManager::LoadLevel(std::string_view levelId, Transform& parent) {
+    if (TryBuild(levelId, parent) || levelId == StageLevelsId::TOWER_WALL) return;
+
+    const std::string& firstStage = LevelsManager::DefaultStageLevelID();
+    LevelsManager::CurrentStageLevelID() = firstStage;
+    if (levelId != firstStage) TryBuild(firstStage, parent);
+}
+
+bool LevelsCreaterManager::TryBuild(std::string_view levelId, Transform& parent) const {
+    const std::string path = fmt::format("Levels/{}", levelId);
+    const std::optional<std::string> json = Resources::ReadText(path);
+    if (!json) {
+        Log::Error("The level file {} is missing", path);
+        return false;
+    }
+
+    const int childrenBefore = parent.ChildCount();
+    try {
+        Build(*json, parent);
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("The level file {} is damaged: {}", path, error.what());
+        for (int i = childrenBefore; i < parent.ChildCount(); ++i) Destroy(parent.Child(i).GetObject());
+        return false;
+    }
+}
+
+void LevelsCreaterManager::Build(std::string_view json, Transform& parent) const {
+    std::optional<LevelDescription> level = JsonConvert::DeserializeObject<LevelDescription>(json);
+    if (!level) throw JsonError("it describes no level");
+
+    for (std::optional<FormDescription>& form : level->formInfos) {
+        if (form) level->obstacleDescriptions.push_back(std::move(form->obstacleDescription));
+    }
+    for (const std::optional<ObstacleDescription>& description : level->obstacleDescriptions) {
+        if (description && !BuildObstacle(*description, parent, true)) {
+            CustomDebug::LogWarning("Obstacle NULL - with type: {}", EnumName(description->obstacleTypes));
+        }
+    }
+}
+
+ObstacleBase* LevelsCreaterManager::BuildObstacle(const ObstacleDescription& description, Transform& parent,
+                                                  bool withBehaviour) const {
+    ObstacleBase* obstacle = CreateObstacle(description.obstacleTypes);
+    if (!obstacle) return nullptr;
+
+    obstacle->GetTransform().SetParentKeepLocal(&parent);
+    obstacle->SetDescription(description);
+    if (withBehaviour) {
+        StuffUtility::AddBehaviourComponent(obstacle->GetObject(), description.behaviourType,
+                                            description.behaviourInfo.value_or(""));
+    }
+    obstacle->Initialize();
+    if (const Ref<Level> level = LevelsManager::CurrentLevel()) level->AddObstacle(*obstacle);
+    return obstacle;
+}
+
+ObstacleBase* LevelsCreaterManager::CreateObstacle(ObstacleTypes obstacleTypes) const {
+    const auto found = std::ranges::find(obstacleTemplates, obstacleTypes, &ObstacleBase::GetObstacleType);
+    return found == obstacleTemplates.end() ? nullptr : &Instantiate(**found);
+}
+
+ObstacleBase* LevelsCreaterManager::CreateObstacle(DecorationType decorationType) const {
+    if (decorationType == DecorationType::None) return nullptr;
+
+    const bool isSliced = decorationType == DecorationType::SnowWall;
+    ObstacleBase* obstacle = CreateObstacle(isSliced ? ObstacleTypes::DecorationSliced : ObstacleTypes::Decoration);
+    auto* decoration = dynamic_cast<ObstacleDecoration*>(obstacle);
+    const auto preset = std::ranges::find(decorationInfos, decorationType, &DecorationInfo::decorationType);
+    if (decoration && preset != decorationInfos.end()) decoration->Initialize(*preset);
+    return obstacle;
+}
+
+void LevelsCreaterManager::AddBehaviourComponent(Transform& target, BehaviourType behaviourType,
+                                                 const std::string& behaviourInfo) {
+    ObstacleBehaviourBase* behaviour = StuffUtility::AddBehaviourComponent(target.GetObject(), behaviourType, "");
+    if (behaviour) behaviour->Initialize(target, behaviourInfo);
+}

@@ -1,0 +1,3 @@
+#include "levels/start/IceFloe.h"
+
+REGISTER(IceFloe)

@@ -1,0 +1,3 @@
+#include "levels/start/StartLocationObject.h"
+
+REGISTER(StartLocationObject)
