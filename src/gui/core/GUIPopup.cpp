@@ -1,0 +1,44 @@
+#include "gui/core/GUIPopup.h"
+
+#include "audio/AudioManager.h"
+#include "engine/physics/BoxCollider.h"
+#include "gui/core/GUIManager.h"
+#include "gui/toolkit/vx2dUIItem.h"
+#include "services/adverts/AdvertisingManager.h"
+
+REGISTER(GUIPopup)
+
+void GUIPopup::Show(Completion onFinished, bool immediately, float delay, bool callInvokes) {
+    // The age is asked before consent, when no advert code may run yet.
+    if (typePopup != PopupType::SelectAge) AdvertisingManager::HideBanner();
+    if (touchBlocker) touchBlocker->SetEnabled(true);
+    hasReportedHide = false;
+    OnPopupShow(*this);
+    GUIControl::Show(std::move(onFinished), immediately, delay, callInvokes);
+}
+
+void GUIPopup::Hide(Completion onFinished, bool immediately, float delay, bool callInvokes) {
+    if (typePopup != PopupType::SelectAge) AdvertisingManager::ShowBanner();
+    GUIManager::InputDisable(this);
+    if (touchBlocker) touchBlocker->SetEnabled(false);
+    const auto finish = [this, onFinished] {
+        Guarded([&] { onFinished(*this); });
+        FinishHiding();
+    };
+    GUIControl::Hide(finish, immediately, delay, callInvokes);
+}
+
+void GUIPopup::OnEnable() {
+    if (closeButton) Listen(closeButton->OnClick, &GUIPopup::CloseButton_OnClick);
+}
+
+void GUIPopup::CloseButton_OnClick() {
+    AudioManager::PlayAudioWithKey(AudioKeys::UI::BUTTON_PRESS3);
+    Hide();
+}
+
+void GUIPopup::FinishHiding() {
+    GUIManager::InputEnable(this);
+    GetObject().SetActive(false);
+    if (!std::exchange(hasReportedHide, true)) OnPopupHide(*this);
+}

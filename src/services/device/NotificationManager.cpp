@@ -1,0 +1,74 @@
+#include "services/device/NotificationManager.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Text.h"
+#include "frame/app/Constants.h"
+#include "frame/app/CustomDebug.h"
+#include "frame/app/TargetSettings.h"
+#include "frame/util/StuffUtility.h"
+#include "gui/core/LocalisationManager.h"
+#include "platform/notifications/QvNotificationManager.h"
+#include "platform/notifications/QvNotificationSettings.h"
+
+REGISTER(NotificationManager)
+
+namespace {
+
+using LocalNotificationType = NotificationManager::LocalNotificationType;
+
+constexpr int MIN_NOTIFICATION_HOUR = 9;
+constexpr int TextsPerKind = 3;
+
+struct Kind {
+    const char* notificationKey;
+    const char* textKeyStem;
+};
+
+/// In the order of LocalNotificationType.
+constexpr std::array Kinds{
+    Kind{"daily_gift_notification", "localnotification.daily.gift.text"},
+    Kind{"daily_notification", "localnotification.daily.standart.text"},
+    Kind{"offline_earnings_notification", "localnotification.offline.earnings.text"},
+    Kind{"daily_quest_notification", "localnotification.daily.quest.text"},
+};
+
+const Stored<int> OfflineMoney{"notification_offline_money"};
+
+const Kind& KindOf(LocalNotificationType type) {
+    return Kinds.at(static_cast<std::size_t>(type));
+}
+
+DateTime ChoseDate(DateTime date) {
+    DateTime::Parts parts = date.Split();
+    parts.millisecond = 0;
+    return parts.hour < MIN_NOTIFICATION_HOUR ? date.Date().AddHours(MIN_NOTIFICATION_HOUR)
+                                              : DateTime::Of(parts, date.Kind());
+}
+
+/// A text key; for offline coins the finished text, since it holds a number.
+std::string ChoseNotificationString(LocalNotificationType type) {
+    std::string key = KindOf(type).textKeyStem + ToText(Random::Range(0, TextsPerKind));
+    if (type != LocalNotificationType::OfflineCoins) return key;
+    return Replaced(LocalisationManager::LocalizedStringOrSource(key), Constants::LocalizationTags::NUMBER,
+                    StuffUtility::GetShortNumber(static_cast<float>(OfflineMoney.Get())));
+}
+
+}  // namespace
+
+void NotificationManager::RegisterNotification(LocalNotificationType type, DateTime fireDate, int repeatTime) {
+    if (!IsEnableNotification) return;
+    CustomDebug::Log("!!!!!NOTIFICATION REGISTER {} {}", EnumName(type), fireDate.Format("MM/dd/yyyy HH:mm:ss"));
+    ClearAllNotification(type);
+    for (int day = 0; day < repeatTime; ++day) {
+        const std::string id = ChoseNotificationString(type);
+        const std::string body = LocalisationManager::LocalizedStringOrSource(id);
+        if (body.empty()) continue;
+        QvNotificationManager::ScheduleLocalNotification(
+            KindOf(type).notificationKey, id, QvNotificationSettings::IconFileName(),
+            TargetSettings::TargetApplicationName(), body, ChoseDate(fireDate).AddDays(day), 1);
+    }
+}
+
+void NotificationManager::ClearAllNotification(LocalNotificationType type) {
+    QvNotificationManager::CancelAllLocalNotification(KindOf(type).notificationKey);
+}
