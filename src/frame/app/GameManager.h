@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/host/Application.h"
+#include "frame/app/ConsentGate.h"
 #include "frame/app/SingletonBehaviour.h"
 #include "frame/app/TimeChecker.h"
 #include "frame/app/TimeScaleController.h"
@@ -39,7 +40,8 @@ public:
     static DateTime UtcDateTime() { return TimeChecker::LastRealUtcDate; }
     static TimeChecker& GetTimeChecker() { return Instance()->timeChecker; }
 
-    /// A pause holds the level and the time-scale ramp, but neither physics nor hearts and boosters. Pauses do not nest.
+    /// A pause holds the level and the time-scale ramp, but neither physics nor hearts and boosters. Pauses do not
+    /// nest.
     static bool IsGamePaused() { return Instance()->isGamePaused; }
     static void PauseGame() { Instance()->isGamePaused = true; }
     static void ResumeGame() { Instance()->isGamePaused = false; }
@@ -75,11 +77,12 @@ private:
     void OnApplicationPause(bool isPaused) override;
     void OnApplicationQuit() override;
 
-    Transform& LoadManager(const SceneObject& managerTemplate);
+    void LoadManagers(std::span<const Ref<SceneObject>> templates);
     void StartApplication();
     void TellStoryAndStart();
     void StartGame();
     bool IsLevelRunning() const { return phase != Phase::Consent && !isGamePaused; }
+    void PollReachability();
     void SetNetworkReachability(NetworkReachability value);
     void CheckSuspend(bool isEnteredBackground);
 
@@ -99,8 +102,10 @@ private:
     NetworkReachability networkReachability = NetworkReachability::NotReachable;
     TimeScaleController timeController;
     TimeChecker timeChecker;
+    ConsentGate consentGate;
     Ref<LevelsManager> cachedLevelManager;
     Ref<ConsumablesManager> cachedConsumablesManager;
 
-    COMPONENT(GameManager, Component, preLoadManagersTemplates, postLoadManagersTemplates, isTutorialComplete, isEnableBlur)
+    COMPONENT(GameManager, Component, preLoadManagersTemplates, postLoadManagersTemplates, isTutorialComplete,
+              isEnableBlur)
 };
