@@ -2,7 +2,6 @@
 
 #include "engine/scene/Scene.h"
 
-class ConsumableInfo;
 class GUIControl;
 class GUILayouter;
 class ParticleSystemHandler;
@@ -62,13 +61,14 @@ private:
     };
 
     void OnEnable() override;
+    void LateUpdate() override;
 
     // Boosters.
     void ConsumableButton_OnClick(Booster& booster);
-    void Buy(Booster& booster, ConsumableInfo& info);
+    void Choose(Booster& booster);
     void ConsumableButtonActivate(Booster& booster);
     void ConsumablesButtonDeactivate();
-    void SetChosenLook(Booster& booster, bool isChosen);
+    void SetChosen(Booster& booster, bool isChosen);
     void ShowStockAndPrice(Booster& booster);
     void EnableButtons();
     void ShowUseBoosterTutorial();

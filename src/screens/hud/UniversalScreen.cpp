@@ -1,0 +1,221 @@
+#include "screens/hud/UniversalScreen.h"
+
+#include "audio/AudioManager.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/render/DebugGui.h"
+#include "flight/aiming/AbilityBase.h"
+#include "flight/aiming/AbilityTutorialPopup.h"
+#include "flight/announcers/AnnouncerText.h"
+#include "flight/camera/CameraController.h"
+#include "flight/characters/CharacterBear.h"
+#include "flight/characters/FlyingPenguinCharacter.h"
+#include "flight/consumables/ConsumablesManager.h"
+#include "flight/obstacles/ObstacleFinish.h"
+#include "frame/app/CustomDebug.h"
+#include "frame/app/CustomGUI.h"
+#include "frame/app/GameManager.h"
+#include "gui/core/GUILayoutCell.h"
+#include "gui/core/GUIManager.h"
+#include "gui/toolkit/vx2dBaseSprite.h"
+#include "gui/toolkit/vx2dTextMesh.h"
+#include "gui/toolkit/vx2dUIItem.h"
+#include "levels/LevelsManager.h"
+#include "levels/StageLevel.h"
+#include "levels/format/StageLevelsId.h"
+#include "meta/achievements/RuntimeAchievement.h"
+#include "meta/quests/DailyQuest.h"
+#include "meta/quests/GUIDailyQuestIngameCell.h"
+#include "meta/statistics/StatisticsManager.h"
+#include "platform/privacy/QvPrivacyManager.h"
+#include "screens/hud/MenuScreenElements.h"
+
+REGISTER(UniversalScreen)
+
+namespace {
+
+/// Just behind the bear and the penguin.
+constexpr int TutorialFadeOrder = 25;
+constexpr float FirstPoseSeconds = 0.001f;
+
+void PlayClick() {
+    AudioManager::PlayAudioWithKey(AudioKeys::UI::BUTTON_PRESS3);
+}
+
+void ClickToOpen(PopupType popup) {
+    PlayClick();
+    GUIManager::ShowPopup(popup);
+}
+
+bool IsLeftByBackButton(const GUIScreen* screen) {
+    return screen &&
+           (screen->ScreenType() == GUIScreenType::Achievements || screen->ScreenType() == GUIScreenType::Gift);
+}
+
+}  // namespace
+
+void UniversalScreen::ShowSwipeToLaunch() {
+    const bool knowsTheThrow = StatisticsManager::IsThrowTutorialShown();
+    if (knowsTheThrow && StatisticsManager::IsUpgradeTutorialAvailable()) return;
+
+    UpdateControlVisibility(*swipeToLaunchControl, true, false);
+    if (!knowsTheThrow) return;
+    fingerAnimation->GetObject().SetActive(true);
+    fingerAnimation->SetAnimation(0, swipeToLaunchAnimationName, true);
+    fingerAnimation->Advance(FirstPoseSeconds);
+}
+
+void UniversalScreen::HideSwipeToLaunch() {
+    swipeToLaunchControl->Hide();
+    fingerAnimation->GetObject().SetActive(false);
+}
+
+StageLevelStates UniversalScreen::MatchState() {
+    const Ref<StageLevel> stage = LevelsManager::CurrentStageLevel();
+    return stage ? stage->CurrentStageLevelState() : StageLevelStates::None;
+}
+
+int UniversalScreen::HeartCount() {
+    const ConsumableObject* hearts = ConsumablesManager::Instance()->Find(ConsumablesType::Heart);
+    return hearts ? hearts->Count() : 0;
+}
+
+void UniversalScreen::Awake() {
+    if (!announcerPopupTemplate || !announcerRoot) return;
+    Instantiate(*announcerPopupTemplate, &announcerRoot->GetTransform()).Initialize(backgroundAnnouncerSprite.Get());
+}
+
+void UniversalScreen::OnEnable() {
+    Listen(touchField->OnDown, &UniversalScreen::TouchField_OnDown);
+    Listen(touchField->OnUp, &UniversalScreen::TouchField_OnUp);
+    Listen(DailyQuest::OnQuestComplete, &UniversalScreen::DailyQuestBase_OnQuestComplete);
+    Listen(CustomGUI::OnDebugGUI(), &UniversalScreen::CustomGUI_OnDebugGUI);
+    ListenForHint();
+    ListenToButtons();
+    ListenForLayout();
+}
+
+void UniversalScreen::Update() {
+    dailyQuestHideTimer.Update(Time::Delta());
+    if (touchField->IsPressed()) (isTowerMode ? OnSwipeChangedTower : OnSwipeChanged)(touchField->GetTouch().position);
+}
+
+void UniversalScreen::ListenForHint() {
+    Listen(CharacterBear::OnThrowTutorialStarted, &UniversalScreen::ShowSwipeToLaunch);
+    Listen(CharacterBear::OnThrowStopped, &UniversalScreen::ShowSwipeToLaunch);
+    Listen(MenuScreenElements::OnTutorialBoosterFinish, &UniversalScreen::ShowSwipeToLaunch);
+
+    Listen(CharacterBear::OnThrowStarted, &UniversalScreen::HideSwipeToLaunch);
+    Listen(CharacterBear::OnCharacterLaunch, &UniversalScreen::HideSwipeToLaunch);
+    Listen(AbilityBase::OnAbilityUsed, &UniversalScreen::HideSwipeToLaunch);
+    Listen(MenuScreenElements::OnTutorialBoosterStart, &UniversalScreen::HideSwipeToLaunch);
+}
+
+void UniversalScreen::TouchField_OnDown() {
+    const Vector2 position = touchField->GetTouch().position;
+    if (isTowerMode) {
+        OnSwipeStartedTower(position);
+        return;
+    }
+    if (HeartCount() <= 0) {
+        GUIManager::ShowPopup(PopupType::HeartsBankPopup);
+        return;
+    }
+
+    CustomDebug::Log("TouchField_OnDown");
+    OnSwipeStarted(position);
+
+    if (StatisticsManager::IsSecondTutorialPhaseComplete()) return;
+    if (!StatisticsManager::IsThrowTutorialShown()) {
+        ShowThrowTutorial();
+    } else if (MatchState() == StageLevelStates::MainMenu) {
+        LevelsManager::CurrentLevel()->CachedCameraController()->FadeCamera(TutorialFadeOrder, "Character");
+    }
+}
+
+void UniversalScreen::TouchField_OnUp() {
+    (isTowerMode ? OnSwipeFinishedTower : OnSwipeFinished)();
+}
+
+void UniversalScreen::ShowThrowTutorial() {
+    touchField->Release();
+    ShowSwipeToLaunch();
+    GUIManager::ShowPopup(PopupType::AbilityTutorial, false, nullptr, Bind(this, [this](GUIPopup& popup) {
+                              auto* tutorial = dynamic_cast<AbilityTutorialPopup*>(&popup);
+                              if (!tutorial) return;
+                              tutorial->Initialize(AbilityTutorialPopup::TutorialType::Throw);
+                              StatisticsManager::IsThrowTutorialShown() = true;
+                              GUIManager::InputEnable(this);
+                          }));
+}
+
+void UniversalScreen::ListenToButtons() {
+    Listen(coinsButton->OnClick, &UniversalScreen::CoinsButton_OnClick);
+    Listen(settingButton->OnClick, &UniversalScreen::SettingButton_OnClick);
+    Listen(achievementsButton->OnClick, &UniversalScreen::AchievementsButton_OnClick);
+    Listen(menuButtom->OnClick, &UniversalScreen::MenuButtom_OnClick);
+    Listen(dailyQuestButton->OnClick, [] { ClickToOpen(PopupType::DailyQuest); });
+    Listen(heartButton->OnClick, [] { ClickToOpen(PopupType::HeartsBankPopup); });
+    Listen(penguinSkinButton->OnClick, [] { ClickToOpen(PopupType::Skins); });
+}
+
+void UniversalScreen::CoinsButton_OnClick() {
+    ClickToOpen(PopupType::MiniBank);
+    StatisticsManager::SendAnalytics("minibank_menu_button");
+}
+
+void UniversalScreen::SettingButton_OnClick() {
+    PlayClick();
+    if (IsLeftByBackButton(GUIManager::ActiveScreen())) {
+        GUIManager::HideActiveScreen();
+    } else if (MatchState() == StageLevelStates::MainMenu) {
+        GUIManager::ShowPopup(QvPrivacyManager::IsPrivacyButtonAvailable() ? PopupType::Settings
+                                                                           : PopupType::SettingsWithoutPrivate);
+    } else {
+        GUIManager::ShowPopup(PopupType::Pause);
+        OnPauseButtonClick();
+    }
+}
+
+void UniversalScreen::AchievementsButton_OnClick() {
+    PlayClick();
+    StatisticsManager::SendAnalytics("achivements_menu_enter");  // The dashboards know it by this spelling.
+    GUIManager::ShowScreen(GUIScreenType::Achievements);
+}
+
+void UniversalScreen::MenuButtom_OnClick() {
+    OnTowerButtonClick();
+    isTowerMode = false;
+    SetTowerObjectsActive(false);
+    PlayClick();
+    GUIManager::HideActiveScreen();
+}
+
+void UniversalScreen::CustomGUI_OnDebugGUI() {
+    const float retina = GameManager::RetinaMultiplier();
+    const float side = 300 * retina;
+    const float rowHeight = 100 * retina;
+
+    const TextStyle usualStyle = std::exchange(DebugGui::buttonStyle, TextStyle{40 * retina});
+    scrollPosition = DebugGui::BeginScrollView({250, 300, side, side}, scrollPosition,
+                                               {0, 0, side, rowHeight * StageLevelsId::All.size()});
+    Rect row{0, 0, side, rowHeight};
+    for (const std::string_view levelID : StageLevelsId::All) {
+        if (DebugGui::Button(row, std::string(levelID))) CreateLevel(levelID);
+        row.y += rowHeight;
+    }
+    DebugGui::EndScrollView();
+    DebugGui::buttonStyle = usualStyle;
+
+    if (!DebugGui::Button({0, 0, 200, 200}, "Tower")) return;
+    if (MatchState() == StageLevelStates::Flying) {
+        LevelsManager::CurrentLevel()->GetFlyingPenguinCharacter()->SetIsFreezePenguinPosition(true);
+        ObstacleFinish::OnNeedChangeLevel();
+    } else {
+        GUIManager::ShowScreen(GUIScreenType::Tower);
+    }
+}
+
+void UniversalScreen::CreateLevel(std::string_view levelID) {
+    LevelsManager::CurrentStageLevelID() = std::string(levelID);
+    OnDebugRestart();
+}

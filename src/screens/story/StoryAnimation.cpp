@@ -1,0 +1,9 @@
+#include "screens/story/StoryAnimation.h"
+
+#include "engine/animation/SkeletonAnimation.h"
+
+REGISTER(StoryAnimation)
+
+SkeletonAnimation& StoryAnimation::GetSkeletonAnimation() const {
+    return *skeletonAnimation;
+}
