@@ -1,0 +1,104 @@
+#include <thread>
+
+#include "frame/FrameTest.h"
+#include "frame/render/textures/TextureCache.h"
+#include "frame/render/textures/TextureManager.h"
+#include "support/LoopbackServer.h"
+
+using namespace testing;
+
+namespace {
+
+class TexturesTest : public FrameTest {
+protected:
+    void Ask(const std::string& path, TextureDataSource source) {
+        TextureCache::LoadTextureAsync(
+            path, source, TextureFormat::RGBA32, false,
+            [this](const std::shared_ptr<Texture>& texture) { widths.push_back(texture ? texture->Width() : 0); });
+    }
+
+    std::vector<int> widths;
+};
+
+TEST_F(TexturesTest, EveryoneWhoWaitsIsAnsweredAndAMissingTextureIsTriedAgain) {
+    for (int i = 0; i < 2; ++i) Ask("ice", TextureDataSource::Resources);
+    RunFrames();
+    WritePicture("Resources/ice.png");
+    Ask("ice", TextureDataSource::Resources);
+    EXPECT_TRUE(TextureCache::HasIncompleteDownloads());
+    RunFrames();
+    EXPECT_THAT(widths, ElementsAre(0, 0, 8));
+}
+
+TEST_F(TexturesTest, LoadingAtOnceCancelsTheWait) {
+    WritePicture("Resources/ice.png");
+    Ask("ice", TextureDataSource::Resources);
+    const std::weak_ptr texture =
+        TextureCache::LoadTexture("ice", TextureDataSource::Resources, TextureFormat::RGBA32, false);
+    RunFrames(2);
+    EXPECT_THAT(widths, IsEmpty());
+    EXPECT_FALSE(texture.expired());
+    TextureCache::UnloadTexture("ice");
+    EXPECT_TRUE(texture.expired());
+}
+
+TEST_F(TexturesTest, ASlowDownloadIsWaitedFor) {
+    LoopbackServer server;
+    server.Answer({200, Http::Get("file://" + WritePicture("ice.png"))->response.body});
+    server.Answer("/missing", {404});
+    Ask(server.Address() + "/ice", TextureDataSource::WWW);
+    Ask(server.Address() + "/missing", TextureDataSource::WWW);
+    RunFrames(10);
+    AwaitAnswers();
+    RunFrames();
+    EXPECT_THAT(widths, ElementsAre(8, 0));
+    EXPECT_EQ(TimesLogged("Can't download texture by url : "), 1);
+}
+
+TEST_F(TexturesTest, OnlyFormatsWithAlphaArePremultiplied) {
+    const auto redOf = [&](const std::string& name, TextureFormat format) {
+        return TextureCache::LoadTexture(WritePicture(name), TextureDataSource::StreamingAssets, format, false)
+            ->ReadPixels()
+            .At(0, 0)
+            .r;
+    };
+    EXPECT_EQ(redOf("a.png", TextureFormat::RGBA32), 128);
+    EXPECT_EQ(redOf("b.png", TextureFormat::RGB24), 255);
+}
+
+TEST_F(TexturesTest, TheManagerReadsStreamingFilesAndNeverGivesNull) {
+    const std::string file = WritePicture("StreamingAssets/ice.png");
+    EXPECT_EQ(TextureManager::LoadTexture(file, false)->Width(), 8);
+    EXPECT_EQ(TextureManager::LoadTextureAsync(file, false, 2, 2)->Width(), 8);
+    EXPECT_EQ(TextureManager::LoadTexture("missing.png", false)->Width(), 4);
+}
+
+struct FakeLoader final : ITextureLoader {
+    void Init(Completion callbackLoad, Completion) override { onLoad = callbackLoad; }
+    TextureInfo GetInfo(const std::string&) override { return {true, 16, 16}; }
+    NativeTexture LoadTexture(const std::string&, bool) override { return &picture; }
+    NativeTexture LoadTextureAsync(const std::string&, bool) override { return &placeholder; }
+    void ReleaseTexture(NativeTexture texture) override { released.push_back(texture); }
+    void Deinit() override { onLoad = nullptr; }
+
+    Completion onLoad;
+    Image placeholder, picture{16, 16, {0, 255, 0, 255}};
+    std::vector<NativeTexture> released;
+};
+
+TEST_F(TexturesTest, ANativeLoaderMayAnswerOnItsOwnThread) {
+    const auto loader = std::make_shared<FakeLoader>();
+    TextureManager::RegisterLoader(loader);
+    const auto texture = TextureManager::LoadTextureAsync("ice.png", false, 2, 2);
+    EXPECT_EQ(texture->ReadPixels().At(15, 15).g, 0);
+    std::thread(loader->onLoad, &loader->placeholder, &loader->picture).join();
+    RunFrames();
+    EXPECT_EQ(texture->ReadPixels().At(15, 15).g, 255);
+
+    TextureManager::UnloadTexture(texture);
+    EXPECT_THAT(loader->released, ElementsAre(&loader->picture));
+    TextureManager::RegisterLoader(std::make_shared<FakeLoader>());
+    EXPECT_FALSE(loader->onLoad);
+}
+
+}  // namespace
