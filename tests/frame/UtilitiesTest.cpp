@@ -84,7 +84,7 @@ TEST(Numbers, SolversFindEveryRealRoot) {
     EXPECT_THAT(CubicFunction::Solutions(2, 0, 2, -4), AreAbout({1}));
     EXPECT_THAT(QuadraticFunction::Solutions(1, 0, -5, 0, 4), AreAbout({2, -2, 1, -1}));
     EXPECT_THAT(QuadraticFunction::Solutions(1, -10, 35, -50, 24), AreAbout({4, 1, 3, 2}));
-    EXPECT_THAT(QuadraticFunction::Solutions(1, -11, 41, -61, 30), AreAbout({5, 3, 2, 1}));
+    EXPECT_THAT(QuadraticFunction::Solutions(1, -11, 41, -61, 30), AreAbout({5, 1, 3, 2}));
 }
 
 TEST(Geometry, AnglesAreSignedAndNeverNaN) {
