@@ -57,7 +57,7 @@ private:
     Ref<Transform> arrowCenterTransform;
     float maxSwipeLength = 400;
     MinMaxFloat abilityPowerValue;
-    std::optional<Curve> slowMoCurve;
+    Curve slowMoCurve;
     float slowMoTime = 1;
     float slowMoScale = 0.2f;
 

@@ -17,6 +17,8 @@ public:
     void Initialize(Transform* followed);
     void UpdateCamera(float deltaTime);
 
+    /// The usual way to follow: smoothly, and upwards only.
+    void Follow(Transform& followed) { SetCameraFollowTransform(&followed, FollowTime, false); }
     /// Null stops the camera where it is. Only a forced follow moves down.
     void SetCameraFollowTransform(Transform* followed, float followTime, bool isForced);
     /// With no time, jumps there. Otherwise stops following, glides to that height at x = 0 and calls back on arrival.
@@ -47,6 +49,8 @@ public:
     void SetCurrentCameraAnchor(Vector2 value) { currentCameraAnchor = value; }
 
 private:
+    static constexpr float FollowTime = 0.2f;
+
     void Awake() override;
 
     void GlideTowards(Vector3 target, float time, float deltaTime);

@@ -39,8 +39,9 @@ public:
     /// Changes to the plucked look of a revive.
     void StripPenguin();
 
-    /// Drops its speed and its weight, and is pulled to the point with a force of at most `speed`.
-    void MoveToPoint(Vector2 point, float speed);
+    /// Drops its speed and its weight, and is pulled to the point with a force of at most `speed`. The point
+    /// moves on with the `carrier`, if there is one.
+    void MoveToPoint(Vector2 point, float speed, const Transform* carrier = nullptr);
     void StopMoveToPoint();
     bool IsFreezePenguinPosition() const { return isFreezePenguinPosition; }
     /// Any change also stops the body.
@@ -63,6 +64,7 @@ public:
 
 private:
     void OnEnable() override;
+    void FixedUpdate() override;
     void LateUpdate() override;
     void OnDestroy() override;
 
@@ -79,6 +81,7 @@ private:
     void LaunchCharacter(Vector2 velocity);
     void AbilityLaunch(Vector2 velocity);
     void MakeImmortal(float immortalityTime);
+    void EndImmortality();
     void RestartTrail();
 
     void CharacterBear_OnBeginRotate();
@@ -105,6 +108,8 @@ private:
     FlyingPenguinState currentFlyingPenguinState = FlyingPenguinState::None;
     Ref<Transform> catchTargetTransform;  ///< The bear's hand, while he holds the penguin.
     Ref<CustomTrail> defaultTrail;
+    Ref<const Transform> pullCarrier;
+    Vector3 pullPoint{0};  ///< In the carrier's space.
     bool isFreezePenguinPosition = false;
     bool isImmortal = false;
     Timer immortalityTimer;

@@ -32,6 +32,7 @@ private:
     std::string Serialize() const override;
 
     void StartTimer();
+    bool IsWithinEarshot() const;
     void GunAnimation_State_Event(const TrackEntry& entry, const AnimationEvent& event);
     void GunCore_ReturnToPool(Cannonball& gunCore);
 

@@ -1,0 +1,5 @@
+#include "flight/aiming/ThrowPointerElement.h"
+
+#include "gui/toolkit/vx2dSprite.h"
+
+REGISTER(ThrowPointerElement)

@@ -1,0 +1,49 @@
+#include "flight/consumables/ConsumableObject.h"
+
+#include "flight/consumables/ConsumableInfo.h"
+#include "frame/data/CustomPlayerPrefs.h"
+#include "shop/ShopManager.h"
+
+REGISTER(ConsumableObject)
+
+void ConsumableObject::Initialize() {
+    const auto& items = ShopManager::Instance()->Consumables();
+    const auto item = std::ranges::find(items, consumablesType, &ConsumableInfo::GetConsumablesType);
+    if (item != items.end()) cachedConsumableInfo = *item;
+}
+
+std::string ConsumableObject::CountKey() const {
+    return "consumable_" + EnumName(consumablesType);
+}
+
+int ConsumableObject::Count() const {
+    return CustomPlayerPrefs::GetInt(CountKey());
+}
+
+void ConsumableObject::SetCount(int value) {
+    StoreCount(std::max(0, value));
+}
+
+void ConsumableObject::StoreCount(int value) {
+    CustomPlayerPrefs::SetInt(CountKey(), value);
+    OnChangeCount(*this);
+}
+
+bool ConsumableObject::Activate() {
+    if (isActive) return false;
+    OnUsedConsumableObject(*this);
+    isActive = true;
+    ActivateInternal();
+    return true;
+}
+
+void ConsumableObject::Diactivate() {
+    if (!isActive) return;
+    isActive = false;
+    isBought = false;
+    DiactivateInternal();
+}
+
+void ConsumableObject::UpdateConsumable(float deltaTime) {
+    if (isActive) UpdateInternal(deltaTime);
+}

@@ -1,0 +1,36 @@
+#include "flight/consumables/ConsumableShield.h"
+
+#include "flight/characters/FlyingPenguinCharacter.h"
+#include "flight/effects/ParticleSystemKeys.h"
+#include "frame/app/GameManager.h"
+#include "levels/LevelsManager.h"
+#include "levels/StageLevel.h"
+#include "platform/vibration/VibrationType.h"
+
+REGISTER(ConsumableShield)
+
+void ConsumableShield::OnEnable() {
+    ConsumableBooster::OnEnable();
+    Listen(FlyingPenguinCharacter::OnCharacterSavedByShield, &ConsumableShield::Diactivate);
+}
+
+std::string_view ConsumableShield::AuraName() const {
+    return ParticleSystemKeys::FX_SHIELD;
+}
+
+void ConsumableShield::DiactivateInternal() {
+    const Ref<StageLevel> stage = LevelsManager::CurrentStageLevel();
+    if (penguin && stage && stage->CurrentStageLevelState() == StageLevelStates::Flying) {
+        penguin->SetCharacterVelocity(penguin->CharacterVelocity() * Vector2(1, -1));
+        GameManager::ChangeTimeScale(0.2f, 0.5f, {}, 2, true);
+        GameManager::PlayVibration(VibrationType::TryAgain);
+    }
+    ConsumableBooster::DiactivateInternal();
+}
+
+/// Unused, it just goes, without the jolt of a save.
+void ConsumableShield::Level_OnStop() {
+    isActive = false;
+    SetIsBought(false);
+    ConsumableBooster::DiactivateInternal();
+}

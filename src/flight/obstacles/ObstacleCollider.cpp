@@ -1,0 +1,3 @@
+#include "flight/obstacles/ObstacleCollider.h"
+
+REGISTER(ObstacleCollider)

@@ -1,0 +1,100 @@
+#include "flight/obstacles/tutorials/ObstacleFlyTutorial.h"
+
+#include "flight/aiming/PenguinArrow.h"
+#include "flight/aiming/SlingshotAbility.h"
+#include "flight/camera/CameraController.h"
+#include "flight/characters/FlyingPenguinCharacter.h"
+#include "frame/app/GameManager.h"
+#include "frame/app/Scheduler.h"
+#include "frame/data/json/JsonConvert.h"
+#include "frame/util/StuffUtility.h"
+#include "levels/Level.h"
+#include "levels/LevelsManager.h"
+#include "meta/statistics/StatisticsManager.h"
+#include "platform/vibration/VibrationType.h"
+
+REGISTER(ObstacleFlyTutorial)
+
+namespace {
+
+constexpr float AngleTolerance = 5;
+constexpr float MinFillPower = 0.7f;
+constexpr float RampTime = 0.2f;
+constexpr int StopPriority = 4;  // Above the ability's, so that no swipe sets time going again.
+constexpr float CompletionDelay = 0.1f;
+
+CameraController& LevelCamera() {
+    return *LevelsManager::CurrentLevel()->CachedCameraController();
+}
+
+}  // namespace
+
+void ObstacleFlyTutorial::OnEnable() {
+    Listen(AbilityBase::OnAbilityUsed, &ObstacleFlyTutorial::AbilityBase_OnAbilityUsed);
+    Listen(SlingshotAbility::OnAbilitySwipeChanged, [this](float, float fillPower, bool) { currentFillPower = fillPower; });
+}
+
+void ObstacleFlyTutorial::ProcessCollision(FlyingPenguinCharacter* character, const CollisionObjectInfo& collisionInfo) {
+    ObstacleBase::ProcessCollision(character, collisionInfo);
+    if (!character) return;
+    pupil = character;
+    penguinArraw = dynamic_cast<SlingshotAbility&>(character->CharacterAbility()).GetPenguinArrow();
+    GameManager::ChangeTimeScale(0, RampTime, {}, StopPriority, true, Bind(this, &ObstacleFlyTutorial::BeginLesson));
+}
+
+void ObstacleFlyTutorial::BeginLesson() {
+    isEntered = true;
+    const Vector2 from = pupil->GetTransform().Position();
+    if (!targetArraw) targetArraw = Instantiate(*throwPointerTemplate, &GetTransform());
+    targetArraw->GetTransform().SetPosition({from, 0});
+    targetArraw->Initialize();
+    targetArraw->UpdateArrow(StuffUtility::Angle(Vector2(0, 1), Vector2(targetTransform->Position()) - from), 1);
+    targetArraw->Show(true);
+    targetArraw->SetColor(targetColor);
+    LevelCamera().FadeCamera(-1, "Character");
+    OnFlyTutorialEnter(targetArraw->Angle());
+}
+
+void ObstacleFlyTutorial::UpdateObstacle(float deltaTime) {
+    ObstacleBase::UpdateObstacle(deltaTime);
+    if (!isEntered) return;
+
+    const float error = std::abs(DeltaAngle(penguinArraw->Angle(), targetArraw->Angle()));
+    const bool isGood = error <= AngleTolerance && currentFillPower > MinFillPower;
+    if (isGood && !isGoodAngle) GameManager::PlayVibration(VibrationType::ImpactLight);
+    ShowMatch(isGood);
+}
+
+/// On a match the two arrows become one.
+void ObstacleFlyTutorial::ShowMatch(bool isGood) {
+    isGoodAngle = isGood;
+    penguinArraw->GetObject().SetActive(!isGood);
+    penguinArraw->SetColor(isGood ? goodTutorialColor : defaultTutorialColor);
+    targetArraw->SetColor(isGood ? goodTutorialColor : targetColor);
+}
+
+void ObstacleFlyTutorial::AbilityBase_OnAbilityUsed() {
+    if (!isEntered) return;
+    StatisticsManager::SendAnalytics("tutorial_trace_use", {{"value", isGoodAngle ? 1 : 0}});
+    if (!isGoodAngle) return;
+
+    GameManager::ChangeTimeScale(1, RampTime, {}, 0, true);
+    LevelCamera().UnfadeCamera();
+    ShowMatch(false);
+    Destroy(targetArraw->GetObject());
+    targetArraw = nullptr;
+    isEntered = false;
+    // Not at once: the fling that is under way must still go along the arrow.
+    Scheduler::Instance()->CallMethodWithDelay(this, [] { OnFlyTutorialComplete(); }, CompletionDelay);
+}
+
+void ObstacleFlyTutorial::Deserialize(std::string_view jsonString) {
+    ObstacleTutorial::Deserialize(jsonString);
+    if (const auto description = JsonConvert::DeserializeObject<FlyTutorialDescription>(jsonString)) {
+        targetTransform->SetLocalPosition({description->targetPosition, 0});
+    }
+}
+
+std::string ObstacleFlyTutorial::Serialize() const {
+    return JsonConvert::SerializeObject(FlyTutorialDescription{CurrentDescription(), targetTransform->LocalPosition()});
+}

@@ -1,0 +1,3 @@
+#include "flight/obstacles/tutorials/ObstacleUseConsumableTutorial.h"
+
+REGISTER(ObstacleUseConsumableTutorial)
