@@ -100,7 +100,7 @@ void SlingshotAbility::UniversalScreen_OnSwipeFinished() {
 
 void SlingshotAbility::Activate() {
     isActive = true;
-    StatisticsManager::SetTotalAbilityUsings(StatisticsManager::TotalAbilityUsings() + 1);
+    StatisticsManager::TotalAbilityUsings() += 1;
     OnAbilityUsed();
 }
 

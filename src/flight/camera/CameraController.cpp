@@ -13,7 +13,7 @@ constexpr float ACCURACY = 0.1f;
 constexpr Vector2 FollowAnchor{0.5f, 0.75f};
 
 float ScreenAspect() {
-    return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+    return static_cast<float>(Screen::Width) / static_cast<float>(Screen::Height);
 }
 
 }  // namespace

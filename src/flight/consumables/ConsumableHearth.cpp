@@ -8,7 +8,7 @@
 #include "levels/LevelsManager.h"
 #include "levels/match/StageLevelStateMachineState.h"
 #include "meta/statistics/StatisticsManager.h"
-#include "platform/QvApplicationStateRegister.h"
+#include "platform/application/QvApplicationStateRegister.h"
 #include "screens/popups/PausePopup.h"
 #include "shop/ShopManager.h"
 
@@ -48,7 +48,7 @@ void ConsumableHearth::Initialize() {
     const double interval = secondsToRestoreOneHearth;
     const double dueCount = overdue > 0 ? std::floor(overdue / interval) + 1 : 0;
     for (int left = std::min(ToInt(dueCount), defaultHearthCount - Count()); left > 0; --left) {
-        ShopManager::Instance()->Buy(CachedConsumableInfo(), CurrencyType::Free);
+        ShopManager::Buy(CachedConsumableInfo(), CurrencyType::Free);
     }
     if (!IsFull()) SetDateAndStartTimer(static_cast<float>(dueCount * interval - overdue));
 }
@@ -74,7 +74,7 @@ void ConsumableHearth::LoseHearth() {
 void ConsumableHearth::FillHearth() {
     // A loss in the tutorial starts the clock but takes no heart.
     if (IsFull()) return;
-    ShopManager::Instance()->Buy(CachedConsumableInfo(), CurrencyType::Free);
+    ShopManager::Buy(CachedConsumableInfo(), CurrencyType::Free);
     if (!IsFull()) SetDateAndStartTimer(static_cast<float>(secondsToRestoreOneHearth));
 }
 

@@ -7,7 +7,7 @@
 REGISTER(ConsumableObject)
 
 void ConsumableObject::Initialize() {
-    const auto& items = ShopManager::Instance()->Consumables();
+    const auto items = ShopManager::Consumables();
     const auto item = std::ranges::find(items, consumablesType, &ConsumableInfo::GetConsumablesType);
     if (item != items.end()) cachedConsumableInfo = *item;
 }
