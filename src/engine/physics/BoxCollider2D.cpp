@@ -2,6 +2,6 @@
 
 REGISTER(BoxCollider2D)
 
-std::vector<Shape> BoxCollider2D::Cut(const Placement& placement) const {
+std::vector<Shape> BoxCollider2D::Cut(const ShapePlacement& placement) const {
     return Shapes::Box(size, placement);
 }

@@ -2,6 +2,6 @@
 
 REGISTER(CapsuleCollider2D)
 
-std::vector<Shape> CapsuleCollider2D::Cut(const Placement& placement) const {
+std::vector<Shape> CapsuleCollider2D::Cut(const ShapePlacement& placement) const {
     return Shapes::Capsule(size, placement);
 }

@@ -9,7 +9,7 @@ public:
     void SetSize(Vector2 value) { Change(size, value); }
 
 private:
-    std::vector<Shape> Cut(const Placement& placement) const override;
+    std::vector<Shape> Cut(const ShapePlacement& placement) const override;
 
     Vector2 size{1, 2};
 

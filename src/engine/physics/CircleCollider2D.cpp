@@ -2,6 +2,6 @@
 
 REGISTER(CircleCollider2D)
 
-std::vector<Shape> CircleCollider2D::Cut(const Placement& placement) const {
+std::vector<Shape> CircleCollider2D::Cut(const ShapePlacement& placement) const {
     return Shapes::Circle(radius, placement);
 }

@@ -9,7 +9,7 @@ public:
     void SetRadius(float value) { Change(radius, value); }
 
 private:
-    std::vector<Shape> Cut(const Placement& placement) const override;
+    std::vector<Shape> Cut(const ShapePlacement& placement) const override;
 
     float radius = 0.5f;
 

@@ -9,7 +9,7 @@ REGISTER(Collider2D)
 
 namespace {
 
-bool IsNear(const Placement& a, const Placement& b) {
+bool IsNear(const ShapePlacement& a, const ShapePlacement& b) {
     constexpr float tolerance = 1e-3f;
     return glm::distance(a.origin, b.origin) < tolerance && glm::distance(a.right, b.right) < tolerance &&
            glm::distance(a.up, b.up) < tolerance;
@@ -121,9 +121,9 @@ Pose Collider2D::FramePose() const {
     return Pose::Of(rigidBody ? rigidBody->GetTransform() : GetTransform());
 }
 
-Placement Collider2D::PlacementIn(const Pose& frame) const {
+ShapePlacement Collider2D::PlacementIn(const Pose& frame) const {
     const Matrix toWorld = GetTransform().LocalToWorld();
-    const Placement world{toWorld[3], toWorld[0], toWorld[1]};
+    const ShapePlacement world{toWorld[3], toWorld[0], toWorld[1]};
     const b2Rot turn(frame.angle * DegToRad);
     const auto unturned = [&](Vector2 vector) { return FromBox2D(b2MulT(turn, ToBox2D(vector))); };
     return {unturned(world.Apply(offset) - frame.position), unturned(world.right), unturned(world.up)};

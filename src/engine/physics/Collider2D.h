@@ -30,7 +30,7 @@ public:
     Bounds WorldBounds() const;
 
 protected:
-    virtual std::vector<Shape> Cut(const Placement& placement) const = 0;
+    virtual std::vector<Shape> Cut(const ShapePlacement& placement) const = 0;
 
     /// Sets a field that the fixtures are made from.
     template <class T>
@@ -53,7 +53,7 @@ private:
     void Attach();
     void Detach();
     Pose FramePose() const;
-    Placement PlacementIn(const Pose& frame) const;
+    ShapePlacement PlacementIn(const Pose& frame) const;
 
     Vector2 offset;
     bool isTrigger = false;
@@ -64,7 +64,7 @@ private:
         nullptr;  ///< Holds the fixtures: the rigid body's, else a static one of our own. Null while detached.
     Ref<RigidBody> rigidBody;
     std::vector<b2Fixture*> fixtures;
-    Placement builtPlacement;
+    ShapePlacement builtPlacement;
     int builtLayer = 0;
     unsigned seenRevision = 0;
 

@@ -2,6 +2,6 @@
 
 REGISTER(EdgeCollider2D)
 
-std::vector<Shape> EdgeCollider2D::Cut(const Placement& placement) const {
+std::vector<Shape> EdgeCollider2D::Cut(const ShapePlacement& placement) const {
     return Shapes::Polyline(points, placement);
 }

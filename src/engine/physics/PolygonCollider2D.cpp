@@ -2,6 +2,6 @@
 
 REGISTER(PolygonCollider2D)
 
-std::vector<Shape> PolygonCollider2D::Cut(const Placement& placement) const {
+std::vector<Shape> PolygonCollider2D::Cut(const ShapePlacement& placement) const {
     return Shapes::Polygon(points, placement);
 }

@@ -9,7 +9,7 @@ public:
     void SetPoints(std::vector<Vector2> value) { Change(points, std::move(value)); }
 
 private:
-    std::vector<Shape> Cut(const Placement& placement) const override;
+    std::vector<Shape> Cut(const ShapePlacement& placement) const override;
 
     std::vector<Vector2> points;
 

@@ -53,16 +53,16 @@ bool IsEar(Vector2 a, Vector2 b, Vector2 c, std::span<const Vector2> outline) {
 
 }  // namespace
 
-std::vector<Shape> Shapes::Box(Vector2 size, const Placement& placement) {
+std::vector<Shape> Shapes::Box(Vector2 size, const ShapePlacement& placement) {
     return SoundOnly({Parallelogram(placement.origin, placement.right * (size.x / 2), placement.up * (size.y / 2))});
 }
 
-std::vector<Shape> Shapes::Circle(float radius, const Placement& placement) {
+std::vector<Shape> Shapes::Circle(float radius, const ShapePlacement& placement) {
     return SoundOnly(
         {Disc(placement.origin, radius * std::max(glm::length(placement.right), glm::length(placement.up)))});
 }
 
-std::vector<Shape> Shapes::Capsule(Vector2 size, const Placement& placement) {
+std::vector<Shape> Shapes::Capsule(Vector2 size, const ShapePlacement& placement) {
     Vector2 along = placement.up * (size.y / 2);
     Vector2 across = placement.right * (size.x / 2);
     if (glm::length(across) > glm::length(along)) std::swap(along, across);
@@ -73,7 +73,7 @@ std::vector<Shape> Shapes::Capsule(Vector2 size, const Placement& placement) {
                       Disc(placement.origin + along, radius)});
 }
 
-std::vector<Shape> Shapes::Polyline(std::span<const Vector2> points, const Placement& placement) {
+std::vector<Shape> Shapes::Polyline(std::span<const Vector2> points, const ShapePlacement& placement) {
     std::vector<Shape> segments;
     if (points.empty()) return segments;
 
@@ -88,7 +88,7 @@ std::vector<Shape> Shapes::Polyline(std::span<const Vector2> points, const Place
     return SoundOnly(std::move(segments));
 }
 
-std::vector<Shape> Shapes::Polygon(std::span<const Vector2> outline, const Placement& placement) {
+std::vector<Shape> Shapes::Polygon(std::span<const Vector2> outline, const ShapePlacement& placement) {
     std::vector<Vector2> corners;
     for (const Vector2& point : outline) corners.push_back(placement.Apply(point));
 

@@ -1,9 +1,34 @@
 #pragma once
 
-#include "flight/obstacles/DecorationInfo.h"
 #include "flight/obstacles/ObstacleBase.h"
 
 class vx2dBaseSprite;
+
+/// Level files hold the numbers.
+enum class DecorationType {
+    None,
+    Anchor,
+    Candy,
+    Crack,
+    Fish,
+    Gem,
+    Penguin,
+    Skull,
+    SnowWall,
+    SnowCap,
+    StickCircle,
+    StickDown,
+    StickUp
+};
+ENUM(DecorationType, None, Anchor, Candy, Crack, Fish, Gem, Penguin, Skull, SnowWall, SnowCap, StickCircle, StickDown,
+     StickUp)
+
+struct DecorationInfo {
+    DecorationType decorationType = DecorationType::None;
+    std::string spriteName;
+
+    RECORD(DecorationInfo, decorationType, spriteName)
+};
 
 /// A picture on a wall. It is an obstacle only so that level files and the editor can treat it like one.
 class ObstacleDecoration : public ObstacleBase {
