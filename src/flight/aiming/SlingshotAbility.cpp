@@ -82,7 +82,8 @@ void SlingshotAbility::UniversalScreen_OnSwipeChanged(Vector2 newPosition) {
 
     ShowArrow(length > MinStretch);
     penguinArrow->UpdateArrow(-angle, length / maxSwipeLength);
-    OnAbilitySwipeChanged(InverseLerp(-availableSectorAngle, availableSectorAngle, angle), length / maxSwipeLength, false);
+    OnAbilitySwipeChanged(InverseLerp(-availableSectorAngle, availableSectorAngle, angle), length / maxSwipeLength,
+                          false);
 }
 
 void SlingshotAbility::UniversalScreen_OnSwipeFinished() {

@@ -28,7 +28,8 @@ std::optional<Vector2> TrajectoryChecker::GetIntersectionPoint(Vector3 startPosi
 }
 
 std::optional<Vector2> TrajectoryChecker::GetCharacterVelocityAtIntersectionPoint(Vector3 startPosition,
-                                                                                  Vector2 startVelocity, Vector2 point) {
+                                                                                  Vector2 startVelocity,
+                                                                                  Vector2 point) {
     if (startVelocity.x == 0) return std::nullopt;
     return Vector2(startVelocity.x, Displacement(startVelocity, (point.x - startPosition.x) / startVelocity.x).y);
 }

@@ -7,7 +7,8 @@ REGISTER(PenguinAbilityLaunchAnimations)
 
 void PenguinAbilityLaunchAnimations::CustomOnStateEnter(AnimatorHandler& handler, const AnimatorStateInfo& state) {
     SwipePoseAnimations::CustomOnStateEnter(handler, state);
-    SlingshotAbility::OnAbilitySwipeChanged.Add(this, &PenguinAbilityLaunchAnimations::SlingshotAbility_OnAbilitySwipeChanged);
+    SlingshotAbility::OnAbilitySwipeChanged.Add(
+        this, &PenguinAbilityLaunchAnimations::SlingshotAbility_OnAbilitySwipeChanged);
 }
 
 void PenguinAbilityLaunchAnimations::CustomOnStateExit(AnimatorHandler& handler, const AnimatorStateInfo& state) {
@@ -16,7 +17,8 @@ void PenguinAbilityLaunchAnimations::CustomOnStateExit(AnimatorHandler& handler,
     SlingshotAbility::OnAbilitySwipeChanged.RemoveAll(this);
 }
 
-void PenguinAbilityLaunchAnimations::SlingshotAbility_OnAbilitySwipeChanged(float bodyFill, float armsFill, bool isReseted) {
+void PenguinAbilityLaunchAnimations::SlingshotAbility_OnAbilitySwipeChanged(float bodyFill, float armsFill,
+                                                                            bool isReseted) {
     if (isReseted) {
         ResetAnimation();
     } else {

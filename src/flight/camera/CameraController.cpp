@@ -35,7 +35,8 @@ void CameraController::UpdateCamera(float deltaTime) {
 
     if (followedTransform && followedTransform->Position() != position) {
         const float wanted = CalculateCameraPosition(followedTransform->Position()).y;
-        GlideTowards({position.x, isForceMove ? wanted : std::max(wanted, position.y), position.z}, smoothTime, deltaTime);
+        GlideTowards({position.x, isForceMove ? wanted : std::max(wanted, position.y), position.z}, smoothTime,
+                     deltaTime);
     } else if (isForceMove) {
         GlideTowards(targetPosition, targetMoveTime, deltaTime);
         if (glm::distance(GetTransform().Position(), targetPosition) < ACCURACY) std::exchange(moveCallback, nullptr)();
@@ -100,7 +101,8 @@ float CameraController::CameraHorizontalExtent() const {
 }
 
 Rect CameraController::CameraRect() const {
-    return Rect::Around(CachedCameraTransform().Position(), 2.0f * Vector2(CameraHorizontalExtent(), CameraVerticalExtent()));
+    return Rect::Around(CachedCameraTransform().Position(),
+                        2.0f * Vector2(CameraHorizontalExtent(), CameraVerticalExtent()));
 }
 
 Transform& CameraController::CachedCameraTransform() const {

@@ -79,7 +79,8 @@ void CharacterBear::UpdateCharacter(float deltaTime) {
 /// The harder the pull, the faster the buzz.
 void CharacterBear::PlayVibration() const {
     if (power <= 0 || !isSwipeStarted) return;
-    if (Time::FrameCount() % ToInt(Lerp(100.0f, 10, power)) == 0) GameManager::PlayVibration(VibrationType::ImpactLight);
+    if (Time::FrameCount() % ToInt(Lerp(100.0f, 10, power)) == 0)
+        GameManager::PlayVibration(VibrationType::ImpactLight);
 }
 
 void CharacterBear::CatchPenguin() {
@@ -211,7 +212,8 @@ void CharacterBear::LaunchCharacter() {
     throwPointer->GetObject().SetActive(false);
     if (tutorialPointer) tutorialPointer->GetObject().SetActive(false);
     CachedCharacterAnimation().SetSortingOrder(0);
-    Scheduler::Instance()->CallMethodWithDelay(this, [launchVelocity] { OnCharacterLaunch(launchVelocity); }, LaunchDelay);
+    Scheduler::Instance()->CallMethodWithDelay(
+        this, [launchVelocity] { OnCharacterLaunch(launchVelocity); }, LaunchDelay);
 }
 
 void CharacterBear::CharacterAnimatorHandler_OnAnimationComplete(const TrackEntry& entry) {

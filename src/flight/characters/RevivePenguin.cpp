@@ -16,8 +16,8 @@ REGISTER(RevivePenguin)
 
 namespace {
 
-constexpr float REVIVE_PENGUIN_SPAWN_POSITION = 20;             // Below the penguin.
-constexpr float REVIVE_PENGUIN_JUMP_HEIGH = 10;                 // What he climbs in `jumpTime`.
+constexpr float REVIVE_PENGUIN_SPAWN_POSITION = 20;              // Below the penguin.
+constexpr float REVIVE_PENGUIN_JUMP_HEIGH = 10;                  // What he climbs in `jumpTime`.
 constexpr float DISTANCE_BETWEEN_REVIVE_AND_MAIN_CHARACTER = 2;  // To the right, and below.
 constexpr float CameraMoveTime = 0.02f;
 
@@ -77,7 +77,8 @@ void RevivePenguin::UpdateCharacter(float deltaTime) {
 }
 
 void RevivePenguin::AbilityBase_OnAbilityUsed() {
-    if (currentState == RevivePenguinState::WaitForHit) CachedCharacterAnimation().SetAnimation(0, hitAnimationName, false);
+    if (currentState == RevivePenguinState::WaitForHit)
+        CachedCharacterAnimation().SetAnimation(0, hitAnimationName, false);
 }
 
 void RevivePenguin::SkeletonAnimation_OnEvent(const TrackEntry&, const AnimationEvent& event) {

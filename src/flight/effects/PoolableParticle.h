@@ -4,8 +4,8 @@
 
 class ParticleSystemHandler;
 
-/// Returns the effect on its object to its pool whenever that has died down. It stays on the copy for good, so an effect
-/// that is sometimes played once and sometimes kept must be playing for as long as it is kept.
+/// Returns the effect on its object to its pool whenever that has died down. It stays on the copy for good, so an
+/// effect that is sometimes played once and sometimes kept must be playing for as long as it is kept.
 class PoolableParticle final : public Component {
 public:
     /// Unless it has one.

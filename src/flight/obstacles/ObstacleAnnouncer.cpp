@@ -13,7 +13,8 @@ void ObstacleAnnouncer::ProcessCollision(FlyingPenguinCharacter* character, cons
 }
 
 void ObstacleAnnouncer::Deserialize(std::string_view jsonString) {
-    if (const auto info = JsonConvert::DeserializeObject<AnnouncerInfo>(jsonString)) announcerType = info->announcerType;
+    if (const auto info = JsonConvert::DeserializeObject<AnnouncerInfo>(jsonString))
+        announcerType = info->announcerType;
 }
 
 std::string ObstacleAnnouncer::Serialize() const {

@@ -31,5 +31,6 @@ void ObstacleCage::ProcessCollision(FlyingPenguinCharacter* character, const Col
 }
 
 void ObstacleCage::PlayParticle(const CollisionObjectInfo&) {
-    ParticleSystemManager::Instance()->PlaySystemAt(ParticleSystemKeys::FX_GULL_COLLISION, nullptr, GetTransform().Position());
+    ParticleSystemManager::Instance()->PlaySystemAt(ParticleSystemKeys::FX_GULL_COLLISION, nullptr,
+                                                    GetTransform().Position());
 }

@@ -23,7 +23,8 @@ void ObstacleFinish::ProcessCollision(FlyingPenguinCharacter* character, const C
     ObstacleBase::ProcessCollision(character, collisionInfo);
     if (!character) return;
 
-    character->ProcessCharacterLevelComplet(particleCollisionTransform->Position() - Vector3(0, penguinPositionOffset, 0));
+    character->ProcessCharacterLevelComplet(particleCollisionTransform->Position() -
+                                            Vector3(0, penguinPositionOffset, 0));
     OnFinishLevel();
     AudioManager::PlayAudioWithKey("Amazing");
     GameManager::PlayVibration(VibrationType::NotificationError);

@@ -14,7 +14,8 @@ void ObstacleSnowPlatform::Initialize() {
     TransformExtension::SetGlobalPositionZ(GetTransform(), SceneObjectsSortingOrders::FRONT_OBSTACLE_SORTING_ORDER);
 }
 
-void ObstacleSnowPlatform::ProcessCollision(FlyingPenguinCharacter* character, const CollisionObjectInfo& collisionInfo) {
+void ObstacleSnowPlatform::ProcessCollision(FlyingPenguinCharacter* character,
+                                            const CollisionObjectInfo& collisionInfo) {
     ObstacleBase::ProcessCollision(character, collisionInfo);
     GameManager::PlayVibration(VibrationType::Peek);
     PlayParticleBeside();

@@ -50,7 +50,8 @@ void ObstacleStickyWall::ProcessCollision(FlyingPenguinCharacter* character, con
     }
     AudioManager::PlayAudioWithKey("sticky_wall");
     GameManager::PlayVibration(VibrationType::Peek);
-    ParticleSystemManager::Instance()->PlaySystemAt(ParticleSystemKeys::FX_SLIME_SPLASH, &GetTransform(), collisionInfo.position,
+    ParticleSystemManager::Instance()->PlaySystemAt(ParticleSystemKeys::FX_SLIME_SPLASH, &GetTransform(),
+                                                    collisionInfo.position,
                                                     StuffUtility::Angle(Vector2(0, 1), Vector2(collisionInfo.normal)));
 }
 

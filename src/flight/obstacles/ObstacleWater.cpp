@@ -11,7 +11,8 @@
 REGISTER(ObstacleWater)
 
 void ObstacleWater::Update() {
-    if (waterSplash && swimmer) TransformExtension::SetGlobalPositionX(waterSplash->GetTransform(), swimmer->Position().x);
+    if (waterSplash && swimmer)
+        TransformExtension::SetGlobalPositionX(waterSplash->GetTransform(), swimmer->Position().x);
 }
 
 void ObstacleWater::PlayPenguinAudio() {

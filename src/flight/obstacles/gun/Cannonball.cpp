@@ -35,8 +35,8 @@ void Cannonball::OnTriggerEnter(Collider2D& other) {
         OnCollisionWithCharacter();
         ReportDeath("gun");
     }
-    ParticleSystemManager::Instance()->PlaySystemAt(ParticleSystemKeys::FX_CANON_BALL_CALLISION, GetTransform().Parent(),
-                                                    GetTransform().Position());
+    ParticleSystemManager::Instance()->PlaySystemAt(ParticleSystemKeys::FX_CANON_BALL_CALLISION,
+                                                    GetTransform().Parent(), GetTransform().Position());
     ObjectPoolHelper::ReturnToPool(GetObject());
 }
 

@@ -44,7 +44,8 @@ void ObstacleGun::StartTimer() {
 void ObstacleGun::GunAnimation_State_Event(const TrackEntry&, const AnimationEvent& event) {
     if (event.name != shotEventName) return;
     if (IsWithinEarshot()) AudioManager::PlayAudioWithKey("cannon");
-    if (!shootParticleName.empty()) ParticleSystemManager::Instance()->PlaySystemOnce(shootParticleName, gunCoreTransform.Get());
+    if (!shootParticleName.empty())
+        ParticleSystemManager::Instance()->PlaySystemOnce(shootParticleName, gunCoreTransform.Get());
 
     const SceneObject* shell = PoolManager::Instance()->PoolForObject(gunCoreTemplate->GetObject()).Pop();
     if (!shell) return;

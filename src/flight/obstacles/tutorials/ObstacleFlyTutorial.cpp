@@ -31,10 +31,12 @@ CameraController& LevelCamera() {
 
 void ObstacleFlyTutorial::OnEnable() {
     Listen(AbilityBase::OnAbilityUsed, &ObstacleFlyTutorial::AbilityBase_OnAbilityUsed);
-    Listen(SlingshotAbility::OnAbilitySwipeChanged, [this](float, float fillPower, bool) { currentFillPower = fillPower; });
+    Listen(SlingshotAbility::OnAbilitySwipeChanged,
+           [this](float, float fillPower, bool) { currentFillPower = fillPower; });
 }
 
-void ObstacleFlyTutorial::ProcessCollision(FlyingPenguinCharacter* character, const CollisionObjectInfo& collisionInfo) {
+void ObstacleFlyTutorial::ProcessCollision(FlyingPenguinCharacter* character,
+                                           const CollisionObjectInfo& collisionInfo) {
     ObstacleBase::ProcessCollision(character, collisionInfo);
     if (!character) return;
     pupil = character;
@@ -85,7 +87,8 @@ void ObstacleFlyTutorial::AbilityBase_OnAbilityUsed() {
     targetArraw = nullptr;
     isEntered = false;
     // Not at once: the fling that is under way must still go along the arrow.
-    Scheduler::Instance()->CallMethodWithDelay(this, [] { OnFlyTutorialComplete(); }, CompletionDelay);
+    Scheduler::Instance()->CallMethodWithDelay(
+        this, [] { OnFlyTutorialComplete(); }, CompletionDelay);
 }
 
 void ObstacleFlyTutorial::Deserialize(std::string_view jsonString) {
