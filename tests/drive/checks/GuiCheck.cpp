@@ -47,12 +47,14 @@ const Registered<DataCheck> names({"text keys and sprite names", CheckKeysAndSpr
 
 void CheckLabels(DataProblems& problems) {
     for (const std::string& path : Resources::List("templates")) {
-        problems.Try([&] {
-            for (const vx2dTextMesh* label :
-                 Templates::Load(path)->GetComponentsInChildren<vx2dTextMesh>(Search::All)) {
-                if (!label->FontInst()) throw DataError(label->GetObject().GetOrigin(), "the label has no font");
-            }
-        });
+        const SceneObject* root = nullptr;
+        DataProblems reportedElsewhere;
+        reportedElsewhere.Try([&] { root = Templates::Load(path); });
+        if (!root) continue;
+        for (const vx2dTextMesh* label : root->GetComponentsInChildren<vx2dTextMesh>(Search::All)) {
+            const Origin origin = label->GetObject().GetOrigin();
+            if (!label->FontInst()) problems.Add("{}:{}: the label has no font", origin.file, origin.line);
+        }
     }
     for (const auto& [key, text] : ReadTable()) {
         const auto isDrawable = [](char32_t character) {
