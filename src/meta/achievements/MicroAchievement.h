@@ -30,6 +30,8 @@ public:
     virtual void ReachAchievement();
 
 protected:
+    static std::string Localised(const std::string& key);
+
     virtual int GetRewardValue(int level) const = 0;
     virtual int GetRequiredValue(int level) const = 0;
     virtual std::string IconName(int level) const = 0;

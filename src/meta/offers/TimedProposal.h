@@ -11,7 +11,7 @@ public:
 
 protected:
     /// Leaves a running countdown alone.
-    void CountDownTo(DateTime end);
+    void CountDownTo(const Stored<DateTime>& end);
     void DropTimer() { proposalTimer.reset(); }
 
 private:

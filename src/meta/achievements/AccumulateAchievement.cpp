@@ -1,0 +1,3 @@
+#include "meta/achievements/AccumulateAchievement.h"
+
+REGISTER(AccumulateAchievement)

@@ -1,0 +1,3 @@
+#include "meta/achievements/LevelAchievement.h"
+
+REGISTER(LevelAchievement)

@@ -1,0 +1,32 @@
+#include "meta/achievements/MicroAchievement.h"
+
+#include "gui/core/LocalisationManager.h"
+#include "meta/statistics/StatisticsManager.h"
+#include "services/analytics/AnalyticsKeys.h"
+
+REGISTER(MicroAchievement)
+
+namespace {
+constexpr auto LEVEL_KEY = "level_key";
+}
+
+Stored<int> MicroAchievement::AchievementLevel() const {
+    return {EnumName(type) + LEVEL_KEY};
+}
+
+void MicroAchievement::ReachAchievement() {
+    const int reward = Reward();
+    // The level rises first: paying is itself an event that an achievement listens to.
+    AchievementLevel() += 1;
+    StatisticsManager::AddCoins(reward);
+
+    using namespace AnalyticsKeys;
+    StatisticsManager::SendAnalytics(EngineAnalitics::ACHIEVEMENT_UNLOCKED,
+                                     {{ParametersKeys::TYPE, EnumName(type)},
+                                      {ParametersKeys::MINUTES_IN_GAME, StatisticsManager::MinutesInGame()}});
+    OnReaching(*this);
+}
+
+std::string MicroAchievement::Localised(const std::string& key) {
+    return LocalisationManager::LocalizedStringOrSource(key);
+}

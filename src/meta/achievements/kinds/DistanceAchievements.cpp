@@ -1,0 +1,5 @@
+#include "meta/achievements/kinds/DistanceAchievements.h"
+
+REGISTER(FlyNMetersAtAllAchievement)
+REGISTER(FlyNMetersInGameAchievement)
+REGISTER(FlyNMEtersWithoutCollideAchievement)

@@ -1,0 +1,49 @@
+#include "meta/chests/SecondChestPopup.h"
+
+#include "audio/AudioManager.h"
+#include "flight/effects/ParticleSystemHandler.h"
+#include "flight/effects/ParticleSystemKeys.h"
+#include "flight/effects/ParticleSystemManager.h"
+#include "gui/core/GUIManager.h"
+#include "gui/toolkit/vx2dUIItem.h"
+#include "meta/statistics/StatisticsManager.h"
+#include "services/analytics/AnalyticsKeys.h"
+
+REGISTER(SecondChestPopup)
+
+namespace Events = AnalyticsKeys::EngineAnalitics;
+
+void SecondChestPopup::Show(Completion onFinished, bool immediately, float delay, bool callInvokes) {
+    StatisticsManager::IsOneMoreChestActive() = false;
+    effectParentTransform->SetLocalScale(effectParentTransform->LocalScale() * GUIManager::RetinaMultiplier());
+    GUIPopup::Show(std::move(onFinished), immediately, delay, callInvokes);
+
+    const ParticleSystemHandler* shine = ParticleSystemManager::Instance()->PlaySystemOnce(
+        ParticleSystemKeys::FX_GAMECHESTPOPUP_SHINE_IDLE, effectParentTransform.Get());
+    if (shine) shine->GetTransform().SetLocalScale(Vector3(1));
+}
+
+void SecondChestPopup::OnEnable() {
+    Listen(watchButton->OnClick, &SecondChestPopup::WatchButton_OnClick);
+    GUIPopup::OnEnable();
+}
+
+void SecondChestPopup::CloseButton_OnClick() {
+    StatisticsManager::SendAnalytics(Events::ONE_MORE_FREE_CHEST_SKIP);
+    GUIPopup::CloseButton_OnClick();
+}
+
+void SecondChestPopup::VideoWatched() {
+    StatisticsManager::SendAnalytics(Events::ONE_MORE_FREE_CHEST_DONE);
+    Hide([] { GUIManager::ShowScreen(GUIScreenType::Roulette); });
+}
+
+void SecondChestPopup::VideoCancelled() {
+    StatisticsManager::SendAnalytics(Events::VIDEO_SKIP);
+    Hide();
+}
+
+void SecondChestPopup::WatchButton_OnClick() {
+    AudioManager::PlayAudioWithKey(AudioKeys::UI::BUTTON_PRESS3);
+    RequestVideo(Touches::Locked);
+}

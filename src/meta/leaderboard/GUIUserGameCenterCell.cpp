@@ -1,0 +1,3 @@
+#include "meta/leaderboard/GUIUserGameCenterCell.h"
+
+REGISTER(GUIUserGameCenterCell)

@@ -1,0 +1,23 @@
+#include "meta/offers/ForcePopupProposalBase.h"
+
+#include "frame/app/GameManager.h"
+#include "meta/statistics/StatisticsManager.h"
+
+REGISTER(ForcePopupProposalBase)
+
+namespace {
+constexpr auto FORCED_POPUP_PROPOSAL_PREFIX = "forced_popup_proposal_";
+}
+
+Stored<DateTime> ForcePopupProposalBase::LastProposalTime() const {
+    return {FORCED_POPUP_PROPOSAL_PREFIX + EnumName(popupType)};
+}
+
+bool ForcePopupProposalBase::IsProposalAvailable() const {
+    return StatisticsManager::LevelCompleteCount() >= matchCount &&
+           (GameManager::CurrentDateTime() - LastProposalTime().Get()).TotalMinutes() >= minutesBetweenProposal;
+}
+
+void ForcePopupProposalBase::DisappearProposal() {
+    LastProposalTime() = GameManager::CurrentDateTime();
+}

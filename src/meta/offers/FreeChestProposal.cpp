@@ -1,0 +1,21 @@
+#include "meta/offers/FreeChestProposal.h"
+
+#include "frame/app/GameManager.h"
+#include "meta/statistics/StatisticsManager.h"
+#include "shop/subscription/SubscriptionManager.h"
+
+REGISTER(FreeChestProposal)
+
+float FreeChestProposal::ProposalMinutes() const {
+    if (SubscriptionManager::IsSubscriptionActive() || proposalMinutesTimes.empty()) return proposalMinutesTime;
+    const int last = static_cast<int>(proposalMinutesTimes.size()) - 1;
+    return proposalMinutesTimes[std::clamp(StatisticsManager::ChestGetCount().Get(), 0, last)];
+}
+
+void FreeChestProposal::DisappearProposal() {
+    const DateTime now = GameManager::CurrentDateTime();
+    SetLastProposalTime(now);
+    AppearTime() = now.AddMinutes(ProposalMinutes());
+    StatisticsManager::IsOneMoreChestActive() = true;
+    MenuProposalBase::DisappearProposal();
+}

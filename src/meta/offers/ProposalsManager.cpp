@@ -1,0 +1,226 @@
+#include "meta/offers/ProposalsManager.h"
+
+#include "frame/app/GameManager.h"
+#include "frame/app/GameSettings.h"
+#include "frame/util/StuffUtility.h"
+#include "gui/core/GUIManager.h"
+#include "levels/LevelsManager.h"
+#include "levels/StageLevel.h"
+#include "meta/offers/X2CoinsProposal.h"
+#include "meta/statistics/StatisticsManager.h"
+#include "platform/application/QvApplicationStateRegister.h"
+#include "platform/store/QvStoreManager.h"
+#include "shop/ShopManager.h"
+#include "shop/items/ShopItem.h"
+#include "shop/popups/DoubleCoinsPopup.h"
+#include "shop/popups/MoneyPopup.h"
+#include "shop/subscription/SubscriptionManager.h"
+
+REGISTER(ProposalsManager)
+
+namespace {
+
+constexpr double ShortestRewardedSeconds = 10;
+constexpr double LongestRewardedSeconds = 24 * 60 * 60;
+constexpr float OfflineRewardStep = 10;
+
+const Stored<bool> hasEverSubscribed{"is_subscription_active_once"};
+
+TimeSpan Since(DateTime date) {
+    return GameManager::CurrentDateTime() - date;
+}
+
+/// Asked of the device now, not of the game's last poll.
+bool IsOnline() {
+    return Application::InternetReachability() != NetworkReachability::NotReachable;
+}
+
+bool IsOfflinePopupOpen() {
+    const GUIPopup* popup = GUIManager::ActivePopup();
+    return popup && popup->TypePopup() == PopupType::MoneyOffline;
+}
+
+template <class Proposal, class Type>
+std::vector<Ref<Proposal>> ByPriority(const std::vector<Ref<Proposal>>& proposals, const std::vector<Type>& priority) {
+    std::vector<Ref<Proposal>> ordered;
+    for (const Type type : priority) {
+        const auto found =
+            std::ranges::find(proposals, type, [](const auto& proposal) { return proposal->ProposalType(); });
+        if (found != proposals.end()) ordered.push_back(*found);
+    }
+    return ordered;
+}
+
+template <class Proposal>
+Proposal* FirstAvailable(const std::vector<Ref<Proposal>>& proposals) {
+    const auto found =
+        std::ranges::find_if(proposals, [](const auto& proposal) { return proposal->IsProposalAvailable(); });
+    return found == proposals.end() ? nullptr : found->Get();
+}
+
+}  // namespace
+
+void ProposalsManager::UpdateProposals() {
+    activeMenuProposal = GetMenuProposal();
+    if (activeMenuProposal) activeMenuProposal->AppearProposal();
+
+    popupsQueue.clear();
+    if (const PopupType popup = GetDiamondshipPopup(); popup != PopupType::None) popupsQueue.push_back(popup);
+    if (IsOfflineRewardAvailable()) popupsQueue.push_back(PopupType::MoneyOffline);
+    activeForcePopupProposal = GetForcedPopupProposal();
+    if (activeForcePopupProposal) popupsQueue.push_back(activeForcePopupProposal->GetPopupType());
+}
+
+void ProposalsManager::ShowQueuePopup() {
+    if (popupsQueue.empty()) return OnAllForcedPopupShown();
+
+    const PopupType type = popupsQueue.front();
+    // A request for the popup that is showing would be dropped, and its coins with it. That popup's hide asks again.
+    if (type == PopupType::MoneyOffline && IsOfflinePopupOpen()) return;
+    popupsQueue.pop_front();
+
+    switch (type) {
+        case PopupType::DoubleCoins:
+            return GUIManager::ShowPopup(type, false, nullptr, Bind(this, &ProposalsManager::PrepareDoubleCoinsPopup));
+        case PopupType::MoneyOffline:
+            if (!IsOfflineRewardAvailable()) return ShowQueuePopup();
+            return GUIManager::ShowPopup(type, false, nullptr, [reward = GetOfflineReward()](GUIPopup& popup) {
+                dynamic_cast<MoneyPopup&>(popup).Initialize(reward, MoneyPopupType::None);
+            });
+        case PopupType::SubscriptionFoolish:
+            return GUIManager::ShowPopup(type, false, [] { LastFoolishPopupDate() = GameManager::CurrentDateTime(); });
+        default: return GUIManager::ShowPopup(type);
+    }
+}
+
+int ProposalsManager::CalculateMoneyPopupMultiplierType(PopupType popupType) const {
+    if (popupType != PopupType::MoneyFlying && popupType != PopupType::MoneyOffline) return 2;
+    if (!IsOnline()) return 8;
+
+    int multiplier = 4;
+    if (popupType == PopupType::MoneyOffline) return multiplier;
+
+    int denied = FlyingCoinsMultiplierDeniedCount();
+    if (moneyFlyingPopupMultiplierMaxDeniedCount >= 1) denied %= moneyFlyingPopupMultiplierMaxDeniedCount;
+    int highestStep = 0;
+    for (const GUIMoneyPopupMultiplierInfo& step : moneyFlyingPopupMultiplierInfos) {
+        if (step.minDeniedCount > denied || step.minDeniedCount <= highestStep) continue;
+        highestStep = step.minDeniedCount;
+        multiplier = step.multiplayerValue;
+    }
+    return multiplier;
+}
+
+bool ProposalsManager::IsOfflineRewardAvailable() const {
+    const DateTime start = LastOfflineRewardDate();
+    return start != DateTime::MinValue() && StatisticsManager::IsTutorialComplete() &&
+           Since(start).TotalSeconds() >= offlineCoinsMinSeconds;
+}
+
+float ProposalsManager::GetOfflineReward() {
+    const double seconds =
+        std::clamp(Since(LastOfflineRewardDate()).TotalSeconds(), ShortestRewardedSeconds, LongestRewardedSeconds);
+    LastOfflineRewardDate() = DateTime::MinValue();
+
+    const GameSettings& settings = GameSettings::Instance();
+    const float share = settings.offlineCoinsCurve.Evaluate(static_cast<float>(seconds / LongestRewardedSeconds));
+    return StuffUtility::RoundUp(Lerp(settings.offlineCoinsMinValue, settings.offlineCoinsMaxValue, share),
+                                 OfflineRewardStep);
+}
+
+void ProposalsManager::SetLastRewardDate(DateTime currentTime) {
+    if (LastOfflineRewardDate().Get() == DateTime::MinValue()) LastOfflineRewardDate() = currentTime;
+}
+
+bool ProposalsManager::IsSubscribeRewardAvailable() {
+    return SubscriptionManager::IsSubscriptionActive() && SubscriptionManager::SubscriptionRewardCount() > 0;
+}
+
+bool ProposalsManager::IsSubscriptionFoolishActive() const {
+    if (SubscriptionManager::IsSubscriptionActive() || hasEverSubscribed) return false;
+    return StatisticsManager::LevelCompleteCount() >= matchCountForFoolishPopup &&
+           Since(LastFoolishPopupDate()).TotalMinutes() >= minutesBetweenFoolishPopup &&
+           QvStoreManager::LastSubscription().productID.empty() && GameManager::IsNetworkAvailable();
+}
+
+bool ProposalsManager::IsFirstLaunchSubscriptionFoolishActive() {
+    return isFirstLaunchSubscription && IsOnline();
+}
+
+bool ProposalsManager::IsIngameChestAvailable() const {
+    return Since(LastIngameChestTime()).TotalMinutes() >= ingameChestAvaliableMinutes &&
+           StatisticsManager::IsSecondTutorialPhaseComplete() && StatisticsManager::TopDistance() > 0;
+}
+
+bool ProposalsManager::IsNoAdsAvailable() const {
+    const ShopItem* noAds = ShopManager::CachedNoAds();
+    return StatisticsManager::LevelCompleteCount() > levelCount && noAds && !noAds->IsBought() &&
+           !SubscriptionManager::IsSubscriptionActive();
+}
+
+PopupType ProposalsManager::GetDiamondshipPopup() const {
+    if (SubscriptionManager::IsSubscriptionActive()) {
+        return IsSubscribeRewardAvailable() ? PopupType::SubscriptionReward : PopupType::None;
+    }
+    if (IsFirstLaunchSubscriptionFoolishActive()) return PopupType::SubscriptionFoolishFull;
+    return IsSubscriptionFoolishActive() ? PopupType::SubscriptionFoolish : PopupType::None;
+}
+
+MenuProposalBase* ProposalsManager::GetMenuProposal() const {
+    return FirstAvailable(menuProposals);
+}
+
+ForcePopupProposalBase* ProposalsManager::GetForcedPopupProposal() const {
+    return FirstAvailable(forcedPopupProposals);
+}
+
+void ProposalsManager::Awake() {
+    SingletonBehaviour::Awake();
+    menuProposals = ByPriority(menuProposalsObject, menuProposalsPriority);
+    for (const auto& proposal : menuProposals) proposal->IntializeProposal();
+    forcedPopupProposals = ByPriority(forcedPopupProposalsObject, forcedPopupProposalsPriority);
+}
+
+void ProposalsManager::OnEnable() {
+    Listen(QvApplicationStateRegister::OnApplicationEnteredBackground,
+           &ProposalsManager::QvApplicationStateRegister_OnApplicationEnteredBackground);
+    Listen(MenuProposalBase::OnDisappearProposal, &ProposalsManager::MenuProposalBase_OnDisappearProposal);
+    Listen(GUIPopup::OnPopupHide, &ProposalsManager::ShowQueuePopup);
+}
+
+void ProposalsManager::OnDisable() {
+    if (!isBackgroundActive && StatisticsManager::IsTutorialComplete())
+        SetLastRewardDate(GameManager::CurrentDateTime());
+}
+
+void ProposalsManager::QueueOfflineRewardInMenu() {
+    const Ref<StageLevel> level = LevelsManager::CurrentStageLevel();
+    if (!level || level->CurrentStageLevelState() != StageLevelStates::MainMenu) return;
+
+    if (IsOfflineRewardAvailable() && std::ranges::count(popupsQueue, PopupType::MoneyOffline) == 0) {
+        popupsQueue.push_back(PopupType::MoneyOffline);
+    }
+    if (popupsQueue.size() == 1) ShowQueuePopup();
+}
+
+void ProposalsManager::PrepareDoubleCoinsPopup(GUIPopup& popup) {
+    const auto* offer = dynamic_cast<X2CoinsProposal*>(ActiveMenuProposal());
+    if (!offer || !offer->ProposalTimer()) return;
+    dynamic_cast<DoubleCoinsPopup&>(popup).Initialize(offer->ProposalTimer()->LeftTime());
+    if (activeForcePopupProposal) activeForcePopupProposal->DisappearProposal();
+}
+
+void ProposalsManager::QvApplicationStateRegister_OnApplicationEnteredBackground(bool isEnterBackground) {
+    isBackgroundActive = isEnterBackground;
+    if (isEnterBackground && StatisticsManager::IsTutorialComplete()) {
+        SetLastRewardDate(GameManager::CurrentDateTime());
+    } else {
+        // The device's clock may have been moved while the game was away.
+        GameManager::GetTimeChecker().CheckServerTime(Bind(this, &ProposalsManager::QueueOfflineRewardInMenu));
+    }
+}
+
+void ProposalsManager::MenuProposalBase_OnDisappearProposal() {
+    UpdateProposals();
+    OnUpdateProposal();
+}

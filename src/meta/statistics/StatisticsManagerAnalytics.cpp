@@ -1,0 +1,126 @@
+// The half of StatisticsManager that talks to the analytics services.
+
+#include <fmt/format.h>
+
+#include "engine/core/Text.h"
+#include "engine/host/Application.h"
+#include "levels/LevelsManager.h"
+#include "meta/statistics/StatisticsManager.h"
+#include "platform/adverts/QvTapjoyManager.h"
+#include "platform/analytics/QvAppsflyerManager.h"
+#include "platform/analytics/QvFacebookManager.h"
+#include "platform/analytics/QvFirebaseManager.h"
+#include "platform/analytics/QvTenjinManager.h"
+#include "services/analytics/AnalyticsKeys.h"
+#include "services/analytics/UserProperties.h"
+
+namespace {
+
+namespace Events = AnalyticsKeys::EngineAnalitics;
+namespace Parameters = AnalyticsKeys::ParametersKeys;
+namespace UA = AnalyticsKeys::UA;
+
+constexpr std::string_view TutorialStarts[] = {Events::TUTORIAL_1_START, Events::TUTORIAL_2_START,
+                                               Events::TUTORIAL_3_START};
+constexpr std::string_view TutorialEnds[] = {Events::TUTORIAL_1_FINISHED, Events::TUTORIAL_2_FINISHED,
+                                             Events::TUTORIAL_3_FINISHED};
+
+bool IsMilestone(const auto& milestones, int count) {
+    return std::ranges::find(milestones, count) != std::end(milestones);
+}
+
+}  // namespace
+
+void StatisticsManager::SendAnalytics(std::string_view key, const AnalyticsParameters& values) {
+    const std::string name(key);
+    EngineAnalytics::CustomEvent(name, values);
+    if (values.empty()) {
+        QvFirebaseManager::LogEvent(name);
+    } else {
+        QvFirebaseManager::LogEvent(name, values);
+    }
+}
+
+void StatisticsManager::SendSimpleEvent(std::string_view eventName, AnalyticsType analyticsType) {
+    if (eventName.empty() || !IsEventsSendAvailable()) return;
+
+    const std::string name(eventName);
+    if (HasFlag(analyticsType, AnalyticsType::Engine)) EngineAnalytics::CustomEvent(name);
+    if (HasFlag(analyticsType, AnalyticsType::Firebase)) QvFirebaseManager::LogEvent(name);
+    if (HasFlag(analyticsType, AnalyticsType::AppsFlyer)) QvAppsflyerManager::LogEvent(name);
+    if (HasFlag(analyticsType, AnalyticsType::Tenjin)) QvTenjinManager::LogEvent(name);
+    if (HasFlag(analyticsType, AnalyticsType::Tapjoy)) QvTapjoyManager::LogEvent(name);
+    if (HasFlag(analyticsType, AnalyticsType::Facebook)) QvFacebookManager::LogEvent(name, 0.0);
+}
+
+bool StatisticsManager::IsEventsSendAvailable() {
+    return !Application::IsDevelopment();
+}
+
+void StatisticsManager::SetMatchCount(int value) {
+    matchCount = value;
+    ++Instance()->matchPerSessionCount;
+    if (IsMilestone(UA::MATCHES_COUNT_EVENT_NUMBERS, value)) {
+        SendSimpleEvent(UA::MATCHES_COUNT_PREFIX + ToText(value), AnalyticsType::DefaultAd);
+    }
+    QvFirebaseManager::SetUserProperty(UserProperties::MATCHES_COUNT, ToText(value));
+    SendCollisionEvent();
+}
+
+void StatisticsManager::SetSessionsCount(int value) {
+    sessionsCount = value;
+    if (IsMilestone(UA::SESSIONS_COUNT_EVENT_NUMBERS, value)) {
+        SendSimpleEvent(UA::SESSIONS_COUNT_PREFIX + ToText(value), AnalyticsType::AppsFlyer);
+    }
+    QvFirebaseManager::SetUserProperty(UserProperties::SESSIONS_COUNT, ToText(value));
+}
+
+void StatisticsManager::SendCollisionEvent() {
+    const auto report = [](std::string_view name, int count) {
+        if (count <= 0) return;
+        SendAnalytics(name,
+                      {{Parameters::COUNT, count}, {Parameters::LEVEL_NM, LevelsManager::CurrentStageLevelID().Get()}});
+    };
+    const Collisions hits = std::exchange(Instance()->collisions, {});
+    report(Events::OBSTRUCTION_GUN, hits.cannonball);
+    report(Events::OBSTRUCTION_BLOCK, hits.snowPlatform);
+    report(Events::OBSTRUCTION_STICK, hits.stickyWall);
+    report(Events::OBSTRUCTION_SPIKES, hits.spikes);
+    report(Events::OBSTRUCTION_TRAMPOLINE, hits.trampoline);
+}
+
+void StatisticsManager::CheckRetentionEvents(bool isEnteredBackground) {
+    if (isEnteredBackground || !IsNeedSendRetentionEvents()) return;
+
+    // A clock that is set back goes on counting under the latest day seen.
+    if (const int today = (DateTime::Now() - FirstLaunchTime().Get()).Days(); today > DayForCurrentDayReturnCount()) {
+        DayForCurrentDayReturnCount() = today;
+        CurrentDayReturnCount() = 0;
+    }
+    CurrentDayReturnCount() += 1;
+
+    const int day = DayForCurrentDayReturnCount();
+    const int returns = CurrentDayReturnCount();
+    if (returns == 1 && IsMilestone(UA::RETENTION_DAYS_EVENT_NUMBERS, day)) {
+        SendSimpleEvent(UA::RETENTION_PREFIX + ToText(day), AnalyticsType::AppsFlyer);
+    }
+    if (IsMilestone(UA::RETURN_DAYS_EVENT_NUMBERS, day) && IsMilestone(UA::RETURN_COUNT_EVENT_NUMBERS, returns)) {
+        SendSimpleEvent(fmt::format("{}{}_{}", UA::RETURN_PREFIX, day, returns), AnalyticsType::AppsFlyer);
+    }
+}
+
+void StatisticsManager::TutorialPhaseStart() {
+    const auto* phase = std::ranges::find(tutorialPhases, false, &Stored<bool>::Get);
+    if (phase == std::end(tutorialPhases)) return;
+    SendAnalytics(TutorialStarts[phase - tutorialPhases], {{Parameters::MINUTES_IN_GAME, MinutesInGame()}});
+}
+
+void StatisticsManager::SetTutorialPhase(int index, bool isComplete) {
+    tutorialPhases[index] = isComplete;
+    SendAnalytics(TutorialEnds[index], {{Parameters::MINUTES_IN_GAME, MinutesInGame()}});
+}
+
+void StatisticsManager::SetTotal(const Stored<int>& total, int value) {
+    total = value;
+    QvFirebaseManager::SetUserProperty(total.Key(), ToText(value));
+}
