@@ -26,8 +26,6 @@ public:
 private:
     void OnEnable() override;
     bool EndsPlay() const { return typePopup == PopupType::MoneyFlying; }
-    int PlainReward() const;
-    int MultipliedReward() const;
     void AwardButton_OnClick();
     void XAwardButton_OnClick();
     void FinishVideo(ShowVideoStatus status);

@@ -23,10 +23,9 @@ private:
     void ReviveButton_OnClick();
     void GUIPopup_OnPopupShow(GUIPopup& popup);
     void GUIPopup_OnPopupHide(GUIPopup& popup);
+    void ReviveForCoins();
     void FinishVideo(ShowVideoStatus status);
     void SetFill(float amount);
-    void Accept();
-    void Decline();
     void Decide(bool isRevived);
 
     Ref<vx2dUIItem> reviveButton;

@@ -1,18 +1,22 @@
 #include "shop/shops/ShopCoins.h"
 
 #include "meta/statistics/StatisticsManager.h"
+#include "services/analytics/AnalyticsKeys.h"
 #include "shop/items/ShopItem.h"
 #include "shop/prices/ShopPriceCoins.h"
+
+using namespace AnalyticsKeys::EngineAnalitics;
+using namespace AnalyticsKeys::ParametersKeys;
 
 void ShopCoins::BuyInternal(ShopItem& shopItem, PurchaseCallback onFinishCallback) {
     onFinishCallback(SellAtOnce<ShopPriceCoins>(shopItem, [&](const ShopPriceCoins& price) {
         StatisticsManager::SubCoins(price.Price());
         shopItem.PurchaseComplete();
-        StatisticsManager::SendAnalytics("spend_ingame_currency",
-                                         {{"currency_type", EnumName(GetCurrencyType())},
-                                          {"currency_amount", price.Price()},
-                                          {"content_class", EnumName(shopItem.GetContentClass())},
-                                          {"content_type", shopItem.ShopItemID()},
-                                          {"minutes_ingame", StatisticsManager::MinutesInGame()}});
+        StatisticsManager::SendAnalytics(SPEND_INGAME_CURRENCY,
+                                         {{CURRENCY_TYPE, EnumName(GetCurrencyType())},
+                                          {CURRENCY_AMOUNT, price.Price()},
+                                          {CONTENT_CLASS, EnumName(shopItem.GetContentClass())},
+                                          {CONTENT_TYPE, shopItem.ShopItemID()},
+                                          {MINUTES_IN_GAME, StatisticsManager::MinutesInGame()}});
     }));
 }

@@ -1,0 +1,105 @@
+#include "shop/popups/MiniBankPopup.h"
+
+#include "gui/core/GUILayoutCell.h"
+#include "gui/core/GUILayouter.h"
+#include "gui/core/GUIManager.h"
+#include "gui/toolkit/vx2dTextMesh.h"
+#include "gui/toolkit/vx2dUIItem.h"
+#include "meta/statistics/StatisticsManager.h"
+#include "services/analytics/AnalyticsKeys.h"
+#include "shop/ShopManager.h"
+#include "shop/popups/MiniBankItem.h"
+#include "shop/popups/Selling.h"
+#include "shop/subscription/SubscriptionManager.h"
+
+using namespace AnalyticsKeys::EngineAnalitics;
+using namespace AnalyticsKeys::ParametersKeys;
+
+REGISTER(MiniBankPopup)
+
+namespace {
+
+constexpr float RevealDelay = 0.4f;
+constexpr float RevealInterval = 0.05f;
+
+MiniBankInfo* FindPack(const std::vector<MiniBankInfo*>& packs, MiniBankItemType size) {
+    const auto pack = std::ranges::find(packs, size, &MiniBankInfo::GetMiniBankItemType);
+    if (pack != packs.end()) return *pack;
+    Log::Warning("The catalogue lacks a pack of size {}", EnumName(size));
+    return nullptr;
+}
+
+}  // namespace
+
+void MiniBankPopup::Show(Completion onFinished, bool immediately, float delay, bool callInvokes) {
+    for (std::size_t i = 0; i < itemCells.size(); ++i) CreateRow(*itemCells[i], itemOrder[i]);
+    rootLayout->ResetLayouter();
+    rootLayout->Initialize();
+    rootLayout->UpdateLayout();
+    GUIPopup::Show(std::move(onFinished), immediately, delay, callInvokes);
+
+    const bool isMember = SubscriptionManager::IsSubscriptionActive();
+    if (isMember) ShowVipPrices();
+
+    if (const ShopItem* noAds = ShopManager::CachedNoAds()) return UpdateNoAdsButton(isMember || noAds->IsBought());
+    Log::Warning("The catalogue lacks the no-adverts item");
+    noAdsButton->GetObject().SetActive(false);
+}
+
+void MiniBankPopup::OnLoaded() {
+    if (itemCells.size() != itemOrder.size()) throw std::invalid_argument("itemOrder must name a pack for each cell");
+}
+
+void MiniBankPopup::OnEnable() {
+    GUIPopup::OnEnable();
+    Listen(noAdsButton->OnClick, &MiniBankPopup::NoAdsButton_OnClick);
+}
+
+void MiniBankPopup::CreateRow(GUILayoutCell& cell, MiniBankItemType size) {
+    MiniBankInfo* pack = FindPack(ShopManager::MiniBankInfos(), size);
+    if (!pack) return;
+
+    MiniBankItem& row = Instantiate(*miniBankItemTemplate, &cell.GetTransform());
+    row.GetObject().SetName(EnumName(size));
+    cell.LayoutHandlerObjects().emplace_back(row.RootLayouter().GetObject());
+    row.Initialize(*this, *pack, FindPack(ShopManager::MiniBankVipInfos(), size));
+    miniBankItems.emplace_back(row);
+}
+
+void MiniBankPopup::ShowVipPrices() {
+    if (IsVipActive) {
+        for (const auto& row : miniBankItems) row->PlayVipAnimation(true);
+    } else {
+        StartRoutine(RevealVipPrices());
+    }
+}
+
+Routine MiniBankPopup::RevealVipPrices() {
+    GUIManager::InputDisable(this);
+    // In real time: the bank also opens over a frozen match, and input must come back there too.
+    co_await RealSeconds(RevealDelay);
+    for (const auto& row : miniBankItems) {
+        row->PlayVipAnimation(false);
+        co_await RealSeconds(RevealInterval);
+    }
+    IsVipActive = true;
+    GUIManager::InputEnable(this);
+}
+
+void MiniBankPopup::UpdateNoAdsButton(bool isBought) {
+    if (!isBought) return Selling::ShowPrice(ShopManager::CachedNoAds(), *noAdsLabel, *buttonNoAdsLoading);
+    noAdsLabel->SetText("Bought");
+    noAdsButton->SetEnabled(false);
+    buttonNoAdsLoading->SetActive(false);
+}
+
+void MiniBankPopup::NoAdsButton_OnClick() {
+    Selling::PlayButtonSound();
+    Selling::BuyWhileBusy(ShopManager::CachedNoAds(), [popup = Ref(this)](const Transaction& transaction) {
+        if (transaction.transactionState != QvTransactionState::Restored) {
+            StatisticsManager::SendAnalytics(PURCHASE_NOADS, {{MINUTES_IN_GAME, StatisticsManager::MinutesInGame()},
+                                                              {MATCH_COUNT, StatisticsManager::MatchCount()}});
+        }
+        if (IsLive(popup)) popup->UpdateNoAdsButton(true);
+    });
+}

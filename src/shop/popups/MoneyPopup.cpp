@@ -1,0 +1,103 @@
+#include "shop/popups/MoneyPopup.h"
+
+#include "audio/AudioManager.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "flight/effects/ParticleSystemKeys.h"
+#include "frame/app/GameManager.h"
+#include "frame/app/GameSettings.h"
+#include "frame/util/StuffUtility.h"
+#include "gui/core/GUILayoutCell.h"
+#include "gui/toolkit/vx2dSprite.h"
+#include "gui/toolkit/vx2dTextMesh.h"
+#include "gui/toolkit/vx2dUIItem.h"
+#include "meta/offers/ProposalsManager.h"
+#include "meta/statistics/StatisticsManager.h"
+#include "platform/vibration/VibrationType.h"
+#include "services/adverts/AdvertisingManager.h"
+#include "services/analytics/AnalyticsKeys.h"
+#include "shop/popups/Selling.h"
+#include "shop/subscription/SubscriptionManager.h"
+
+using namespace AnalyticsKeys::EngineAnalitics;
+using namespace AnalyticsKeys::ParametersKeys;
+
+REGISTER(MoneyPopup)
+
+namespace {
+
+constexpr auto MULTIPLAYER_SPRITE_PREFIX = "mini_flag_x";
+
+int WholeCoins(float reward, int multiplier) {
+    return static_cast<int>(
+        std::clamp<double>(std::trunc(double{reward}) * multiplier, 0, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+void MoneyPopup::Initialize(float reward, MoneyPopupType moneyPopupType) {
+    multiplayerCoins = ProposalsManager::Instance()->CalculateMoneyPopupMultiplierType(typePopup);
+    cachedReward =
+        EndsPlay() ? std::max(reward, static_cast<float>(GameSettings::Instance().minimumCoinsForLevel)) : reward;
+
+    rewardLabel->SetText(StuffUtility::GetShortNumber(cachedReward));
+    StartRoutine(StuffUtility::FixedCellByText(rewardLabelCell, rewardLabel));
+    xRewardLabel->SetText(StuffUtility::GetShortNumber(cachedReward * static_cast<float>(multiplayerCoins)));
+    StartRoutine(StuffUtility::FixedCellByText(xRewardLabelCell, xRewardLabel));
+    coinsXSprite->SetSprite(MULTIPLAYER_SPRITE_PREFIX + std::to_string(multiplayerCoins));
+    if (moneyPopupType == MoneyPopupType::Lose) bearLoseHeartAnimation->SetActive(true);
+}
+
+void MoneyPopup::Show(Completion onFinished, bool immediately, float delay, bool callInvokes) {
+    if (SubscriptionManager::IsSubscriptionActive() || !StatisticsManager::IsTutorialComplete()) {
+        for (const auto& cell : sucbscriptionCells) {
+            cell->SetFixedSizeValue(0);
+            cell->GetObject().SetActive(false);
+        }
+        for (const auto& object : nonSubscriptionLayouter) object->SetActive(false);
+    }
+    GUIPopup::Show(std::move(onFinished), immediately, delay, callInvokes);
+    if (EndsPlay()) AudioManager::PlayAudioWithKey(AudioKeys::UI::PENG_NICE_2);
+}
+
+void MoneyPopup::OnEnable() {
+    GUIPopup::OnEnable();
+    Listen(awardButton->OnClick, &MoneyPopup::AwardButton_OnClick);
+    Listen(xAwardButton->OnClick, &MoneyPopup::XAwardButton_OnClick);
+    Listen(animation->OnEvent, [this](const TrackEntry&, const AnimationEvent& event) {
+        if (event.name != moneyEffectInfo.eventName) return;
+        Selling::PlayEffect(ParticleSystemKeys::FX_GRAAL_GOLD, *moneyEffectInfo.transform);
+    });
+}
+
+void MoneyPopup::AwardButton_OnClick() {
+    if (std::exchange(isChosen, true)) return;
+    Selling::PlayButtonSound();
+    StatisticsManager::AddCoins(WholeCoins(cachedReward, 1));
+    GameManager::PlayVibration(VibrationType::ImpactLight);
+    if (!EndsPlay()) return Hide();
+    AdvertisingManager::ShowInterstitial(Bind(this, [this] { Hide(); }));
+}
+
+void MoneyPopup::XAwardButton_OnClick() {
+    if (std::exchange(isChosen, true)) return;
+    Selling::PlayButtonSound();
+    StatisticsManager::SendAnalytics(VIDEO_REWARDXBUTTON_FINISHED, {{BUTTON_TYPE, multiplayerCoins}});
+
+    auto settle = [coins = WholeCoins(cachedReward, multiplayerCoins), multiplier = multiplayerCoins,
+                   updatePopup = Bind(this, &MoneyPopup::FinishVideo)](ShowVideoStatus status) mutable {
+        if (status == ShowVideoStatus::Success) StatisticsManager::AddCoins(coins);
+        if (status == ShowVideoStatus::VideoCancelled) {
+            StatisticsManager::SendAnalytics(VIDEO_SKIP, {{PLACEMENT, fmt::format("X{}", multiplier)}});
+        }
+        updatePopup(status);
+    };
+    // Beginners get a taste of the multiplier for nothing.
+    if (EndsPlay() && !StatisticsManager::IsTutorialComplete()) return settle(ShowVideoStatus::Success);
+    Selling::ShowVideo(*this, settle);
+}
+
+void MoneyPopup::FinishVideo(ShowVideoStatus status) {
+    // Leaving the video early forfeits the plain award too.
+    isChosen = status == ShowVideoStatus::Success || status == ShowVideoStatus::VideoCancelled;
+    if (isChosen) Hide();
+}

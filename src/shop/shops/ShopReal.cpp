@@ -1,0 +1,188 @@
+#include "shop/shops/ShopReal.h"
+
+#include "engine/core/Text.h"
+#include "engine/host/Application.h"
+#include "engine/host/Device.h"
+#include "frame/app/CustomDebug.h"
+#include "meta/statistics/StatisticsManager.h"
+#include "platform/analytics/QvAppsflyerManager.h"
+#include "platform/analytics/QvTenjinManager.h"
+#include "platform/store/QvStoreManager.h"
+#include "services/analytics/AnalyticsKeys.h"
+#include "services/device/DeviceInfo.h"
+#include "shop/items/MiniBankInfo.h"
+#include "shop/items/ShopItemSubscription.h"
+#include "shop/prices/ShopPriceReal.h"
+
+using namespace AnalyticsKeys::EngineAnalitics;
+using namespace AnalyticsKeys::ParametersKeys;
+
+namespace {
+
+template <class Item>
+std::vector<std::string> ProductIDsOf(const std::vector<Ref<ShopItem>>& items) {
+    std::vector<std::string> ids;
+    for (const auto& item : items) {
+        if (dynamic_cast<const Item*>(item.Get())) ids.push_back(item->BundleProductID());
+    }
+    return ids;
+}
+
+void SendDeveloperPayload(const AdvertisingIdentifier& identifier) {
+    QvStoreManager::SetPurchaseDeveloperPayload(
+        {{QvStoreManager::DEVELOPER_PAYLOAD_FIELD_AF_ID, QvAppsflyerManager::QvAppsFlyerGetAppsFlyerUID()},
+         {QvStoreManager::DEVELOPER_PAYLOAD_FIELD_AD_ID, identifier.id},
+         {QvStoreManager::DEVELOPER_PAYLOAD_APP_VERSION, std::string(Application::Version())},
+         {QvStoreManager::DEVELOPER_PAYLOAD_OS_VERSION, DeviceInfo::OperationSystemVersion()}});
+}
+
+void SendPurchaseEvents(const ShopItem& item, const std::string& transactionID) {
+    if (!StatisticsManager::IsEventsSendAvailable()) return;
+
+    const std::string product = item.BundleProductID();
+    const std::string price = item.CachedShopPriceReal()->LocalizedRealPrice();
+    const std::string currency = item.CachedShopPriceReal()->PriceCurrencyCode();
+    QvAppsflyerManager::LogPurchase(product, currency, price, transactionID, "", "", "");
+    QvTenjinManager::LogPurchase(product, currency, 1, price, transactionID, "", "");
+    if (const auto amount = ParseNumber<double>(price)) EngineAnalytics::Transaction(product, *amount, currency);
+}
+
+void CountPurchase(const ShopItem& item) {
+    StatisticsManager::SetTotalPurchaseCount(StatisticsManager::TotalPurchaseCount() + 1);
+    // A tier is about a dollar.
+    StatisticsManager::SetTotalSpendBucks(StatisticsManager::TotalSpendBucks() +
+                                          item.CachedShopPriceReal()->PriceTier());
+
+    const std::pair<Stored<bool>, const char*> milestones[] = {
+        {StatisticsManager::FirstPurchaseComplete(), PURCHASE_FIRST},
+        {StatisticsManager::SecondPurchaseComplete(), PURCHASE_SECOND},
+        {StatisticsManager::ThirdPurchaseComplete(), PURCHASE_THIRD}};
+    for (const auto& [isReached, eventName] : milestones) {
+        if (isReached) continue;
+        isReached = true;
+        StatisticsManager::SendAnalytics(
+            eventName, {{MINUTES_IN_GAME, StatisticsManager::MinutesInGame()}, {PRODUCT_ID, item.ShopItemID()}});
+        return;
+    }
+}
+
+void ReportNewPurchase(const ShopItem& item, const std::string& transactionID) {
+    const auto* plan = dynamic_cast<const ShopItemSubscription*>(&item);
+    if (!plan) SendPurchaseEvents(item, transactionID);
+    if (!plan || !plan->IsTrial()) CountPurchase(item);
+}
+
+}  // namespace
+
+void ShopReal::RestorePurchases(Callback<bool> callback) {
+    CustomDebug::Log("Restoring purchases");
+    restoreCallback = std::move(callback);
+    QvStoreManager::RestorePurchases();
+}
+
+bool ShopReal::IsPurchasesInSandbox() {
+    return QvStoreManager::IsPurchasesInSandbox();
+}
+
+void ShopReal::Initialize(std::span<const Ref<ShopItem>> items) {
+    Shop::Initialize(items);
+
+    QvStoreManager::OnReceiveProduct.Add(this, &ShopReal::QvStoreManager_OnReceiveProduct);
+    QvStoreManager::OnPurchaseFailed.Add(this, &ShopReal::QvStoreManager_OnPurchaseFailed);
+    QvStoreManager::OnPurchaseSuccessful.Add(this, &ShopReal::QvStoreManager_OnPurchaseSuccessful);
+    QvStoreManager::OnRestoreComplete.Add(this, &ShopReal::QvStoreManager_OnRestoreComplete);
+
+    QvStoreManager::SetConsumableProducts(ProductIDsOf<MiniBankInfo>(ShopItems()));
+    QvStoreManager::SetSubscriptions(ProductIDsOf<ShopItemSubscription>(ShopItems()));
+    QvStoreManager::Initialize();
+    QvStoreManager::RequestProducts(ProductIDs());
+    Device::RequestAdvertisingIdentifier(Bind(this, &SendDeveloperPayload));
+}
+
+void ShopReal::Shutdown() {
+    QvStoreManager::OnReceiveProduct.RemoveAll(this);
+    QvStoreManager::OnPurchaseFailed.RemoveAll(this);
+    QvStoreManager::OnPurchaseSuccessful.RemoveAll(this);
+    QvStoreManager::OnRestoreComplete.RemoveAll(this);
+}
+
+bool ShopReal::IsAllStoreProductsReceived() const {
+    return std::ranges::all_of(ProductIDs(), QvStoreManager::IsAvailableProduct);
+}
+
+void ShopReal::BuyInternal(ShopItem& shopItem, PurchaseCallback onFinishCallback) {
+    const ShopPriceReal* price = shopItem.CachedShopPriceReal();
+    if (!price || !price->IsDataReceived()) return onFinishCallback(std::nullopt);
+    if (Application::InternetReachability() == NetworkReachability::NotReachable) {
+        return onFinishCallback(Transaction(StatusCode::NoInternetConnection, QvTransactionState::Failed, &shopItem));
+    }
+
+    Log::Info("----IsDataReceived : {}", ToText(price->IsDataReceived()));
+    const std::string productID = shopItem.BundleProductID();
+    auto& waiting = pendingPurchases[productID];
+    waiting.push_back(std::move(onFinishCallback));
+    // Asking again for what is being bought must not charge twice: the one answer goes to everyone.
+    if (waiting.size() > 1) return;
+
+    Log::Info("----PurchaseProduct : {}", productID);
+    QvStoreManager::PurchaseProduct(productID, "");
+}
+
+ShopItem* ShopReal::FindProduct(const std::string& productID) const {
+    const auto found = std::ranges::find(ProductIDs(), productID);
+    return found == ProductIDs().end() ? nullptr : ShopItems()[found - ProductIDs().begin()].Get();
+}
+
+void ShopReal::Answer(const Transaction& transaction) {
+    // Taken out first, so that a callback may start the next purchase of the same product.
+    const auto waiting = pendingPurchases.extract(transaction.productID);
+    if (!waiting) return;
+    for (const auto& callback : waiting.mapped()) Guarded([&] { callback(transaction); });
+}
+
+void ShopReal::QvStoreManager_OnReceiveProduct(const std::string& productID, bool isValid) {
+    Log::Info("-----QvStoreManager_OnReceiveProduct {}{}", productID, ToText(isValid));
+    ShopItem* item = isValid ? FindProduct(productID) : nullptr;
+    ShopPriceReal* price = item ? item->CachedShopPriceReal() : nullptr;
+    if (!price || price->IsDataReceived()) return;
+
+    Log::Info("-----------------IsDataReceived = true {}", productID);
+    price->SetIsDataReceived(true);
+    price->UpdatePrice();
+
+    auto* plan = dynamic_cast<ShopItemSubscription*>(item);
+    if (plan && plan->SubscriptionType() == SubscriptionItemType::Week) {
+        Log::Info("-----------------item.ProductID");
+        plan->SetIsTrial(QvStoreManager::IsSubscriptionTrial(productID));
+    }
+
+    const auto isDescribed = [](const Ref<ShopItem>& each) { return each->CachedShopPriceReal()->IsDataReceived(); };
+    if (std::ranges::all_of(ShopItems(), isDescribed)) OnAllStoreProductsReceived();
+}
+
+void ShopReal::QvStoreManager_OnPurchaseSuccessful(const PurchaseCallbackInfo& info) {
+    if (info.transactionState == QvTransactionState::Failed ||
+        info.validationState == QvPurchaseValidationState::Invalid) {
+        return QvStoreManager_OnPurchaseFailed(info.productID, info.rewardID);
+    }
+    ShopItem* item = FindProduct(info.productID);
+    if (!item) return;
+
+    // The player has paid: no fault in the reports may come between them and the goods.
+    if (info.transactionState == QvTransactionState::Purchased)
+        Guarded([&] { ReportNewPurchase(*item, info.transactionID); });
+    item->PurchaseComplete();
+    Answer(Transaction(StatusCode::OK, info.transactionState, item, info.rewardID, info.transactionID));
+}
+
+void ShopReal::QvStoreManager_OnPurchaseFailed(const std::string& productID, const std::string& rewardID) {
+    ShopItem* item = FindProduct(productID);
+    if (!item || !pendingPurchases.contains(productID)) return;
+    item->PurchaseFailed();
+    Answer(Transaction(StatusCode::OK, QvTransactionState::Failed, item, rewardID));
+}
+
+void ShopReal::QvStoreManager_OnRestoreComplete(bool succeded) {
+    CustomDebug::Log("Restore complete: {}", succeded);
+    std::exchange(restoreCallback, nullptr)(succeded);
+}

@@ -1,0 +1,30 @@
+#include "shop/subscription/SubscriptionRewardPopup.h"
+
+#include "gui/toolkit/vx2dTextMesh.h"
+#include "gui/toolkit/vx2dUIItem.h"
+#include "meta/statistics/StatisticsManager.h"
+#include "shop/popups/Selling.h"
+#include "shop/subscription/SubscriptionManager.h"
+
+REGISTER(SubscriptionRewardPopup)
+
+void SubscriptionRewardPopup::Show(Completion onFinished, bool immediately, float delay, bool callInvokes) {
+    rewardDay = std::max(SubscriptionManager::SubscriptionRewardCount(), 1);
+    coinsLabel->SetText(fmt::format("+{}", rewardDay * SubscriptionManager::CoinsForDay()));
+    GUIPopup::Show(std::move(onFinished), immediately, delay, callInvokes);
+}
+
+void SubscriptionRewardPopup::OnEnable() {
+    GUIPopup::OnEnable();
+    if (claimButton) Listen(claimButton->OnClick, &SubscriptionRewardPopup::ClaimReward);
+}
+
+void SubscriptionRewardPopup::ClaimReward() {
+    if (rewardDay == 0) return;
+    Selling::PlayButtonSound();
+    // The claim settles every day up to now, so also one that has fallen due while the popup was open.
+    const int days = std::max(std::exchange(rewardDay, 0), SubscriptionManager::SubscriptionRewardCount());
+    StatisticsManager::AddCoins(days * SubscriptionManager::CoinsForDay());
+    SubscriptionManager::ClaimReward();
+    Hide();
+}
