@@ -17,7 +17,7 @@ public:
 protected:
     void OnEnable() override;
     /// When it shows, and whenever the store describes a plan that it sells.
-    virtual void SetPrice() = 0;
+    virtual void SetPrice() {}
 
     /// For OnEnable, with each plan on offer. Null is logged.
     void FollowPrice(const ShopItem* plan);
