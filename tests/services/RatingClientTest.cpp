@@ -51,7 +51,7 @@ TEST_F(RatingClient, TheFirstLogsInByAScoreAndThenAsksAsThatUser) {
 
     server.Answer({.body = fmt::format("[{0},{0}]", Row)});
     client.GlobalLeaderboardRequest();
-    EXPECT_EQ(LastRequest(), "GET /api/rating?path=value.Score&userId=u%261&date=2026-01-01 [] ");
+    EXPECT_EQ(LastRequest(), "GET /api/rating?path=value.Score&userId=u%261&date=2026-01-01 [(absent)] ");
     EXPECT_EQ(client.GlobalLeaderboardInfos().size(), 2);
 }
 
@@ -65,11 +65,11 @@ TEST_F(RatingClient, TheSecondSpeaksItsOwnProtocol) {
     client.PositionInWorldLeaderboardRequest("u2", nullptr);
     EXPECT_EQ(
         LastRequest(),
-        R"(POST /v2/api/rating/position?path=value.Score&userId=u2 [] {"userId":"u&1","nickname":"Pip","value":{"Score":7}})");
+        R"(POST /v2/api/rating/position?path=value.Score&userId=u2 [(absent)] {"userId":"u&1","nickname":"Pip","value":{"Score":7}})");
 
-    client.GetLeaderboardRequest(10, 20, "", [] { ADD_FAILURE() << "A forgotten task was answered"; });
+    client.GetLeaderboardRequest(10, 20, "", [(absent)] { ADD_FAILURE() << "A forgotten task was answered"; });
     Spawn("GUIScreen: {screenType: Result}").GetComponent<GUIScreen>()->Hide();
-    EXPECT_EQ(LastRequest(), "GET /api/rating?path=value.Score&limit=30&from=20 [] ");
+    EXPECT_EQ(LastRequest(), "GET /api/rating?path=value.Score&limit=30&from=20 [(absent)] ");
 }
 
 TEST_F(RatingClient, EveryFailureIsAnsweredOnceAndStoresNoUser) {
