@@ -67,7 +67,7 @@ TEST_F(RatingClient, TheSecondSpeaksItsOwnProtocol) {
         LastRequest(),
         R"(POST /v2/api/rating/position?path=value.Score&userId=u2 [(absent)] {"userId":"u&1","nickname":"Pip","value":{"Score":7}})");
 
-    client.GetLeaderboardRequest(10, 20, "", [(absent)] { ADD_FAILURE() << "A forgotten task was answered"; });
+    client.GetLeaderboardRequest(10, 20, "", [] { ADD_FAILURE() << "A forgotten task was answered"; });
     Spawn("GUIScreen: {screenType: Result}").GetComponent<GUIScreen>()->Hide();
     EXPECT_EQ(LastRequest(), "GET /api/rating?path=value.Score&limit=30&from=20 [(absent)] ");
 }
