@@ -3,8 +3,15 @@
 #include "platform/games/QvSocialGPGS.h"
 
 QvAchievementGPGS::QvAchievementGPGS(const QvNativeAchievement& native)
-    : id(native.id), lastReportedDate(native.LastReportedDate()), title(native.name), achievedDescription(native.description),
-      points(static_cast<int>(native.xpValue)), currentSteps(native.currentSteps), totalSteps(native.totalSteps), state(native.state), type(native.type) {
+    : id(native.id),
+      lastReportedDate(native.LastReportedDate()),
+      title(native.name),
+      achievedDescription(native.description),
+      points(static_cast<int>(native.xpValue)),
+      currentSteps(native.currentSteps),
+      totalSteps(native.totalSteps),
+      state(native.state),
+      type(native.type) {
     percentCompleted = CalculatePercentCompleted();
 }
 

@@ -20,7 +20,8 @@ void QvLeaderboardGPGS::LoadLocalUserScore(SocialCallback callback) {
         if (hasScore) localUserScore = answer->front();
         Finish(callback, hasScore);
     };
-    QvSocialGPGS::Instance().LoadScores(id, QvLeaderboardType::CurrentPlayer, timeScope, AnyRowCount, Bind(this, onScores));
+    QvSocialGPGS::Instance().LoadScores(id, QvLeaderboardType::CurrentPlayer, timeScope, AnyRowCount,
+                                        Bind(this, onScores));
 }
 
 void QvLeaderboardGPGS::Finish(const SocialCallback& callback, bool isSuccess) {

@@ -13,7 +13,8 @@ public:
     static constexpr QvLeaderboardType DEFAULT_LEADERBOARD_TYPE = QvLeaderboardType::CurrentPlayer;
     static constexpr SocialTimeScope DEFAULT_TIME_SCOPE = SocialTimeScope::AllTime;
 
-    explicit QvLeaderboardGPGS(QvLeaderboardType type = DEFAULT_LEADERBOARD_TYPE, SocialTimeScope timeScope = DEFAULT_TIME_SCOPE)
+    explicit QvLeaderboardGPGS(QvLeaderboardType type = DEFAULT_LEADERBOARD_TYPE,
+                               SocialTimeScope timeScope = DEFAULT_TIME_SCOPE)
         : timeScope(timeScope), leaderboardType(type) {}
 
     /// True if there are rows and, on a board of many players, the local one has a score too.
@@ -30,7 +31,9 @@ public:
     [[noreturn]] void SetRange(int /*from*/, int /*count*/) { throw NotImplementedError("SetRange"); }
     [[noreturn]] int UserScope() const { throw NotImplementedError("UserScope"); }
     [[noreturn]] void SetUserScope(int /*scope*/) { throw NotImplementedError("SetUserScope"); }
-    [[noreturn]] void SetUserFilter(const std::vector<std::string>& /*ids*/) { throw NotImplementedError("SetUserFilter"); }
+    [[noreturn]] void SetUserFilter(const std::vector<std::string>& /*ids*/) {
+        throw NotImplementedError("SetUserFilter");
+    }
 
     std::string id;
     SocialTimeScope timeScope;

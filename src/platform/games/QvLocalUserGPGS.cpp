@@ -16,9 +16,13 @@ void QvLocalUserGPGS::Authenticate(SocialCallback onDone) {
     Call("QvLocalUserGPGSAuthenticate", {Proxy(onLogin)});
 }
 
-bool QvLocalUserGPGS::IsAuthenticated() const { return Call<bool>("QvLocalUserGPGSIsAuthenticated"); }
+bool QvLocalUserGPGS::IsAuthenticated() const {
+    return Call<bool>("QvLocalUserGPGSIsAuthenticated");
+}
 
-bool QvLocalUserGPGS::IsUnderage() const { return Call<bool>("QvLocalUserGPGSIsUnderage"); }
+bool QvLocalUserGPGS::IsUnderage() const {
+    return Call<bool>("QvLocalUserGPGSIsUnderage");
+}
 
 void QvLocalUserGPGS::CopyFields(const std::string& playerJson) {
     if (const auto player = JsonConvert::TryDeserializeObject<QvNativeUserProfile>(playerJson)) {

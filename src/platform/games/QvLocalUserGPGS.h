@@ -17,7 +17,9 @@ public:
     std::string Id() const override { return id; }
     std::string UserName() const override { return userName; }
 
-    [[noreturn]] void AuthenticateWithError(const Callback<bool, const std::string&>&) { throw NotImplementedError("AuthenticateWithError"); }
+    [[noreturn]] void AuthenticateWithError(const Callback<bool, const std::string&>&) {
+        throw NotImplementedError("AuthenticateWithError");
+    }
     [[noreturn]] std::vector<QvUserProfileGPGS> Friends() const { throw NotImplementedError("Friends"); }
     [[noreturn]] void LoadFriends(const SocialCallback&) { throw NotImplementedError("LoadFriends"); }
 

@@ -29,7 +29,8 @@ struct QvNativeAchievement {
     DateTime LastReportedDate() const;
     std::string ToString() const;
 
-    RECORD(QvNativeAchievement, id, name, description, xpValue, state, type, lastUpdatedTimestamp, currentSteps, totalSteps, revealedImageUri, unlockedImageUri)
+    RECORD(QvNativeAchievement, id, name, description, xpValue, state, type, lastUpdatedTimestamp, currentSteps,
+           totalSteps, revealedImageUri, unlockedImageUri)
 };
 
 struct QvNativeScore {

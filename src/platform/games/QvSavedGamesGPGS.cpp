@@ -24,7 +24,8 @@ void QvSavedGamesGPGS::Initialize() {
 
 bool QvSavedGamesGPGS::IsAuthenticated() {
     const QvSocialGPGS& social = QvSocialGPGS::Instance();
-    return isInitialize && social.HasPermission(QvGooglePermission::DriveAppFolder) && social.HasPermission(QvGooglePermission::GamesLite);
+    return isInitialize && social.HasPermission(QvGooglePermission::DriveAppFolder) &&
+           social.HasPermission(QvGooglePermission::GamesLite);
 }
 
 void QvSavedGamesGPGS::LoadGameProgress() {
@@ -46,11 +47,17 @@ void QvSavedGamesGPGS::DeleteGameProgress() {
     Call("QvSavedGamesGPGSDeleteGameProgress");
 }
 
-bool QvSavedGamesGPGS::GetBool(const std::string& key, bool defaultValue) { return GetNumber(key).value_or(defaultValue) != 0; }
+bool QvSavedGamesGPGS::GetBool(const std::string& key, bool defaultValue) {
+    return GetNumber(key).value_or(defaultValue) != 0;
+}
 
-float QvSavedGamesGPGS::GetFloat(const std::string& key, float defaultValue) { return static_cast<float>(GetDouble(key, defaultValue)); }
+float QvSavedGamesGPGS::GetFloat(const std::string& key, float defaultValue) {
+    return static_cast<float>(GetDouble(key, defaultValue));
+}
 
-double QvSavedGamesGPGS::GetDouble(const std::string& key, double defaultValue) { return GetNumber(key).value_or(defaultValue); }
+double QvSavedGamesGPGS::GetDouble(const std::string& key, double defaultValue) {
+    return GetNumber(key).value_or(defaultValue);
+}
 
 int QvSavedGamesGPGS::GetInt(const std::string& key, int defaultValue) {
     const double rounded = std::nearbyint(GetDouble(key, defaultValue));

@@ -23,12 +23,24 @@ public:
     /// Deletes the stored copy, and leaves the table as it is.
     static void DeleteGameProgress();
 
-    static void SetBool(const std::string& key, bool value, bool saveServerImmediately) { SetValue(key, value, saveServerImmediately); }
-    static void SetFloat(const std::string& key, float value, bool saveServerImmediately) { SetValue(key, value, saveServerImmediately); }
-    static void SetDouble(const std::string& key, double value, bool saveServerImmediately) { SetValue(key, value, saveServerImmediately); }
-    static void SetInt(const std::string& key, int value, bool saveServerImmediately) { SetValue(key, value, saveServerImmediately); }
-    static void SetDateTime(const std::string& key, DateTime value, bool saveServerImmediately) { SetValue(key, value, saveServerImmediately); }
-    static void SetString(const std::string& key, const std::string& value, bool saveServerImmediately) { SetValue(key, value, saveServerImmediately); }
+    static void SetBool(const std::string& key, bool value, bool saveServerImmediately) {
+        SetValue(key, value, saveServerImmediately);
+    }
+    static void SetFloat(const std::string& key, float value, bool saveServerImmediately) {
+        SetValue(key, value, saveServerImmediately);
+    }
+    static void SetDouble(const std::string& key, double value, bool saveServerImmediately) {
+        SetValue(key, value, saveServerImmediately);
+    }
+    static void SetInt(const std::string& key, int value, bool saveServerImmediately) {
+        SetValue(key, value, saveServerImmediately);
+    }
+    static void SetDateTime(const std::string& key, DateTime value, bool saveServerImmediately) {
+        SetValue(key, value, saveServerImmediately);
+    }
+    static void SetString(const std::string& key, const std::string& value, bool saveServerImmediately) {
+        SetValue(key, value, saveServerImmediately);
+    }
 
     // Bools and numbers read as one another, and they and dates read as text. All else gives the default.
     static bool GetBool(const std::string& key, bool defaultValue);

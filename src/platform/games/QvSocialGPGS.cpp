@@ -22,7 +22,8 @@ QvSocialGPGS::Scores ReadScores(const std::string& json, const std::string& lead
     if (json.empty()) return std::nullopt;
     std::vector<QvScoreGPGS> scores;
     if (type == QvLeaderboardType::CurrentPlayer) {
-        if (const auto row = JsonConvert::TryDeserializeObject<QvNativeScore>(json)) scores.emplace_back(leaderboardId, *row);
+        if (const auto row = JsonConvert::TryDeserializeObject<QvNativeScore>(json))
+            scores.emplace_back(leaderboardId, *row);
     } else if (const auto rows = JsonConvert::TryDeserializeObject<std::vector<QvNativeScore>>(json)) {
         for (const QvNativeScore& row : *rows) scores.emplace_back(leaderboardId, row);
     }
@@ -52,13 +53,21 @@ QvSocialGPGS& QvSocialGPGS::Activate() {
     return instance;
 }
 
-void QvSocialGPGS::SignOut() { Call("QvSocialGPGSSignOut"); }
+void QvSocialGPGS::SignOut() {
+    Call("QvSocialGPGSSignOut");
+}
 
-std::string QvSocialGPGS::GetServerAuthCode() const { return IsRequestAuthCode() ? Call<std::string>("QvSocialGPGSGetServerAuthCode") : ""; }
+std::string QvSocialGPGS::GetServerAuthCode() const {
+    return IsRequestAuthCode() ? Call<std::string>("QvSocialGPGSGetServerAuthCode") : "";
+}
 
-bool QvSocialGPGS::HasPermission(QvGooglePermission permission) const { return Call<bool>("QvSocialGPGSHasPermission", {static_cast<int>(permission)}); }
+bool QvSocialGPGS::HasPermission(QvGooglePermission permission) const {
+    return Call<bool>("QvSocialGPGSHasPermission", {static_cast<int>(permission)});
+}
 
-void QvSocialGPGS::RequestPermission(QvGooglePermission permission, const SocialCallback& callback) { Call("QvSocialGPGSRequestPermission", {static_cast<int>(permission), Proxy(callback)}); }
+void QvSocialGPGS::RequestPermission(QvGooglePermission permission, const SocialCallback& callback) {
+    Call("QvSocialGPGSRequestPermission", {static_cast<int>(permission), Proxy(callback)});
+}
 
 void QvSocialGPGS::ReportProgress(const std::string& achievementId, double progress, SocialCallback callback) {
     if (progress != 100) return callback(false);
@@ -71,21 +80,31 @@ void QvSocialGPGS::LoadAchievements(Callback<const Achievements&> callback) {
     Call("QvSocialGPGSLoadAchievements", {Proxy(onAnswer)});
 }
 
-void QvSocialGPGS::ShowAchievementsUI() { Call("QvSocialGPGSShowAchievementsUI"); }
+void QvSocialGPGS::ShowAchievementsUI() {
+    Call("QvSocialGPGSShowAchievementsUI");
+}
 
-std::unique_ptr<QvLeaderboardGPGS> QvSocialGPGS::CreateLeaderboard() const { return std::make_unique<QvLeaderboardGPGS>(leaderboardConfig.leaderboardType, leaderboardConfig.timeScope); }
+std::unique_ptr<QvLeaderboardGPGS> QvSocialGPGS::CreateLeaderboard() const {
+    return std::make_unique<QvLeaderboardGPGS>(leaderboardConfig.leaderboardType, leaderboardConfig.timeScope);
+}
 
-void QvSocialGPGS::ReportScore(std::int64_t score, const std::string& leaderboardId, SocialCallback callback) { Call("QvSocialGPGSSubmitScore", {score, leaderboardId, Proxy(callback)}); }
+void QvSocialGPGS::ReportScore(std::int64_t score, const std::string& leaderboardId, SocialCallback callback) {
+    Call("QvSocialGPGSSubmitScore", {score, leaderboardId, Proxy(callback)});
+}
 
 void QvSocialGPGS::LoadScores(const std::string& leaderboardID, Callback<const Scores&> callback) {
     const auto [type, timeScope, rowCount] = leaderboardConfig;
     LoadScores(leaderboardID, type, timeScope, rowCount, std::move(callback));
 }
 
-void QvSocialGPGS::LoadScores(const std::string& leaderboardID, QvLeaderboardType type, SocialTimeScope timeScope, int rowCount, Callback<const Scores&> callback) {
+void QvSocialGPGS::LoadScores(const std::string& leaderboardID, QvLeaderboardType type, SocialTimeScope timeScope,
+                              int rowCount, Callback<const Scores&> callback) {
     if (!callback) return;
     const JsonCallback onAnswer = [=](const std::string& json) { callback(ReadScores(json, leaderboardID, type)); };
-    Call("QvSocialGPGSLoadScores", {leaderboardID, static_cast<int>(type), static_cast<int>(GetNativeTimeSpan(timeScope)), rowCount, Proxy(onAnswer)});
+    Call("QvSocialGPGSLoadScores", {leaderboardID, static_cast<int>(type),
+                                    static_cast<int>(GetNativeTimeSpan(timeScope)), rowCount, Proxy(onAnswer)});
 }
 
-void QvSocialGPGS::ShowLeaderboardUI() { Call("QvSocialGPGSShowLeaderboardUI"); }
+void QvSocialGPGS::ShowLeaderboardUI() {
+    Call("QvSocialGPGSShowLeaderboardUI");
+}

@@ -41,8 +41,11 @@ public:
     std::unique_ptr<QvLeaderboardGPGS> CreateLeaderboard() const;
     void ReportScore(std::int64_t score, const std::string& leaderboardId, SocialCallback callback) override;
     void LoadScores(const std::string& leaderboardID, Callback<const Scores&> callback);
-    void LoadScores(const std::string& leaderboardID, QvLeaderboardType type, SocialTimeScope timeScope, int rowCount, Callback<const Scores&> callback);
-    void LoadScores(QvLeaderboardGPGS& leaderboard, SocialCallback callback) { leaderboard.LoadScores(std::move(callback)); }
+    void LoadScores(const std::string& leaderboardID, QvLeaderboardType type, SocialTimeScope timeScope, int rowCount,
+                    Callback<const Scores&> callback);
+    void LoadScores(QvLeaderboardGPGS& leaderboard, SocialCallback callback) {
+        leaderboard.LoadScores(std::move(callback));
+    }
     bool GetLoading(const QvLeaderboardGPGS& leaderboard) const { return leaderboard.IsLoading(); }
     void ShowLeaderboardUI() override;
 

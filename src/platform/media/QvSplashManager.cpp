@@ -60,7 +60,9 @@ SplashInfo QvSplashManager::GetBestFitSplashScreen(Vector2 screenSize, std::span
 }
 
 SplashInfo QvSplashManager::GetBoundaryInfo(bool isGetMin, std::span<const SplashInfo> infos) {
-    const auto isSmaller = [](const SplashInfo& a, const SplashInfo& b) { return a.width < b.width && a.height < b.height; };
+    const auto isSmaller = [](const SplashInfo& a, const SplashInfo& b) {
+        return a.width < b.width && a.height < b.height;
+    };
     const SplashInfo* taken = &infos.front();
     for (const SplashInfo& info : infos) {
         if (isGetMin ? isSmaller(info, *taken) : isSmaller(*taken, info)) taken = &info;

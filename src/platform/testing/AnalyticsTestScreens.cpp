@@ -20,7 +20,10 @@ void TestAppsflyer::OnGUI() {
     if (Row(0.45f, "Initialize ")) QvAppsflyerManager::Initialize();
     if (Row(0.61f, "Send Event = TEST")) QvAppsflyerManager::LogEvent("TEST", "080");
     if (Row(0.69f, "Send Purchase = 0.66$")) {
-        QvAppsflyerManager::LogRichEvent(Names::PURCHASE, {{Names::CONTENT_ID, ProductId}, {Names::CURRENCY, "USD"}, {Names::REVENUE, "0.99"}, {Names::QUANTITY, "1"}});
+        QvAppsflyerManager::LogRichEvent(Names::PURCHASE, {{Names::CONTENT_ID, ProductId},
+                                                           {Names::CURRENCY, "USD"},
+                                                           {Names::REVENUE, "0.99"},
+                                                           {Names::QUANTITY, "1"}});
     }
 }
 
@@ -28,7 +31,8 @@ void TestTenjin::OnGUI() {
     KeyRow(0.21f, "API KEY = ", QvTenjinSettings::ApiKey());
     if (Row(0.29f, "Initialize ")) QvTenjinManager::Initialize();
     if (Row(0.61f, "Send Event = TEST")) QvTenjinManager::LogEvent("TEST", "054");
-    if (Row(0.69f, "Send Purchase = 0.54$")) QvTenjinManager::LogPurchase(ProductId, "USD", 1, "0.54", "0000000000000000", "", "");
+    if (Row(0.69f, "Send Purchase = 0.54$"))
+        QvTenjinManager::LogPurchase(ProductId, "USD", 1, "0.54", "0000000000000000", "", "");
 }
 
 void TestFacebook::Start() {

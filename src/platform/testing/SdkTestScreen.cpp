@@ -6,7 +6,9 @@
 
 namespace {
 
-Rect RowArea(float top, float width) { return {0.1f * Screen::Width, top * Screen::Height, width * Screen::Width, 0.06f * Screen::Height}; }
+Rect RowArea(float top, float width) {
+    return {0.1f * Screen::Width, top * Screen::Height, width * Screen::Width, 0.06f * Screen::Height};
+}
 
 }  // namespace
 
@@ -15,7 +17,9 @@ bool SdkTestScreen::Row(float top, const std::string& caption) {
     return DebugGui::Button(RowArea(top, 0.8f), caption);
 }
 
-void SdkTestScreen::KeyRow(float top, const std::string& caption, const std::string& key) { Row(top, caption + MaskedSecret(key)); }
+void SdkTestScreen::KeyRow(float top, const std::string& caption, const std::string& key) {
+    Row(top, caption + MaskedSecret(key));
+}
 
 void SdkTestScreen::Label(float top, const std::string& text) {
     DebugGui::Label(RowArea(top, 0.4f), text, {30, Color::Hex(0xffeb04), TextAnchor::UpperLeft, Font::Title});

@@ -8,7 +8,9 @@ class SdkTestScreen : public Component {
 protected:
     /// True when it has been pressed. A row that only shows something ignores that.
     static bool Row(float top, const std::string& caption);
-    static void FlagRow(float top, const std::string& caption, bool flag) { Row(top, caption + (flag ? "TRUE" : "FALSE")); }
+    static void FlagRow(float top, const std::string& caption, bool flag) {
+        Row(top, caption + (flag ? "TRUE" : "FALSE"));
+    }
     /// Shows only the end of the key.
     static void KeyRow(float top, const std::string& caption, const std::string& key);
     static void Label(float top, const std::string& text);
