@@ -25,6 +25,7 @@
 #include "meta/offers/ProposalsManager.h"
 #include "meta/statistics/StatisticsManager.h"
 #include "platform/vibration/QvVibrationManager.h"
+#include "services/analytics/AnalyticsKeys.h"
 #include "shop/ShopManager.h"
 #include "shop/prices/ShopPriceCoins.h"
 #include "shop/subscription/SubscriptionManager.h"
@@ -149,14 +150,16 @@ void MenuScreenElements::Choose(Booster& booster) {
     if (stock->IsAvailable()) {
         arm();
     } else if (item && item->CanBuy(CurrencyType::Coins)) {
-        ShopManager::Buy(item, CurrencyType::Coins, Bind(this, [&booster, arm](const PurchaseResult& transaction) {
-                             if (!transaction) return;
-                             arm();
-                             if (transaction->transactionState != QvTransactionState::Purchased) return;
-                             StatisticsManager::SendAnalytics(booster.buyEvent,
-                                                              {{"match_count", StatisticsManager::MatchCount()},
-                                                               {"minutes_ingame", StatisticsManager::MinutesInGame()}});
-                         }));
+        ShopManager::Buy(
+            item, CurrencyType::Coins, Bind(this, [&booster, arm](const PurchaseResult& transaction) {
+                if (!transaction) return;
+                arm();
+                if (transaction->transactionState != QvTransactionState::Purchased) return;
+                StatisticsManager::SendAnalytics(
+                    booster.buyEvent,
+                    {{AnalyticsKeys::ParametersKeys::MATCH_COUNT, StatisticsManager::MatchCount()},
+                     {AnalyticsKeys::ParametersKeys::MINUTES_IN_GAME, StatisticsManager::MinutesInGame()}});
+            }));
     } else {
         GUIManager::ShowPopup(PopupType::MiniBank);
     }
@@ -287,7 +290,7 @@ void MenuScreenElements::ProposalButton_OnClick() {
                 proposal->DisappearProposal();
                 StatisticsManager::IsOneMoreChestActive() = true;
             });
-            StatisticsManager::SendAnalytics("free_chest_claim");
+            StatisticsManager::SendAnalytics(AnalyticsKeys::EngineAnalitics::FREE_CHEST_CLAIM);
             break;
         case MenuProposalType::DailyGift:
             GUIManager::ShowScreen(GUIScreenType::Gift, [proposal] { proposal->AppearProposal(); });

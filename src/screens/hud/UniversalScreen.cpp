@@ -28,6 +28,7 @@
 #include "meta/statistics/StatisticsManager.h"
 #include "platform/privacy/QvPrivacyManager.h"
 #include "screens/hud/MenuScreenElements.h"
+#include "services/analytics/AnalyticsKeys.h"
 
 REGISTER(UniversalScreen)
 
@@ -160,7 +161,7 @@ void UniversalScreen::ListenToButtons() {
 
 void UniversalScreen::CoinsButton_OnClick() {
     ClickToOpen(PopupType::MiniBank);
-    StatisticsManager::SendAnalytics("minibank_menu_button");
+    StatisticsManager::SendAnalytics(AnalyticsKeys::EngineAnalitics::MINIBANK_MENU_BUTTON);
 }
 
 void UniversalScreen::SettingButton_OnClick() {
@@ -178,7 +179,7 @@ void UniversalScreen::SettingButton_OnClick() {
 
 void UniversalScreen::AchievementsButton_OnClick() {
     PlayClick();
-    StatisticsManager::SendAnalytics("achivements_menu_enter");  // The dashboards know it by this spelling.
+    StatisticsManager::SendAnalytics(AnalyticsKeys::EngineAnalitics::ACHIVEMENTS_MENU_ENTER);
     GUIManager::ShowScreen(GUIScreenType::Achievements);
 }
 

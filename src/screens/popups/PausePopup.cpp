@@ -4,6 +4,7 @@
 #include "gui/toolkit/vx2dUIItem.h"
 #include "levels/LevelsManager.h"
 #include "meta/statistics/StatisticsManager.h"
+#include "services/analytics/AnalyticsKeys.h"
 
 REGISTER(PausePopup)
 
@@ -20,6 +21,8 @@ void PausePopup::CloseButton_OnClick() {
 void PausePopup::HomeButton_OnClick() {
     AudioManager::PlayAudioWithKey(AudioKeys::UI::BUTTON_PRESS3);
     OnHomeButtonClick();
-    StatisticsManager::SendAnalytics("match_restart", {{"level_nm", LevelsManager::CurrentStageLevelID().Get()}});
+    StatisticsManager::SendAnalytics(
+        AnalyticsKeys::EngineAnalitics::MATCH_RESTART,
+        {{AnalyticsKeys::ParametersKeys::LEVEL_NM, LevelsManager::CurrentStageLevelID().Get()}});
     Hide();
 }

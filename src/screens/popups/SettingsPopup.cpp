@@ -11,6 +11,7 @@
 #include "gui/toolkit/vx2dUIItem.h"
 #include "meta/statistics/StatisticsManager.h"
 #include "platform/privacy/QvPrivacyManager.h"
+#include "services/analytics/AnalyticsKeys.h"
 #include "shop/shops/ShopReal.h"
 
 REGISTER(SettingsPopup)
@@ -24,17 +25,17 @@ void SettingsPopup::OnEnable() {
 
 void SettingsPopup::RestoreButton_OnClick() {
     AudioManager::PlayAudioWithKey(AudioKeys::UI::BUTTON_PRESS3);
-    StatisticsManager::SendAnalytics("settings_restore_try");
+    StatisticsManager::SendAnalytics(AnalyticsKeys::EngineAnalitics::SETTINGS_RESTORE_TRY);
     GUIManager::InputDisable(this);
     ShopReal::RestorePurchases(Bind(this, [this](bool isRestored) {
         GUIManager::InputEnable(this);
-        if (isRestored) StatisticsManager::SendAnalytics("settings_restore_done");
+        if (isRestored) StatisticsManager::SendAnalytics(AnalyticsKeys::EngineAnalitics::SETTINGS_RESTORE_DONE);
         GUIManager::ShowPopup(isRestored ? PopupType::Restore : PopupType::Ooops, true);
     }));
 }
 
 void SettingsPopup::TermsAndPrivacyButton_OnClick() {
-    StatisticsManager::SendAnalytics("settings_popup_terms_of_use_click");
+    StatisticsManager::SendAnalytics(AnalyticsKeys::GdprAnalitics::SETTINGS_POPUP_TERMS_OF_USE);
     if (Application::InternetReachability() == NetworkReachability::NotReachable) {
         GUIManager::ShowPopup(PopupType::NoInternet, true);
         return;
