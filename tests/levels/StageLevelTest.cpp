@@ -31,9 +31,9 @@ using enum ObstacleTypes;
 class StageLevelTest : public GameTest {
 protected:
     StageLevelTest() {
-        PlayerStore::SetInt("was_privacy_popups_shown", 1);
+        PlayerStore::SetInt("is_gdpr_passed", 1);
         PlayerStore::SetInt("is_story_shown", 1);
-        PlayerStore::SetInt("sessions_count_key", 5);
+        PlayerStore::SetInt("is_first_launch_subscription", 0);
         EngineAnalytics::OnReport.Add(
             [this](const AnalyticsReport& report) { reports[report.name] = report.parameters; });
     }
