@@ -1,0 +1,72 @@
+#include "support/PhoneTest.h"
+
+#include "engine/input/Input.h"
+#include "engine/storage/AtomicFile.h"
+#include "phone/services/NotificationService.h"
+#include "platform/core/QvActivity.h"
+#include "platform/notifications/QvNotificationManager.h"
+
+using namespace testing;
+
+TEST_F(PhoneTest, RefusesCallsThatJavaWouldRefuse) {
+    const JavaClass& activity = QvAndroidJavaSingletone<QvActivity>::Instance();
+    EXPECT_EQ(activity.Name(), "com.qvlibset.QvActivity.QvActivity");
+    EXPECT_ANY_THROW(activity.CallStatic("QvActivityShowTost", {"text"}));
+    EXPECT_ANY_THROW(activity.CallStatic("QvActivityShowToast"));
+    EXPECT_ANY_THROW(activity.CallStatic("QvActivityShowToast", {1}));
+}
+
+TEST_F(PhoneTest, OnlyTheTopmostPopupTakesInputAndOnlyAWholeClickCounts) {
+    std::vector<std::string> clicks;
+    const auto show = [&](const std::string& label, bool isCancelable) {
+        QvActivity::ShowPopup("Title", "Text", isCancelable, {{label, [&clicks, label] { clicks.push_back(label); }}}, true);
+    };
+    show("Bottom", false);
+    show("Middle", true);
+    show("Top", true);
+    Tap("Top");
+    for (const bool isDown : {true, false, true}) {
+        Input::SetKey(Key::Escape, isDown);
+        RunFrames();
+    }
+
+    const Vector2 button = phone->GetScreen().Buttons().at(0).area.Center();
+    for (const auto& [from, to] : {std::pair(button, Vector2(5)), {Vector2(5), button}}) {
+        Input::PressPointer(from);
+        Input::MovePointer(to);
+        Input::ReleasePointer();
+        RunFrames(4);
+    }
+    EXPECT_THAT(clicks, ElementsAre("Top"));
+    Tap("Bottom");
+    EXPECT_THAT(clicks, ElementsAre("Top", "Bottom"));
+    EXPECT_FALSE(IsModal());
+}
+
+TEST_F(PhoneTest, NotificationsOutlastARunButAreShownOnlyIfDueDuringOne) {
+    std::vector<std::string> shown;
+    NotificationService::OnShow.Add([&](const NotificationService::Notification& each) { shown.push_back(each.body); });
+    const auto schedule = [](const std::string& key, const std::string& body, double hours, int repeat = 1) {
+        QvNotificationManager::ScheduleLocalNotification(key, "same id", "", "Title", body, DateTime::Now().AddHours(hours), repeat);
+    };
+    schedule("gift", "missed", 1);
+    schedule("gift", "once", 3);
+    schedule("gift", "twice", 4, 2);
+    schedule("quest", "cancelled", 3);
+    QvNotificationManager::CancelAllLocalNotification("quest");
+
+    clock.Advance(2 * 3600);
+    RestartPhone();
+    for (int hour = 0; hour < 72; ++hour) {
+        clock.Advance(3600);
+        RunFrames();
+    }
+    EXPECT_THAT(shown, ElementsAre("once", "twice", "twice"));
+    EXPECT_THAT(phone->GetScreen().Texts(), ElementsAre("Title\ntwice"));
+}
+
+TEST_F(PhoneTest, ADamagedFileIsSetAside) {
+    ASSERT_FALSE(AtomicFile::Write(folder.Path() / "phone-purchases.json", R"({"orders": 5})"));
+    RestartPhone();
+    EXPECT_EQ(AtomicFile::Read(folder.Path() / "phone-purchases.json.damaged"), R"({"orders": 5})");
+}

@@ -1,0 +1,173 @@
+#include "engine/core/Text.h"
+#include "engine/host/Device.h"
+#include "engine/host/UserSettings.h"
+#include "engine/net/Http.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/PlayerStore.h"
+#include "phone/PhoneSwitches.h"
+#include "phone/services/StoreLedger.h"
+#include "platform/analytics/QvAppsflyerManager.h"
+#include "platform/store/QvNetworkHelper.h"
+#include "platform/store/QvStoreManager.h"
+#include "platform/store/QvStoreSettings.h"
+#include "support/LoopbackServer.h"
+#include "support/PhoneTest.h"
+
+using namespace testing;
+using namespace std::chrono_literals;
+
+class StoreBridge : public PhoneTest {
+protected:
+    using Store = QvStoreManager;
+    static constexpr double Day = 86'400;
+
+    StoreBridge() {
+        Store::RequestProducts({noAds, week, "unknown"});
+        Store::OnPurchaseSuccessful.Add([this](const PurchaseCallbackInfo& info) { heard.push_back(EnumName(info.transactionState) + " " + info.productID); });
+        Store::OnPurchaseFailed.Add([this](const std::string& id, const std::string& reward) { heard.push_back("failed " + id + " " + reward); });
+        Store::OnRestoreComplete.Add([this](bool isSuccess) { heard.push_back("restore " + ToText(isSuccess)); });
+    }
+
+    void Buy(const std::string& productId) {
+        Store::PurchaseProduct(productId, "");
+        Tap("Buy");
+    }
+    std::vector<std::string> Heard() {
+        RunFrames(2);
+        return std::exchange(heard, {});
+    }
+    void UseServer(const LoopbackServer& server) {
+        Http::Settings().trustedCertificatesFile = server.CertificateFile();
+        UserSettings::Set("store.purchaseEventHost", server.Address().substr(std::strlen("https://")));
+    }
+
+    const std::string noAds = std::string(Application::Identifier()) + ".iap.noads";
+    const std::string week = QvStoreSettings::SubscriptionStoreItemsIDs().at(0);
+    std::vector<std::string> heard;
+};
+
+TEST_F(StoreBridge, ProductsAreDescribedAfterTheRequestHasReturned) {
+    std::vector<bool> validity;
+    Store::OnReceiveProduct.Add([&](const std::string&, bool isValid) { validity.push_back(isValid); });
+    RunFrames();
+    EXPECT_THAT(validity, ElementsAre(true, true, false));
+    EXPECT_EQ(Store::LocalizedPriceProduct(noAds), "$" + Store::RealPriceProduct(noAds));
+    EXPECT_EQ(Store::LocalizedPriceProduct("unknown"), "");
+    EXPECT_THAT(TakeCalls(), Contains(HasSubstr("RegisterCallbacks")).Times(1));
+}
+
+TEST_F(StoreBridge, EveryPurchaseIsAnsweredExactlyOnce) {
+    Store::PurchaseProduct("unknown", "r1");
+    Store::PurchaseProduct(noAds, "r2");
+    Tap("Cancel");
+    Buy(noAds);
+    Buy(noAds);
+    PhoneSwitches::Set("store", "fail");
+    Store::PurchaseProduct(week, "r3");
+    Store::RestorePurchases();
+    EXPECT_THAT(Heard(), ElementsAre("failed unknown r1", "failed " + noAds + " r2", "Purchased " + noAds, "RePurchased " + noAds, "failed " + week + " r3", "restore False"));
+    EXPECT_FALSE(IsModal());
+}
+
+TEST_F(StoreBridge, WhatAPurchaseGrantsIsOnDiskAtOnce) {
+    PlayerStore::Open(folder.Path());
+    Store::OnPurchaseSuccessful.Add([] { PlayerStore::SetInt("coins", 4321); });
+    Buy(noAds);
+    EXPECT_THAT(AtomicFile::Read(folder.Path() / "prefs.json"), Optional(HasSubstr("4321")));
+    EXPECT_TRUE(StoreLedger::Load().Owns(noAds));
+    PlayerStore::Close();
+}
+
+TEST_F(StoreBridge, RestoringBringsBackAllButConsumables) {
+    Store::SetConsumableProducts({noAds});
+    Buy(noAds);
+    Buy(week);
+    Heard();
+    Store::RestorePurchases();
+    EXPECT_THAT(Heard(), ElementsAre("Restored " + week, "restore True"));
+}
+
+TEST_F(StoreBridge, ASubscriptionRenewsUntilItIsCancelled) {
+    EXPECT_EQ(Store::LastSubscription().expirationDate, DateTime::MinValue());
+    EXPECT_TRUE(Store::IsSubscriptionTrial(week));
+    Buy(week);
+    const SubscriptionResult first = Store::SubscriptionForDate(DateTime::UtcNow());
+    EXPECT_EQ(first.productID, week);
+    EXPECT_EQ(first.expirationDate, DateTime::Of({2026, 1, 8, 12}));
+    EXPECT_EQ(Store::SubscriptionForDate(first.purchaseDate).subscriptionID, first.subscriptionID);
+    EXPECT_EQ(Store::SubscriptionForDate(first.purchaseDate.AddSeconds(-0.1)).productID, "");
+    EXPECT_FALSE(Store::IsSubscriptionTrial(week));
+
+    clock.Advance(15 * Day);
+    RestartPhone();
+    const SubscriptionResult third = Store::LastSubscription();
+    EXPECT_EQ(third.purchaseDate, first.purchaseDate.AddDays(14));
+    EXPECT_THAT(Store::SubscriptionForDate(first.expirationDate).subscriptionID, Not(AnyOf("", first.subscriptionID, third.subscriptionID)));
+    EXPECT_EQ(Store::SubscriptionForID(first.subscriptionID).purchaseDate, first.purchaseDate);
+
+    PhoneSwitches::Set("subscription", "cancel");
+    EXPECT_EQ(Store::SubscriptionForDate(DateTime::UtcNow()).subscriptionID, third.subscriptionID);
+    clock.Advance(7 * Day);
+    EXPECT_EQ(Store::SubscriptionForDate(DateTime::UtcNow()).productID, "");
+    EXPECT_EQ(Store::LastSubscription().subscriptionID, third.subscriptionID);
+}
+
+TEST_F(StoreBridge, AnExpiredPlanCanBeBoughtAgain) {
+    Buy(week);
+    PhoneSwitches::Set("subscription", "expire");
+    EXPECT_EQ(Store::SubscriptionForDate(DateTime::UtcNow()).productID, "");
+    Buy(week);
+    EXPECT_THAT(Heard(), ElementsAre("Purchased " + week, "Purchased " + week));
+    EXPECT_EQ(Store::SubscriptionForDate(DateTime::UtcNow()).productID, week);
+}
+
+TEST_F(StoreBridge, OnlySubscriptionsAreReportedToOurServer) {
+    LoopbackServer server(LoopbackServer::Scheme::Https);
+    UseServer(server);
+    UserSettings::Set("device.advertisingId", "comes too late");
+    Store::SendSubscriptionPurchaseEvent(noAds, "", true);
+    Store::SendSubscriptionPurchaseEvent(week, "a\"b", true);
+    RunFrames(3);
+
+    ASSERT_THAT(server.Requests(), SizeIs(1));
+    const LoopbackServer::Request request = server.Requests()[0];
+    EXPECT_EQ(request.method + " " + request.target, "POST /stable/ios-client-data");
+    EXPECT_EQ(request.Header("Content-Type"), "application/json");
+    EXPECT_EQ(request.Header("Accept"), "text/json");
+    EXPECT_EQ(request.Header("Transfer-Encoding"), "(absent)");
+    EXPECT_EQ(request.body, fmt::format(R"({{"appsFlyerId":"{}","idfa":"","priceValue":"{}","currency":"USD","countryCode":"","osVersion":"{}",)"
+                                        R"("appVersion":"{}","appId":"","productId":"{}","receiptData":"","transactionId":"a\"b","onStart":true}})",
+                                        QvAppsflyerManager::QvAppsFlyerGetAppsFlyerUID(), Store::RealPriceProduct(week), Device::KernelRelease(), Application::Version(), week));
+    EXPECT_EQ(Scene::Find("QvNetworkHelper"), nullptr);
+}
+
+TEST_F(StoreBridge, ANativePurchaseIsReportedOnceItsProductIsKnown) {
+    LoopbackServer server(LoopbackServer::Scheme::Https);
+    UseServer(server);
+    const std::string month = QvStoreSettings::SubscriptionStoreItemsIDs().at(1);
+    Store::PurchaseSuccessful({month, "", "t1", QvTransactionState::Purchased});
+    EXPECT_THAT(Heard(), ElementsAre("Purchased " + month));
+    EXPECT_THAT(server.Requests(), IsEmpty());
+    Store::RequestProducts({month, month});
+    RunFrames(3);
+    EXPECT_THAT(server.Requests(), ElementsAre(Field(&LoopbackServer::Request::body, EndsWith(R"("t1","onStart":false})"))));
+}
+
+TEST_F(StoreBridge, AReportSucceedsOnlyWithStatus200FromATrustedServerAndIsNeverRepeated) {
+    LoopbackServer server(LoopbackServer::Scheme::Https);
+    std::vector<bool> results;
+    const auto report = [&](LoopbackServer::Reply reply) {
+        server.Answer(std::move(reply));
+        Scene::Create("Sender").AddComponent<QvNetworkHelper>().SendSubscriptionPurchaseEvent({}, [&](bool isSuccess) { results.push_back(isSuccess); });
+        RunSeconds(15);
+    };
+    report({200});  // No host is set yet.
+    UseServer(server);
+    for (const int status : {200, 204, 500}) report({status});
+    Http::Settings().requestTimeout = 0.5f;
+    report({.delay = 10s});
+    Http::Settings().trustedCertificatesFile.clear();
+    report({200});
+    EXPECT_THAT(results, ElementsAre(false, true, false, false, false, false));
+    EXPECT_THAT(server.Requests(), SizeIs(4));
+}
