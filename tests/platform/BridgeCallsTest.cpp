@@ -49,7 +49,8 @@ TEST_F(Bridges, CallsHaveTheShapeThatTheJavaSideExpects) {
          {"QvAppsflyerSetUserConsent(true)", "QvFirebaseSetUserConsent(true)", "QvTenjinManagerSetUserConsent(true)", "QvTapjoySetUserConsent(false)",
           "QvAdmobSetUserConsent(false)", "QvTapdaqSetUserConsent(false)", "QvIronSourceSetUserConsent(false)"}},
         {[] { QvFirebaseManager::LogEvent("a", {{"placement", "Revive"}, {"count", 3}, {"won", true}, {"revenue", double{0.0002f}}}); },
-         {R"(QvFirebaseLogEventParams("a", "{"placement": Revive,"count": 3,"won": True,"revenue": 0.000199999994947575}"))"}},
+         {R"(QvFirebaseLogEventParams("a", "{\"placement\": Revive,\"count\": 3,\"won\": True,)"
+ R"(\"revenue\": 0.000199999994947575}"))"}},
         {[] { QvAppsflyerManager::LogEvent("a"); }, {R"(QvAppsflyerLogRichEvent("a", 1, ["af_param_1"], [""]))"}},
         {[] { QvAppsflyerManager::LogPurchase("name", "USD", "1", "id", "data", "signature", "key"); }, {R"(QvAppsflyerLogPurchase("key", "signature", "data", "USD", "1"))"}},
         {[] { QvTenjinManager::LogEvent("a", ""); }, {R"(QvTenjinManagerLogEvent("a"))"}},
