@@ -19,7 +19,8 @@ TEST_F(PhoneTest, RefusesCallsThatJavaWouldRefuse) {
 TEST_F(PhoneTest, OnlyTheTopmostPopupTakesInputAndOnlyAWholeClickCounts) {
     std::vector<std::string> clicks;
     const auto show = [&](const std::string& label, bool isCancelable) {
-        QvActivity::ShowPopup("Title", "Text", isCancelable, {{label, [&clicks, label] { clicks.push_back(label); }}}, true);
+        QvActivity::ShowPopup("Title", "Text", isCancelable, {{label, [&clicks, label] { clicks.push_back(label); }}},
+                              true);
     };
     show("Bottom", false);
     show("Middle", true);
@@ -47,7 +48,8 @@ TEST_F(PhoneTest, NotificationsOutlastARunButAreShownOnlyIfDueDuringOne) {
     std::vector<std::string> shown;
     NotificationService::OnShow.Add([&](const NotificationService::Notification& each) { shown.push_back(each.body); });
     const auto schedule = [](const std::string& key, const std::string& body, double hours, int repeat = 1) {
-        QvNotificationManager::ScheduleLocalNotification(key, "same id", "", "Title", body, DateTime::Now().AddHours(hours), repeat);
+        QvNotificationManager::ScheduleLocalNotification(key, "same id", "", "Title", body,
+                                                         DateTime::Now().AddHours(hours), repeat);
     };
     schedule("gift", "missed", 1);
     schedule("gift", "once", 3);

@@ -18,9 +18,12 @@ protected:
         Mediation::Initialize();
         QvAdmobManager::Initialize();
         QvTapdaqManager::Initialize();
-        Hear("shown", Mediation::OnIronSourceVideoShow, Mediation::OnIronSourceInterstitialShow, QvTapdaqManager::OnTapdaqInterstitialShow);
-        Hear("clicked", Mediation::OnIronSourceVideoClicked, Mediation::OnIronSourceInterstitialClicked, QvTapdaqManager::OnTapdaqInterstitialClick, QvAdmobManager::OnBannerClick);
-        Hear("finished", Mediation::OnIronSourceVideoFinish, Mediation::OnIronSourceInterstitialFinish, QvTapdaqManager::OnTapdaqInterstitialFinish);
+        Hear("shown", Mediation::OnIronSourceVideoShow, Mediation::OnIronSourceInterstitialShow,
+             QvTapdaqManager::OnTapdaqInterstitialShow);
+        Hear("clicked", Mediation::OnIronSourceVideoClicked, Mediation::OnIronSourceInterstitialClicked,
+             QvTapdaqManager::OnTapdaqInterstitialClick, QvAdmobManager::OnBannerClick);
+        Hear("finished", Mediation::OnIronSourceVideoFinish, Mediation::OnIronSourceInterstitialFinish,
+             QvTapdaqManager::OnTapdaqInterstitialFinish);
         Hear("loaded", QvAdmobManager::OnBannerLoad);
     }
 

@@ -11,7 +11,8 @@ TEST_F(AndroidBuild, LinesGoAboveEachOfTheirMarkersOnce) {
     const TemporaryFolder folder;
     AndroidSettingUtils::projectFolder = folder.Path();
     const std::filesystem::path file = folder.Path() / AndroidUtilsConstants::GRADLE_FILE_PATH;
-    const AndroidBuildSettings settings(AndroidSettingUtils::SplitString(" compile 'a' \tcompile 'b'"), QvTapjoySettings::RepositoriesGradleElements());
+    const AndroidBuildSettings settings(AndroidSettingUtils::SplitString(" compile 'a' \tcompile 'b'"),
+                                        QvTapjoySettings::RepositoriesGradleElements());
     EXPECT_ANY_THROW(AndroidSettingUtils::AddGradleElements(settings.AndroidGradleElements()));
 
     std::filesystem::create_directories(file.parent_path());
@@ -25,7 +26,8 @@ TEST_F(AndroidBuild, LinesGoAboveEachOfTheirMarkersOnce) {
 
     ASSERT_FALSE(AtomicFile::Write(folder.Path() / "a.gradle", ""));
     ASSERT_FALSE(AtomicFile::Write(folder.Path() / "a.txt", ""));
-    EXPECT_THAT(AndroidSettingUtils::GetAllFilesInDirectory(folder.Path(), "*.gradle"), ElementsAre(file.string(), EndsWith("/a.gradle")));
+    EXPECT_THAT(AndroidSettingUtils::GetAllFilesInDirectory(folder.Path(), "*.gradle"),
+                ElementsAre(file.string(), EndsWith("/a.gradle")));
 }
 
 TEST_F(AndroidBuild, NumericKeysAreEscapedInEveryManifestElement) {
@@ -41,8 +43,11 @@ TEST_F(AndroidBuild, NumericKeysAreEscapedInEveryManifestElement) {
 
 TEST_F(AndroidBuild, SettingsAreReachedByName) {
     QvTapjoySettings& settings = QvTapjoySettings::Instance();
-    AndroidSettingUtils::RegisterMethod<QvTapjoySettings>("Count", [](Object&, std::span<const std::any> parameters) { return parameters.size(); });
-    EXPECT_EQ(std::any_cast<std::size_t>(AndroidSettingUtils::CallMethod(settings, "Count", std::vector<std::any>(2))), 2u);
+    AndroidSettingUtils::RegisterMethod<QvTapjoySettings>(
+        "Count", [](Object&, std::span<const std::any> parameters) { return parameters.size(); });
+    EXPECT_EQ(std::any_cast<std::size_t>(AndroidSettingUtils::CallMethod(settings, "Count", std::vector<std::any>(2))),
+              2u);
     EXPECT_FALSE(AndroidSettingUtils::CallMethod(settings, "Other").has_value());
-    EXPECT_EQ(AndroidSettingUtils::GetProperty(settings, "androidSettings")->As<AndroidBuildSettings>(settings), &QvTapjoySettings::AndroidSettings());
+    EXPECT_EQ(AndroidSettingUtils::GetProperty(settings, "androidSettings")->As<AndroidBuildSettings>(settings),
+              &QvTapjoySettings::AndroidSettings());
 }

@@ -1,6 +1,8 @@
 #include "engine/host/Clipboard.h"
 #include "engine/host/UserSettings.h"
 #include "engine/input/Input.h"
+#include "engine/net/Http.h"
+#include "phone/PhoneSwitches.h"
 #include "platform/adverts/QvAdmobManager.h"
 #include "platform/adverts/QvAdmobSettings.h"
 #include "platform/adverts/QvIronSourceManager.h"
@@ -19,8 +21,6 @@
 #include "platform/sharing/QvSharingManager.h"
 #include "platform/vibration/QvVibrationManager.h"
 #include "platform/vibration/QvVibrationSettings.h"
-#include "engine/net/Http.h"
-#include "phone/PhoneSwitches.h"
 #include "support/PhoneTest.h"
 
 using namespace testing;
@@ -30,7 +30,8 @@ TEST_F(Bridges, AnswersKeepTheirDelayInRealTime) {
     Time::SetScale(0);
     std::vector<std::string> heard;
     for (const float delay : {0.05f, 0.0f, -1.0f}) {
-        const Callback<const std::string&, int, bool> hear = [&heard, delay](const std::string& text, int number, bool flag) {
+        const Callback<const std::string&, int, bool> hear = [&heard, delay](const std::string& text, int number,
+                                                                             bool flag) {
             heard.push_back(fmt::format("{}: {} {} {}", delay, text, number, flag));
         };
         QvAndroidJavaCallback::ProxyCallback(hear, delay).As<Proxy>()->OnCallback({"a", 2, true});
@@ -46,17 +47,26 @@ TEST_F(Bridges, CallsHaveTheShapeThatTheJavaSideExpects) {
     using Lines = std::vector<std::string>;
     const std::vector<std::pair<void (*)(), Lines>> cases{
         {[] { QvPrivacyManager::SetUserConsent(false); },
-         {"QvAppsflyerSetUserConsent(true)", "QvFirebaseSetUserConsent(true)", "QvTenjinManagerSetUserConsent(true)", "QvTapjoySetUserConsent(false)",
-          "QvAdmobSetUserConsent(false)", "QvTapdaqSetUserConsent(false)", "QvIronSourceSetUserConsent(false)"}},
-        {[] { QvFirebaseManager::LogEvent("a", {{"placement", "Revive"}, {"count", 3}, {"won", true}, {"revenue", double{0.0002f}}}); },
+         {"QvAppsflyerSetUserConsent(true)", "QvFirebaseSetUserConsent(true)", "QvTenjinManagerSetUserConsent(true)",
+          "QvTapjoySetUserConsent(false)", "QvAdmobSetUserConsent(false)", "QvTapdaqSetUserConsent(false)",
+          "QvIronSourceSetUserConsent(false)"}},
+        {[] {
+             QvFirebaseManager::LogEvent(
+                 "a", {{"placement", "Revive"}, {"count", 3}, {"won", true}, {"revenue", double{0.0002f}}});
+         },
          {R"(QvFirebaseLogEventParams("a", "{\"placement\": Revive,\"count\": 3,\"won\": True,)"
- R"(\"revenue\": 0.000199999994947575}"))"}},
+          R"(\"revenue\": 0.000199999994947575}"))"}},
         {[] { QvAppsflyerManager::LogEvent("a"); }, {R"(QvAppsflyerLogRichEvent("a", 1, ["af_param_1"], [""]))"}},
-        {[] { QvAppsflyerManager::LogPurchase("name", "USD", "1", "id", "data", "signature", "key"); }, {R"(QvAppsflyerLogPurchase("key", "signature", "data", "USD", "1"))"}},
+        {[] { QvAppsflyerManager::LogPurchase("name", "USD", "1", "id", "data", "signature", "key"); },
+         {R"(QvAppsflyerLogPurchase("key", "signature", "data", "USD", "1"))"}},
         {[] { QvTenjinManager::LogEvent("a", ""); }, {R"(QvTenjinManagerLogEvent("a"))"}},
-        {[] { QvTenjinManager::LogRevenue("name", "USD", 1, "2"); }, {R"(QvTenjinManagerCompleteTransaction("name", "USD", 1, "2"))"}},
+        {[] { QvTenjinManager::LogRevenue("name", "USD", 1, "2"); },
+         {R"(QvTenjinManagerCompleteTransaction("name", "USD", 1, "2"))"}},
         {[] { QvFacebookManager::LogEvent("a", 0); }, {R"(QvFacebookLogEvent("a", 0, 0, null, null))"}},
-        {[] { QvFacebookManager::LogEventWithoutValue("a", {{"k", "v"}}); }, {R"(QvFacebookLogEventWithEmptyValue("a", 1, ["k"], ["v"]))"}},
+        {[] {
+             QvFacebookManager::LogEventWithoutValue("a", {{"k", "v"}});
+         },
+         {R"(QvFacebookLogEventWithEmptyValue("a", 1, ["k"], ["v"]))"}},
         {[] { QvFacebookManager::GetCurrentUserToken(); }, {}},
         {[] { QvTapjoyManager::LogEvent("a"); }, {R"(QvTapjoyLogEvent("a", null, null, null))"}},
         {[] { QvTapjoyManager::LogEvent("a", "b", "", {}, 4); }, {R"(QvTapjoyLogEvent("a", "b", "", null, 4))"}},
@@ -70,10 +80,19 @@ TEST_F(Bridges, CallsHaveTheShapeThatTheJavaSideExpects) {
              QvAdmobSettings::Instance().androidAdditionalTestDevicesIds = {"B"};
              QvAdmobManager::Initialize();
          },
-         {"QvAdmobRegisterCallbacks(proxy, proxy)", R"(QvAdmobSetTestDevicesIDs(true, ["A", "B"]))", R"(QvAdmobInit("", "", 0, 1))"}},
-        {[] { QvNotificationManager::ScheduleLocalNotification("key", "id", "a/b/icon.png", "title", "body", DateTime::Of({2027, 3, 4, 17, 6, 7}), 1); },
+         {"QvAdmobRegisterCallbacks(proxy, proxy)", R"(QvAdmobSetTestDevicesIDs(true, ["A", "B"]))",
+          R"(QvAdmobInit("", "", 0, 1))"}},
+        {[] {
+             QvNotificationManager::ScheduleLocalNotification("key", "id", "a/b/icon.png", "title", "body",
+                                                              DateTime::Of({2027, 3, 4, 17, 6, 7}), 1);
+         },
          {R"(QvNotificationScheduleLocalNotification("key", "id", "icon", "title", "body", "03/04/2027 17:06:07", 1))"}},
-        {[] { QvActivity::ShowPopup("t", "m", false, {{"old", {}, ButtonIndex::Neutral}, {"new", {}, ButtonIndex::Neutral}, {"lost", {}, ButtonIndex{7}}}, true); },
+        {[] {
+             QvActivity::ShowPopup(
+                 "t", "m", false,
+                 {{"old", {}, ButtonIndex::Neutral}, {"new", {}, ButtonIndex::Neutral}, {"lost", {}, ButtonIndex{7}}},
+                 true);
+         },
          {R"(QvActivityShowPopup("t", "m", false, [null, null, "new"], null, null, proxy, true))"}},
     };
     for (const auto& [call, expected] : cases) {
@@ -83,8 +102,10 @@ TEST_F(Bridges, CallsHaveTheShapeThatTheJavaSideExpects) {
 }
 
 TEST_F(Bridges, AnSdkStartedBeforeConsentEndsTheGameAndNoKeyIsRecorded) {
-    const auto initializers = {QvAdmobManager::Initialize, QvAppsflyerManager::Initialize, QvFacebookManager::Initialize, QvFirebaseManager::Initialize,
-                               QvIronSourceManager::Initialize, QvTapdaqManager::Initialize, QvTapjoyManager::Initialize, QvTenjinManager::Initialize};
+    const auto initializers = {QvAdmobManager::Initialize,      QvAppsflyerManager::Initialize,
+                               QvFacebookManager::Initialize,   QvFirebaseManager::Initialize,
+                               QvIronSourceManager::Initialize, QvTapdaqManager::Initialize,
+                               QvTapjoyManager::Initialize,     QvTenjinManager::Initialize};
     for (const auto initialize : initializers) {
         initialize();
         EXPECT_TRUE(Application::IsQuitRequested());
@@ -93,7 +114,8 @@ TEST_F(Bridges, AnSdkStartedBeforeConsentEndsTheGameAndNoKeyIsRecorded) {
     EXPECT_THAT(logged, AllOf(SizeIs(8), Each("You should call SetUserConsent method before Initialize!")));
     EXPECT_THAT(TakeCalls(), IsEmpty());
 
-    for (const char* key : {"admob.appKey", "appsflyer.devKey", "facebook.clientToken", "ironSource.appKey", "tapdaq.key", "tapjoy.appKey", "tenjin.apiKey"}) {
+    for (const char* key : {"admob.appKey", "appsflyer.devKey", "facebook.clientToken", "ironSource.appKey",
+                            "tapdaq.key", "tapjoy.appKey", "tenjin.apiKey"}) {
         UserSettings::Set(key, "secret-1234");
     }
     QvPrivacyManager::SetUserConsent(false);
@@ -119,7 +141,8 @@ TEST_F(Bridges, VibrationNeedsTheSwitchAndAPreset) {
     auto& presets = QvVibrationSettings::Instance().vibrationSettingsList;
     presets.push_back({VibrationType::ImpactHeavy, 1, 1});
     std::erase_if(presets, [](const AndroidVibrationPreset& preset) { return preset.type == VibrationType::Alert; });
-    for (const auto type : {VibrationType::None, VibrationType::Alert, VibrationType::ImpactHeavy}) QvVibrationManager::PlayVibration(type);
+    for (const auto type : {VibrationType::None, VibrationType::Alert, VibrationType::ImpactHeavy})
+        QvVibrationManager::PlayVibration(type);
     QvVibrationManager::SetVibrationEnabled(false);
     QvVibrationManager::PlayVibration(VibrationType::Pop);
     EXPECT_THAT(TakeCalls(), ElementsAre("QvVibrationManagerPlayVibration(35, 200, false)"));
@@ -128,7 +151,8 @@ TEST_F(Bridges, VibrationNeedsTheSwitchAndAPreset) {
 TEST_F(Bridges, TheBackgroundIsReportedWithoutAFrameAndNotForALossOfFocus) {
     std::vector<bool> reports;
     QvApplicationStateRegister::Initialize();
-    QvApplicationStateRegister::OnApplicationEnteredBackground.Add([&](bool isBackground) { reports.push_back(isBackground); });
+    QvApplicationStateRegister::OnApplicationEnteredBackground.Add(
+        [&](bool isBackground) { reports.push_back(isBackground); });
     Application::SetFocused(false);
     RunFrames();
     Application::SetMinimised(true);
@@ -139,7 +163,8 @@ TEST_F(Bridges, TheBackgroundIsReportedWithoutAFrameAndNotForALossOfFocus) {
 
 TEST_F(Bridges, ReachabilityIsReportedOnWakingAndThenOnChangesEvenWhilePaused) {
     std::vector<bool> reports;
-    QvInternetReachabilityManager::OnInternetReachabilityChanged.Add([&](NetworkReachability value) { reports.push_back(value != NetworkReachability::NotReachable); });
+    QvInternetReachabilityManager::OnInternetReachabilityChanged.Add(
+        [&](NetworkReachability value) { reports.push_back(value != NetworkReachability::NotReachable); });
     QvInternetReachabilityManager::Instance();
     Time::SetScale(0);
     RunSeconds(4);

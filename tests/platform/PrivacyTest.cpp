@@ -21,9 +21,14 @@ protected:
     Privacy() {
         Http::Settings().trustedCertificatesFile = server.CertificateFile();
         const std::string host = server.Address().substr(std::strlen("https://"));
-        for (const auto& [key, value] : std::map<std::string, std::string>{
-                 {"privacy.productionHost", host}, {"privacy.developmentHost", host}, {"privacy.appID", "app"}, {"privacy.productionSecretKey", "live"},
-                 {"privacy.developmentSecretKey", "dev"}, {"privacy.termsOfUseUri", "https://terms.invalid/t"}, {"device.id", "device"}}) {
+        for (const auto& [key, value] :
+             std::map<std::string, std::string>{{"privacy.productionHost", host},
+                                                {"privacy.developmentHost", host},
+                                                {"privacy.appID", "app"},
+                                                {"privacy.productionSecretKey", "live"},
+                                                {"privacy.developmentSecretKey", "dev"},
+                                                {"privacy.termsOfUseUri", "https://terms.invalid/t"},
+                                                {"device.id", "device"}}) {
             UserSettings::Set(key, value);
         }
         Application::OnFocus.Add(FrameLoop::ReportFocus);
@@ -40,14 +45,16 @@ protected:
     }
     std::string TermsAddress() {
         std::string answer;
-        manager->GetTermsAndPolicyURI([&](bool isSuccess, const std::string& address) { answer = isSuccess ? address : "failed"; });
+        manager->GetTermsAndPolicyURI(
+            [&](bool isSuccess, const std::string& address) { answer = isSuccess ? address : "failed"; });
         RunFrames(2);
         return answer;
     }
     /// "METHOD path body" for each.
     std::vector<std::string> Requests() const {
         std::vector<std::string> lines;
-        for (const auto& request : server.Requests()) lines.push_back(request.method + " " + request.target + " " + request.body);
+        for (const auto& request : server.Requests())
+            lines.push_back(request.method + " " + request.target + " " + request.body);
         return lines;
     }
 
@@ -69,7 +76,8 @@ TEST_F(Privacy, TheTermsPopupReturnsAfterTheTermsEvenWithoutABrowser) {
 
     manager->Initialize({});
     QvFirebaseManager::Initialize();
-    EXPECT_THAT(TakeCalls(), AllOf(Contains(R"(QvFirebaseLogEvent("terms_of_use_popup_show"))").Times(2), Contains(HasSubstr("QvFirebaseLogEvent(")).Times(4)));
+    EXPECT_THAT(TakeCalls(), AllOf(Contains(R"(QvFirebaseLogEvent("terms_of_use_popup_show"))").Times(2),
+                                   Contains(HasSubstr("QvFirebaseLogEvent(")).Times(4)));
     EXPECT_EQ(Record::TermsOfUsePopupShowCount.Get(), 0);
 }
 
@@ -77,7 +85,10 @@ TEST_F(Privacy, ARefusalGoesToTheServerButNotToTheSdks) {
     server.Answer({.body = R"({"id":"u1"})"});
     AnswerConsent("Deny");
 
-    ASSERT_THAT(Requests(), ElementsAre(R"(POST /api/user {"appId":"app","idfa":"","idfv":"device","osType":"ANDROID","targeting":false})"));
+    ASSERT_THAT(
+        Requests(),
+        ElementsAre(
+            R"(POST /api/user {"appId":"app","idfa":"","idfv":"device","osType":"ANDROID","targeting":false})"));
     EXPECT_EQ(server.Requests()[0].Header("Content-Type"), "application/json");
     EXPECT_EQ(server.Requests()[0].Header("Authorization"), "Basic YXBwOmxpdmU=");
     EXPECT_EQ(Record::UserId.Get(), "u1");
@@ -90,7 +101,8 @@ TEST_F(Privacy, TheAgreementIsRepeatedEveryTenSecondsUntilItHasArrived) {
     AnswerConsent("ACCEPT");
     QvInternetReachabilityManager::Instance();  // Its report must not start a second copy.
     std::size_t attempts = 1;
-    for (const LoopbackServer::Reply& reply : {LoopbackServer::Reply{201, R"({"id":"no"})"}, {200, "<html>"}, {200, ""}, {200, R"({"id":"u1"})"}}) {
+    for (const LoopbackServer::Reply& reply :
+         {LoopbackServer::Reply{201, R"({"id":"no"})"}, {200, "<html>"}, {200, ""}, {200, R"({"id":"u1"})"}}) {
         EXPECT_FALSE(Record::WasIdfaSavedOnServer);
         server.Answer(reply);
         RunSeconds(9.5f);
@@ -134,8 +146,10 @@ TEST_F(Privacy, IdentifiersAreAddedOnceThereIsARecord) {
     RunFrames(3);
     const std::string firebaseId = Record::SavedFirebaseId;
     EXPECT_THAT(firebaseId, Not(IsEmpty()));
-    EXPECT_THAT(Requests(), ElementsAre("GET /api/user/u1 ", R"(POST /api/user/idfa {"appId":"app","idfa":"ad1","userId":"u1"})", "GET /api/user/u1 ",
-                                        R"(POST /api/user/firebase {"firebaseId":")" + firebaseId + R"(","userId":"u1"})"));
+    EXPECT_THAT(Requests(),
+                ElementsAre("GET /api/user/u1 ", R"(POST /api/user/idfa {"appId":"app","idfa":"ad1","userId":"u1"})",
+                            "GET /api/user/u1 ",
+                            R"(POST /api/user/firebase {"firebaseId":")" + firebaseId + R"(","userId":"u1"})"));
 }
 
 TEST_F(Privacy, TheServersTargetingFlagReachesTheSdksOnce) {
@@ -153,7 +167,8 @@ TEST_F(Privacy, ABrokenStatusAnswerDeletesNothing) {
     PlayerStore::SetInt("coins", 500);
     server.Answer({404, "{}"});
     Resume();
-    for (const char* body : {"", "<html>Sign in</html>", "null", "[]", "12", "\"ACTIVE\"", R"({"userStatus":"ACT)", "{oops}", "{", "{<p>}"}) {
+    for (const char* body : {"", "<html>Sign in</html>", "null", "[]", "12", "\"ACTIVE\"", R"({"userStatus":"ACT)",
+                             "{oops}", "{", "{<p>}"}) {
         server.Answer({200, body});
         Resume();
         ASSERT_EQ(PlayerStore::GetInt("coins"), 500) << body;

@@ -23,8 +23,12 @@ protected:
 
     StoreBridge() {
         Store::RequestProducts({noAds, week, "unknown"});
-        Store::OnPurchaseSuccessful.Add([this](const PurchaseCallbackInfo& info) { heard.push_back(EnumName(info.transactionState) + " " + info.productID); });
-        Store::OnPurchaseFailed.Add([this](const std::string& id, const std::string& reward) { heard.push_back("failed " + id + " " + reward); });
+        Store::OnPurchaseSuccessful.Add([this](const PurchaseCallbackInfo& info) {
+            heard.push_back(EnumName(info.transactionState) + " " + info.productID);
+        });
+        Store::OnPurchaseFailed.Add([this](const std::string& id, const std::string& reward) {
+            heard.push_back("failed " + id + " " + reward);
+        });
         Store::OnRestoreComplete.Add([this](bool isSuccess) { heard.push_back("restore " + ToText(isSuccess)); });
     }
 
@@ -65,7 +69,8 @@ TEST_F(StoreBridge, EveryPurchaseIsAnsweredExactlyOnce) {
     PhoneSwitches::Set("store", "fail");
     Store::PurchaseProduct(week, "r3");
     Store::RestorePurchases();
-    EXPECT_THAT(Heard(), ElementsAre("failed unknown r1", "failed " + noAds + " r2", "Purchased " + noAds, "RePurchased " + noAds, "failed " + week + " r3", "restore False"));
+    EXPECT_THAT(Heard(), ElementsAre("failed unknown r1", "failed " + noAds + " r2", "Purchased " + noAds,
+                                     "RePurchased " + noAds, "failed " + week + " r3", "restore False"));
     EXPECT_FALSE(IsModal());
 }
 
@@ -102,7 +107,8 @@ TEST_F(StoreBridge, ASubscriptionRenewsUntilItIsCancelled) {
     RestartPhone();
     const SubscriptionResult third = Store::LastSubscription();
     EXPECT_EQ(third.purchaseDate, first.purchaseDate.AddDays(14));
-    EXPECT_THAT(Store::SubscriptionForDate(first.expirationDate).subscriptionID, Not(AnyOf("", first.subscriptionID, third.subscriptionID)));
+    EXPECT_THAT(Store::SubscriptionForDate(first.expirationDate).subscriptionID,
+                Not(AnyOf("", first.subscriptionID, third.subscriptionID)));
     EXPECT_EQ(Store::SubscriptionForID(first.subscriptionID).purchaseDate, first.purchaseDate);
 
     PhoneSwitches::Set("subscription", "cancel");
@@ -135,9 +141,13 @@ TEST_F(StoreBridge, OnlySubscriptionsAreReportedToOurServer) {
     EXPECT_EQ(request.Header("Content-Type"), "application/json");
     EXPECT_EQ(request.Header("Accept"), "text/json");
     EXPECT_EQ(request.Header("Transfer-Encoding"), "(absent)");
-    EXPECT_EQ(request.body, fmt::format(R"({{"appsFlyerId":"{}","idfa":"","priceValue":"{}","currency":"USD","countryCode":"","osVersion":"{}",)"
-                                        R"("appVersion":"{}","appId":"","productId":"{}","receiptData":"","transactionId":"a\"b","onStart":true}})",
-                                        QvAppsflyerManager::QvAppsFlyerGetAppsFlyerUID(), Store::RealPriceProduct(week), Device::KernelRelease(), Application::Version(), week));
+    EXPECT_EQ(
+        request.body,
+        fmt::format(
+            R"({{"appsFlyerId":"{}","idfa":"","priceValue":"{}","currency":"USD","countryCode":"","osVersion":"{}",)"
+            R"("appVersion":"{}","appId":"","productId":"{}","receiptData":"","transactionId":"a\"b","onStart":true}})",
+            QvAppsflyerManager::QvAppsFlyerGetAppsFlyerUID(), Store::RealPriceProduct(week), Device::KernelRelease(),
+            Application::Version(), week));
     EXPECT_EQ(Scene::Find("QvNetworkHelper"), nullptr);
 }
 
@@ -150,7 +160,8 @@ TEST_F(StoreBridge, ANativePurchaseIsReportedOnceItsProductIsKnown) {
     EXPECT_THAT(server.Requests(), IsEmpty());
     Store::RequestProducts({month, month});
     RunFrames(3);
-    EXPECT_THAT(server.Requests(), ElementsAre(Field(&LoopbackServer::Request::body, EndsWith(R"("t1","onStart":false})"))));
+    EXPECT_THAT(server.Requests(),
+                ElementsAre(Field(&LoopbackServer::Request::body, EndsWith(R"("t1","onStart":false})"))));
 }
 
 TEST_F(StoreBridge, AReportSucceedsOnlyWithStatus200FromATrustedServerAndIsNeverRepeated) {
@@ -158,7 +169,8 @@ TEST_F(StoreBridge, AReportSucceedsOnlyWithStatus200FromATrustedServerAndIsNever
     std::vector<bool> results;
     const auto report = [&](LoopbackServer::Reply reply) {
         server.Answer(std::move(reply));
-        Scene::Create("Sender").AddComponent<QvNetworkHelper>().SendSubscriptionPurchaseEvent({}, [&](bool isSuccess) { results.push_back(isSuccess); });
+        Scene::Create("Sender").AddComponent<QvNetworkHelper>().SendSubscriptionPurchaseEvent(
+            {}, [&](bool isSuccess) { results.push_back(isSuccess); });
         RunSeconds(15);
     };
     report({200});  // No host is set yet.

@@ -16,7 +16,9 @@ PhoneTest::PhoneTest() {
     });
 }
 
-PhoneTest::~PhoneTest() { Http::Shutdown(); }
+PhoneTest::~PhoneTest() {
+    Http::Shutdown();
+}
 
 void PhoneTest::RestartPhone() {
     phone.emplace();

@@ -5,6 +5,7 @@
 #include "platform/core/QvBridgeRegistry.h"
 #include "platform/store/QvNetworkHelper.h"
 #include "platform/store/QvStoreSettings.h"
+#include "services/device/DeviceInfo.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ void QvStoreManager::SendSubscriptionPurchaseEvent(const std::string& productId,
         .currency = PriceCurrencyCodeProduct(productId),
         .countryCode = CountryCodeProduct(productId),
         .appId = QvStoreSettings::ITunesAppId(),
-        .osVersion = JavaClass("android.os.Build$VERSION").GetStatic<std::string>("RELEASE"),
+        .osVersion = DeviceInfo::OperationSystemVersion(),
         .appVersion = std::string(Application::Version()),
         .productId = productId,
         .transactionId = transactionId,
