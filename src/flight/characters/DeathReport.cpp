@@ -2,8 +2,11 @@
 
 #include "levels/LevelsManager.h"
 #include "meta/statistics/StatisticsManager.h"
+#include "services/analytics/AnalyticsKeys.h"
+
+using namespace AnalyticsKeys;
 
 void ReportDeath(std::string deathType) {
     StatisticsManager::SendAnalytics(
-        "match_lost", {{"level_nm", LevelsManager::CurrentStageLevelID().Get()}, {"death_type", std::move(deathType)}});
+        EngineAnalitics::MATCH_LOST, {{ParametersKeys::LEVEL_NM, LevelsManager::CurrentStageLevelID().Get()}, {ParametersKeys::DEATH_TYPE, std::move(deathType)}});
 }

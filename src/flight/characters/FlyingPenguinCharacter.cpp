@@ -29,10 +29,12 @@
 #include "levels/LevelsManager.h"
 #include "levels/StageLevel.h"
 #include "meta/statistics/StatisticsManager.h"
+#include "services/analytics/AnalyticsKeys.h"
 #include "platform/vibration/VibrationType.h"
 
 REGISTER(FlyingPenguinCharacter)
 
+using namespace AnalyticsKeys;
 using namespace AnimatorParametersKeys;
 
 namespace {
@@ -75,7 +77,7 @@ void FlyingPenguinCharacter::Initialize(Level& level) {
 
 void FlyingPenguinCharacter::OnDestroy() {
     if (!StatisticsManager::InstanceIfExist()) return;
-    StatisticsManager::SendAnalytics("match_ability_usage", {{"level_nm", stageId}, {"count", abilityUseCount}});
+    StatisticsManager::SendAnalytics(EngineAnalitics::MATCH_ABILITY_USAGE, {{ParametersKeys::LEVEL_NM, stageId}, {ParametersKeys::COUNT, abilityUseCount}});
 }
 
 void FlyingPenguinCharacter::UpdateCharacter(float /*deltaTime*/) {
@@ -160,7 +162,7 @@ void FlyingPenguinCharacter::CharacterBear_OnCharacterLaunch(Vector2 velocity) {
 
     const SkinType skin = CurrentSkinInfo() ? CurrentSkinInfo()->skinType : SkinType::None;
     StatisticsManager::SendAnalytics(
-        "match_start", {{"minutes_ingame", StatisticsManager::MinutesInGame()}, {"content_type", ToText(skin)}});
+        EngineAnalitics::MATCH_START, {{ParametersKeys::MINUTES_IN_GAME, StatisticsManager::MinutesInGame()}, {ParametersKeys::CONTENT_TYPE, ToText(skin)}});
 }
 
 void FlyingPenguinCharacter::LaunchCharacter(Vector2 velocity) {

@@ -4,8 +4,11 @@
 #include "frame/app/GameManager.h"
 #include "levels/LevelsManager.h"
 #include "meta/statistics/StatisticsManager.h"
+#include "services/analytics/AnalyticsKeys.h"
 
 REGISTER(ConsumablesManager)
+
+using namespace AnalyticsKeys;
 
 void ConsumablesManager::OnEnable() {
     Listen(GameManager::OnGameRestart, &ConsumablesManager::GameManager_OnGameRestart);
@@ -33,9 +36,9 @@ bool ConsumablesManager::AddToActivationList(ConsumablesType consumablesType) {
     if (!consumable || !consumable->Activate()) return false;
 
     activeConsumables.emplace_back(consumable);
-    StatisticsManager::SendAnalytics("booster_use", {{"level_nm", LevelsManager::CurrentStageLevelID().Get()},
-                                                     {"match_count", StatisticsManager::MatchCount()},
-                                                     {"content_type", ToText(consumablesType)}});
+    StatisticsManager::SendAnalytics(EngineAnalitics::BOOSTER_USE, {{ParametersKeys::LEVEL_NM, LevelsManager::CurrentStageLevelID().Get()},
+                                                     {ParametersKeys::MATCH_COUNT, StatisticsManager::MatchCount()},
+                                                     {ParametersKeys::CONTENT_TYPE, ToText(consumablesType)}});
     return true;
 }
 
