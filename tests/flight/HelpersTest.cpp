@@ -1,0 +1,116 @@
+#include "engine/animation/Animator.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Templates.h"
+#include "flight/aiming/PenguinArrow.h"
+#include "flight/aiming/ThrowPointerElement.h"
+#include "flight/aiming/TrajectoryChecker.h"
+#include "flight/animation/AnimatorHandler.h"
+#include "flight/effects/ParticleSystemHandler.h"
+#include "flight/effects/ParticleSystemKeys.h"
+#include "flight/effects/ParticleSystemManager.h"
+#include "support/SceneTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class FlightHelpersTest : public SceneTest {
+protected:
+    /// A gull whose graph runs that behaviour until the trigger Done.
+    Animator& SpawnActor(const std::string& behaviour) {
+        const SceneObject& actor = Spawn(R"(
+SkeletonAnimation: {skeleton: gull}
+Animator: {}
+AnimatorHandler: {currentAnimator: ., skeletonAnimation: .})");
+        actor.GetComponent<SkeletonAnimation>()->OnStart.Add([this](const TrackEntry& entry) { played.push_back(entry.Name()); });
+        Animator& animator = *actor.GetComponent<Animator>();
+        animator.SetGraph(std::make_shared<AnimatorGraph>(
+            ParseYaml("{triggers: Done, states: {Play: {behaviour: " + behaviour + ", transitions: {to: Over, when: Done}}, Over: {}}}")));
+        return animator;
+    }
+
+    std::vector<std::string> played;
+};
+
+TEST_F(FlightHelpersTest, ASimpleStateLeavesAfterItsRepeats) {
+    const Animator& animator = SpawnActor(
+        "{type: SimpleAnimationState, onStateEnterPlayClip: collision, addAnimationTimes: 2, "
+        "isNeedExitStateOnAnimationComplete: true, exitStateTriggerName: Done}");
+    RunSeconds(3 * 0.35f - 0.1f);
+    EXPECT_EQ(animator.StateName(), "Play");
+    RunSeconds(0.2f);
+    EXPECT_EQ(animator.StateName(), "Over");
+    RunSeconds(2);
+    EXPECT_EQ(played.size(), 4u);
+}
+
+TEST_F(FlightHelpersTest, RandomStatesNeverRepeatTheLastClipAndRespectWeights) {
+    SpawnActor("{type: SimpleRandomAnimationState, randomAnimations: [[collision, 1], [fly, 9], [idle, 0]]}");
+    RunSeconds(4);
+    EXPECT_GT(played.size(), 8u);
+    EXPECT_EQ(std::ranges::adjacent_find(played), played.end());
+    EXPECT_THAT(played, testing::Not(testing::Contains("idle")));
+}
+
+TEST_F(FlightHelpersTest, AStateWithOneRandomClipPlaysItOnce) {
+    SpawnActor("{type: PenguinIdleAnimations, idleClips: [fly]}");
+    RunSeconds(2);
+    EXPECT_THAT(played, ElementsAre("fly"));
+}
+
+TEST_F(FlightHelpersTest, AnArrowShowsDotsInProportionToItsLength) {
+    const std::tuple<const char*, float, int> cases[] = {
+        {"flight/fling_arrow", 0, 2}, {"flight/fling_arrow", 2.5f, 6}, {"flight/throw_arrow", 0, 0}, {"flight/throw_arrow", 0.6f, 3}};
+    for (const auto& [name, length, expected] : cases) {
+        const SceneObject& object = Instantiate(*Templates::Load(name));
+        PenguinArrow& arrow = *object.GetComponent<PenguinArrow>();
+        arrow.Initialize();
+        arrow.Initialize();
+        arrow.Show(true);
+        arrow.UpdateArrow(90, length);
+
+        auto dots = object.GetComponentsInChildren<ThrowPointerElement>();
+        std::erase_if(dots, [](const auto* dot) { return dot->GetTransform().WorldScale().x == 0; });
+        EXPECT_EQ(std::ssize(dots), expected) << name << " at " << length;
+        const float headX = object.FindDescendant("Head")->GetTransform().Position().x;
+        for (const auto* dot : dots) EXPECT_THAT(dot->GetTransform().Position().x, testing::AllOf(testing::Lt(0), testing::Gt(headX)));
+    }
+}
+
+TEST_F(FlightHelpersTest, AnEffectPlayedOnceGoesBackToItsPoolAndAKeptOneStays) {
+    auto& effects = *Instantiate(*Templates::Load("managers/ParticleSystemManager")).GetComponent<ParticleSystemManager>();
+    Transform& parent = Scene::Create("Parent").GetTransform();
+    parent.SetPosition({5, 0, 0});
+
+    const Ref<ParticleSystemHandler> once = effects.PlaySystemOnce(ParticleSystemKeys::FX_COIN_PICK_UP, &parent, {1, 0, 0});
+    const Ref<ParticleSystemHandler> kept = effects.CreateSystem(ParticleSystemKeys::FX_COIN_PICK_UP, &parent);
+    EXPECT_EQ(once->GetTransform().Position().x, 6);
+    RunSeconds(0.2f);
+    EXPECT_TRUE(once->IsAlive());
+    EXPECT_FALSE(kept->IsAlive());
+    RunSeconds(1);
+    EXPECT_FALSE(once->GetObject().IsActiveSelf());
+    EXPECT_TRUE(kept->GetObject().IsActiveSelf());
+
+    EXPECT_EQ(once, effects.PlaySystemOnce(ParticleSystemKeys::FX_COIN_PICK_UP, &parent, {1, 0, 0}, FromAngle(0),
+                                           SortingLayer::Named("Background"), 7, TransformMode::World));
+    EXPECT_EQ(once->GetTransform().Position().x, 1);
+    EXPECT_EQ(once->ParticleSystems()[0]->SortingOrder(), 7);
+    EXPECT_EQ(effects.PlaySystemOnce("FX_unknown", nullptr), nullptr);
+
+    for (const std::string& path : Resources::List("effects")) {
+        const std::string name = path.substr(path.rfind('/') + 1);
+        EXPECT_TRUE(!name.starts_with("FX_") || effects.CreateSystem(name, nullptr)) << name << " is not in the manager's list";
+    }
+}
+
+TEST_F(FlightHelpersTest, TheTrajectoryCheckerFollowsTheParabola) {
+    EXPECT_EQ(TrajectoryChecker::GetIntersectionPoint({-4, 1, 0}, {2, 30}), Vector2(0, 21));
+    EXPECT_EQ(TrajectoryChecker::GetIntersectionPoint({-4, 1, 0}, {0, 30}), std::nullopt);
+    auto& checker = *Spawn("TrajectoryChecker: {dotsTimeInterval: 0.5}").GetComponent<TrajectoryChecker>();
+    EXPECT_EQ(checker.GetIntersectionWithObstacle({0, 0, 0}, {2, 30}, {1, 19, 2, 2}), Vector2(2, 20));
+    EXPECT_EQ(checker.GetIntersectionWithObstacle({0, 0, 0}, {2, 30}, {1, 30, 2, 2}), std::nullopt);
+}
+
+}  // namespace
