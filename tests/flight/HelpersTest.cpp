@@ -1,3 +1,4 @@
+#include "assets/Yaml.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/particles/ParticleSystem.h"

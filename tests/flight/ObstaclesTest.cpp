@@ -213,7 +213,7 @@ TEST_F(ObstaclesTest, TheLessonStopsTimeUntilAFlingMatchesItsArrow) {
     Wait(0.1);
     const Vector2 toTarget = Normalized(Vector2(4, 22) - Position());
 
-    for (const Vector2 bad : {Rotated(toTarget, 6) * 400.0f, toTarget * 270.0f}) {
+    for (const Vector2& bad : {Rotated(toTarget, 6) * 400.0f, toTarget * 270.0f}) {
         Aim(bad);
         Release();
         Wait(0.5);
