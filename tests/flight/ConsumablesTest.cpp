@@ -77,11 +77,13 @@ TEST_F(ConsumablesTest, HeartsCatchUpWithTheTimeSpentAway) {
         int after;
         float nextIn;
     };
-    for (const Case& test : {Case{2, 4200, 5}, {1, 100, 2, 1700}, {0, 3700, 3, 1700}, {3, -600, 3, 600}, {0, {}, 5}, {8, 9000, 8}}) {
+    for (const Case& test :
+         {Case{2, 4200, 5}, {1, 100, 2, 1700}, {0, 3700, 3, 1700}, {3, -600, 3, 600}, {0, {}, 5}, {8, 9000, 8}}) {
         Minimise();
         Hearts().SetCount(test.before);
-        CustomPlayerPrefs::SetDateTime("consumable_hearth_appear_date_time",
-                                       test.overdue ? GameManager::CurrentDateTime().AddSeconds(-*test.overdue) : DateTime());
+        CustomPlayerPrefs::SetDateTime(
+            "consumable_hearth_appear_date_time",
+            test.overdue ? GameManager::CurrentDateTime().AddSeconds(-*test.overdue) : DateTime());
         Restore();
         Frame();
         EXPECT_EQ(PlayerStore::GetInt("consumable_Heart"), test.after) << test.before;

@@ -15,10 +15,10 @@ constexpr Vector2 TouchPoint{540, 1000};
 }  // namespace
 
 FlightTest::FlightTest() {
-    for (const char* key : {"is_gdpr_passed", "was_privacy_popups_shown", "is_story_shown", "is_throw_tutorial_shown"}) {
+    for (const char* key : {"is_gdpr_passed", "is_story_shown", "is_throw_tutorial_shown"}) {
         PlayerStore::SetInt(key, 1);
     }
-    PlayerStore::SetInt("sessions_count_key", 5);
+    PlayerStore::SetInt("is_first_launch_subscription", 0);
     PlayerStore::SetString("stage_level_id", "tutorial_1");
     SetTutorialPhasesDone(3);
 
@@ -37,6 +37,7 @@ void FlightTest::SetTutorialPhasesDone(int count) {
 
 void FlightTest::Start() {
     Until("state MainMenu");
+    EngineAnalytics::SetEnabled(true);
     for (const Ref<ObstacleBase>& obstacle : Stage().Obstacles()) {
         if (obstacle) Destroy(obstacle->GetObject());
     }
@@ -84,7 +85,10 @@ Ref<ObstacleBase> FlightTest::Add(const ObstacleDescription& description) {
 }
 
 Ref<ObstacleBase> FlightTest::Add(ObstacleTypes type, Vector2 position, float angle, std::string record) {
-    return Add({.position = {position, 0}, .rotation = {0, 0, angle}, .obstacleTypes = type, .additionalInfo = std::move(record)});
+    return Add({.position = {position, 0},
+                .rotation = {0, 0, angle},
+                .obstacleTypes = type,
+                .additionalInfo = std::move(record)});
 }
 
 Ref<ObstacleBase> FlightTest::AddWall(Rect area) {

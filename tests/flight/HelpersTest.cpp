@@ -24,10 +24,12 @@ protected:
 SkeletonAnimation: {skeleton: gull}
 Animator: {}
 AnimatorHandler: {currentAnimator: ., skeletonAnimation: .})");
-        actor.GetComponent<SkeletonAnimation>()->OnStart.Add([this](const TrackEntry& entry) { played.push_back(entry.Name()); });
+        actor.GetComponent<SkeletonAnimation>()->OnStart.Add(
+            [this](const TrackEntry& entry) { played.push_back(entry.Name()); });
         Animator& animator = *actor.GetComponent<Animator>();
-        animator.SetGraph(std::make_shared<AnimatorGraph>(
-            ParseYaml("{triggers: Done, states: {Play: {behaviour: " + behaviour + ", transitions: {to: Over, when: Done}}, Over: {}}}")));
+        animator.SetGraph(
+            std::make_shared<AnimatorGraph>(ParseYaml("{triggers: Done, states: {Play: {behaviour: " + behaviour +
+                                                      ", transitions: {to: Over, when: Done}}, Over: {}}}")));
         return animator;
     }
 
@@ -61,8 +63,10 @@ TEST_F(FlightHelpersTest, AStateWithOneRandomClipPlaysItOnce) {
 }
 
 TEST_F(FlightHelpersTest, AnArrowShowsDotsInProportionToItsLength) {
-    const std::tuple<const char*, float, int> cases[] = {
-        {"flight/fling_arrow", 0, 2}, {"flight/fling_arrow", 2.5f, 6}, {"flight/throw_arrow", 0, 0}, {"flight/throw_arrow", 0.6f, 3}};
+    const std::tuple<const char*, float, int> cases[] = {{"flight/fling_arrow", 0, 2},
+                                                         {"flight/fling_arrow", 2.5f, 6},
+                                                         {"flight/throw_arrow", 0, 0},
+                                                         {"flight/throw_arrow", 0.6f, 3}};
     for (const auto& [name, length, expected] : cases) {
         const SceneObject& object = Instantiate(*Templates::Load(name));
         PenguinArrow& arrow = *object.GetComponent<PenguinArrow>();
@@ -75,16 +79,19 @@ TEST_F(FlightHelpersTest, AnArrowShowsDotsInProportionToItsLength) {
         std::erase_if(dots, [](const auto* dot) { return dot->GetTransform().WorldScale().x == 0; });
         EXPECT_EQ(std::ssize(dots), expected) << name << " at " << length;
         const float headX = object.FindDescendant("Head")->GetTransform().Position().x;
-        for (const auto* dot : dots) EXPECT_THAT(dot->GetTransform().Position().x, testing::AllOf(testing::Lt(0), testing::Gt(headX)));
+        for (const auto* dot : dots)
+            EXPECT_THAT(dot->GetTransform().Position().x, testing::AllOf(testing::Lt(0), testing::Gt(headX)));
     }
 }
 
 TEST_F(FlightHelpersTest, AnEffectPlayedOnceGoesBackToItsPoolAndAKeptOneStays) {
-    auto& effects = *Instantiate(*Templates::Load("managers/ParticleSystemManager")).GetComponent<ParticleSystemManager>();
+    auto& effects =
+        *Instantiate(*Templates::Load("managers/ParticleSystemManager")).GetComponent<ParticleSystemManager>();
     Transform& parent = Scene::Create("Parent").GetTransform();
     parent.SetPosition({5, 0, 0});
 
-    const Ref<ParticleSystemHandler> once = effects.PlaySystemOnce(ParticleSystemKeys::FX_COIN_PICK_UP, &parent, {1, 0, 0});
+    const Ref<ParticleSystemHandler> once =
+        effects.PlaySystemOnce(ParticleSystemKeys::FX_COIN_PICK_UP, &parent, {1, 0, 0});
     const Ref<ParticleSystemHandler> kept = effects.CreateSystem(ParticleSystemKeys::FX_COIN_PICK_UP, &parent);
     EXPECT_EQ(once->GetTransform().Position().x, 6);
     RunSeconds(0.2f);
@@ -102,7 +109,8 @@ TEST_F(FlightHelpersTest, AnEffectPlayedOnceGoesBackToItsPoolAndAKeptOneStays) {
 
     for (const std::string& path : Resources::List("effects")) {
         const std::string name = path.substr(path.rfind('/') + 1);
-        EXPECT_TRUE(!name.starts_with("FX_") || effects.CreateSystem(name, nullptr)) << name << " is not in the manager's list";
+        EXPECT_TRUE(!name.starts_with("FX_") || effects.CreateSystem(name, nullptr))
+            << name << " is not in the manager's list";
     }
 }
 

@@ -57,7 +57,8 @@ TEST_F(ReviveTest, AShieldTurnsOneFallIntoABattedRelaunch) {
     EXPECT_THAT(flings, IsEmpty()) << "it began while the lifeguard was on his way";
     EXPECT_EQ(Pose(Penguin()), "Dazed");
     EXPECT_TRUE(View().IsPointIntoCameraView(Position()));
-    EXPECT_THAT(Scene::FindAll<RevivePenguin>().at(0)->GetTransform().Position(), IsNear(Position() + Vector2(2, -2), 0.01));
+    EXPECT_THAT(Scene::FindAll<RevivePenguin>().at(0)->GetTransform().Position(),
+                IsNear(Position() + Vector2(2, -2), 0.01));
 
     AimTheBat({-240, 320});
     EXPECT_EQ(Velocity(), Vector2(0));

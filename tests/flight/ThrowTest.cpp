@@ -16,8 +16,12 @@ constexpr Vector2 Skyward{0, 1};
 class ThrowTest : public FlightTest {
 protected:
     static CharacterBear& Bear() { return *Stage().BearCharacter(); }
-    static std::vector<PenguinArrow*> BearArrows() { return Bear().GetObject().GetComponentsInChildren<PenguinArrow>(); }
-    static PenguinArrow& FlingArrow() { return dynamic_cast<SlingshotAbility&>(Penguin().CharacterAbility()).GetPenguinArrow(); }
+    static std::vector<PenguinArrow*> BearArrows() {
+        return Bear().GetObject().GetComponentsInChildren<PenguinArrow>();
+    }
+    static PenguinArrow& FlingArrow() {
+        return dynamic_cast<SlingshotAbility&>(Penguin().CharacterAbility()).GetPenguinArrow();
+    }
 };
 
 TEST_F(ThrowTest, TheBearFollowsTheSwipeAndThrowsAlongHisArrowAtAFixedSpeed) {

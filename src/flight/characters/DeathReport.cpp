@@ -7,6 +7,7 @@
 using namespace AnalyticsKeys;
 
 void ReportDeath(std::string deathType) {
-    StatisticsManager::SendAnalytics(
-        EngineAnalitics::MATCH_LOST, {{ParametersKeys::LEVEL_NM, LevelsManager::CurrentStageLevelID().Get()}, {ParametersKeys::DEATH_TYPE, std::move(deathType)}});
+    StatisticsManager::SendAnalytics(EngineAnalitics::MATCH_LOST,
+                                     {{ParametersKeys::LEVEL_NM, LevelsManager::CurrentStageLevelID().Get()},
+                                      {ParametersKeys::DEATH_TYPE, std::move(deathType)}});
 }

@@ -29,8 +29,8 @@
 #include "levels/LevelsManager.h"
 #include "levels/StageLevel.h"
 #include "meta/statistics/StatisticsManager.h"
-#include "services/analytics/AnalyticsKeys.h"
 #include "platform/vibration/VibrationType.h"
+#include "services/analytics/AnalyticsKeys.h"
 
 REGISTER(FlyingPenguinCharacter)
 
@@ -77,7 +77,8 @@ void FlyingPenguinCharacter::Initialize(Level& level) {
 
 void FlyingPenguinCharacter::OnDestroy() {
     if (!StatisticsManager::InstanceIfExist()) return;
-    StatisticsManager::SendAnalytics(EngineAnalitics::MATCH_ABILITY_USAGE, {{ParametersKeys::LEVEL_NM, stageId}, {ParametersKeys::COUNT, abilityUseCount}});
+    StatisticsManager::SendAnalytics(EngineAnalitics::MATCH_ABILITY_USAGE,
+                                     {{ParametersKeys::LEVEL_NM, stageId}, {ParametersKeys::COUNT, abilityUseCount}});
 }
 
 void FlyingPenguinCharacter::UpdateCharacter(float /*deltaTime*/) {
@@ -92,6 +93,8 @@ void FlyingPenguinCharacter::UpdateCharacter(float /*deltaTime*/) {
 
 void FlyingPenguinCharacter::FixedUpdate() {
     if (pullCarrier) penguinTargetJoint->SetTarget(pullCarrier->ToWorld(pullPoint));
+    // A moving obstacle may shove the dead penguin aside, but must not send it drifting out of the lifeguard's reach.
+    if (currentFlyingPenguinState == FlyingPenguinState::Dead) SetCharacterVelocity(Vector2(0));
 }
 
 void FlyingPenguinCharacter::LateUpdate() {
@@ -161,8 +164,9 @@ void FlyingPenguinCharacter::CharacterBear_OnCharacterLaunch(Vector2 velocity) {
     GetTransform().SetLocalRotation(FromAngle(0));
 
     const SkinType skin = CurrentSkinInfo() ? CurrentSkinInfo()->skinType : SkinType::None;
-    StatisticsManager::SendAnalytics(
-        EngineAnalitics::MATCH_START, {{ParametersKeys::MINUTES_IN_GAME, StatisticsManager::MinutesInGame()}, {ParametersKeys::CONTENT_TYPE, ToText(skin)}});
+    StatisticsManager::SendAnalytics(EngineAnalitics::MATCH_START,
+                                     {{ParametersKeys::MINUTES_IN_GAME, StatisticsManager::MinutesInGame()},
+                                      {ParametersKeys::CONTENT_TYPE, ToText(skin)}});
 }
 
 void FlyingPenguinCharacter::LaunchCharacter(Vector2 velocity) {

@@ -36,9 +36,10 @@ bool ConsumablesManager::AddToActivationList(ConsumablesType consumablesType) {
     if (!consumable || !consumable->Activate()) return false;
 
     activeConsumables.emplace_back(consumable);
-    StatisticsManager::SendAnalytics(EngineAnalitics::BOOSTER_USE, {{ParametersKeys::LEVEL_NM, LevelsManager::CurrentStageLevelID().Get()},
-                                                     {ParametersKeys::MATCH_COUNT, StatisticsManager::MatchCount()},
-                                                     {ParametersKeys::CONTENT_TYPE, ToText(consumablesType)}});
+    StatisticsManager::SendAnalytics(EngineAnalitics::BOOSTER_USE,
+                                     {{ParametersKeys::LEVEL_NM, LevelsManager::CurrentStageLevelID().Get()},
+                                      {ParametersKeys::MATCH_COUNT, StatisticsManager::MatchCount()},
+                                      {ParametersKeys::CONTENT_TYPE, ToText(consumablesType)}});
     return true;
 }
 

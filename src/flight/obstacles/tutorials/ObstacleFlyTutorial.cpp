@@ -11,8 +11,8 @@
 #include "levels/Level.h"
 #include "levels/LevelsManager.h"
 #include "meta/statistics/StatisticsManager.h"
-#include "services/analytics/AnalyticsKeys.h"
 #include "platform/vibration/VibrationType.h"
+#include "services/analytics/AnalyticsKeys.h"
 
 REGISTER(ObstacleFlyTutorial)
 
@@ -80,7 +80,8 @@ void ObstacleFlyTutorial::ShowMatch(bool isGood) {
 
 void ObstacleFlyTutorial::AbilityBase_OnAbilityUsed() {
     if (!isEntered) return;
-    StatisticsManager::SendAnalytics(EngineAnalitics::TUTORIAL_TRACE_USE, {{ParametersKeys::VALUE, isGoodAngle ? 1 : 0}});
+    StatisticsManager::SendAnalytics(EngineAnalitics::TUTORIAL_TRACE_USE,
+                                     {{ParametersKeys::VALUE, isGoodAngle ? 1 : 0}});
     if (!isGoodAngle) return;
 
     GameManager::ChangeTimeScale(1, RampTime, {}, 0, true);
