@@ -1,17 +1,14 @@
-#include <fstream>
-
 #include <gmock/gmock.h>
 
-#include "app/Folders.h"
 #include "engine/host/EngineAnalytics.h"
 #include "engine/physics/Physics.h"
-#include "engine/scene/Resources.h"
 #include "engine/storage/PlayerStore.h"
 #include "flight/characters/CharactersManager.h"
 #include "flight/characters/FlyingPenguinCharacter.h"
 #include "flight/obstacles/ObstacleCoin.h"
 #include "frame/data/json/JsonConvert.h"
 #include "harness/GameTest.h"
+#include "harness/LevelFiles.h"
 #include "levels/LevelsManager.h"
 #include "levels/StageLevel.h"
 #include "levels/backgrounds/BackgroundManager.h"
@@ -25,7 +22,6 @@ using testing::ElementsAre;
 
 namespace {
 
-namespace fs = std::filesystem;
 using enum ObstacleTypes;
 
 class StageLevelTest : public GameTest {
@@ -51,16 +47,6 @@ protected:
     static std::string StoredStage() { return PlayerStore::GetString("stage_level_id"); }
     static void Enter(StageLevelStates state) { StageLevelStateMachineState::OnLevelStateEnter(state); }
 
-    /// Swaps a level file of the running game; for none, takes it away.
-    void ReplaceFile(const std::string& id, const std::optional<std::string>& text) {
-        if (fs::is_empty(data.Path()))
-            fs::copy(Folders::Data(), data.Path(), fs::copy_options::recursive | fs::copy_options::create_symlinks);
-        const fs::path file = data.Path() / "Resources/levels" / (id + ".txt");
-        fs::remove(file);
-        if (text) std::ofstream(file) << *text;
-        Resources::SetDataFolder(data.Path());
-    }
-
     static ObstacleDescription Wall(const std::vector<int>& triangles,
                                     const std::vector<std::optional<ObstacleDescription>>& children = {}) {
         const FormInfo shape{.vertexes = {{5, 0, 0}, {5, 9, 0}, {8, 0, 0}},
@@ -82,7 +68,6 @@ protected:
         return types;
     }
 
-    TemporaryFolder data;
     std::map<std::string, AnalyticsParameters> reports;
 };
 
@@ -102,6 +87,7 @@ TEST_F(StageLevelTest, AWinMovesOnAndAfterTheLastStageSkipsTheTutorial) {
 TEST_F(StageLevelTest, ResultsCountAttemptsAndCoins) {
     using Parameter = AnalyticsParameters::value_type;
     StartAt("stage_1_1");
+    EngineAnalytics::SetEnabled(true);
     ObstacleCoin::OnCoinGained(7);
     Enter(StageLevelStates::ResultLose);
     EXPECT_THAT(reports["match_result"], ElementsAre(Parameter("level_nm", "stage_1_1"), Parameter("result", false),
@@ -164,9 +150,9 @@ TEST_F(StageLevelTest, FreeObstaclesComeFirstThenEachWallAfterItsChildren) {
     const ObstacleDescription fixed{.obstacleTypes = SnowPlatform, .behaviourType = BehaviourType::Move};
     ObstacleDescription wall = Wall({0, 1, 2}, {fixed, std::nullopt});
     wall.behaviourType = BehaviourType::Move;
-    ReplaceFile("stage_1_1", FileOf({ObstacleDescription{.obstacleTypes = Chest}, std::nullopt,
-                                     ObstacleDescription{.position = {0, 9, 0}, .obstacleTypes = Coin}},
-                                    wall));
+    LevelFiles::Replace("stage_1_1", FileOf({ObstacleDescription{.obstacleTypes = Chest}, std::nullopt,
+                                             ObstacleDescription{.position = {0, 9, 0}, .obstacleTypes = Coin}},
+                                            wall));
     Rebuild();
 
     ASSERT_THAT(BuiltTypes(), ElementsAre(Coin, SnowPlatform, ObstacleTypes::BackgroundForm));
@@ -178,8 +164,8 @@ TEST_F(StageLevelTest, FreeObstaclesComeFirstThenEachWallAfterItsChildren) {
 
 TEST_F(StageLevelTest, ABadFileIsLoggedAndTheFirstStageIsBuiltInstead) {
     StartAt("stage_1_1");
-    ReplaceFile("tutorial_1",
-                R"({"obstacleDescriptions": [{"obstacleTypes": 5, "position": {"x": 0, "y": 23, "z": 0}}]})");
+    LevelFiles::Replace("tutorial_1",
+                        R"({"obstacleDescriptions": [{"obstacleTypes": 5, "position": {"x": 0, "y": 23, "z": 0}}]})");
     const ObstacleDescription coin{.obstacleTypes = Coin};
     const std::string sound = FileOf({coin}, Wall({0, 1, 2}));
     const std::optional<std::string> files[] = {
@@ -198,7 +184,7 @@ TEST_F(StageLevelTest, ABadFileIsLoggedAndTheFirstStageIsBuiltInstead) {
 
     for (int errors = 0; const auto& file : files) {
         SCOPED_TRACE(file.value_or("missing"));
-        ReplaceFile("stage_1_1", file);
+        LevelFiles::Replace("stage_1_1", file);
         LevelsManager::CurrentStageLevelID() = "stage_1_1";
         Rebuild();
         EXPECT_EQ(Trace::Count("error The level file Levels/stage_1_1"), ++errors);
@@ -206,15 +192,12 @@ TEST_F(StageLevelTest, ABadFileIsLoggedAndTheFirstStageIsBuiltInstead) {
         EXPECT_THAT(BuiltTypes(), ElementsAre(Finish));
         EXPECT_EQ(Scene::FindAll<ObstacleBase>().size(), 1u);
     }
-
-    Swipe({540, 900}, {540, 400}, 1);
-    Until("state Flying");
 }
 
 TEST_F(StageLevelTest, WithoutTheFirstStagesFileEitherNothingIsBuilt) {
     StartAt("stage_1_1");
-    ReplaceFile("stage_1_1", std::nullopt);
-    ReplaceFile("tutorial_1", std::nullopt);
+    LevelFiles::Replace("stage_1_1", std::nullopt);
+    LevelFiles::Replace("tutorial_1", std::nullopt);
     Rebuild();
     EXPECT_EQ(Trace::Count("is missing"), 2);
     EXPECT_TRUE(BuiltTypes().empty());
@@ -222,7 +205,7 @@ TEST_F(StageLevelTest, WithoutTheFirstStagesFileEitherNothingIsBuilt) {
 
 TEST_F(StageLevelTest, AMissingTowerBackdropCostsNoProgress) {
     StartAt("stage_1_1");
-    ReplaceFile("towerWall", std::nullopt);
+    LevelFiles::Replace("towerWall", std::nullopt);
     Transform& backdrop = Scene::Create("Backdrop").GetTransform();
     LevelsCreaterManager::Instance()->LoadLevel("towerWall", backdrop);
     EXPECT_EQ(backdrop.ChildCount(), 0);

@@ -11,6 +11,16 @@
 
 REGISTER(LevelsCreaterManager)
 
+namespace {
+
+/// An obstacle would quietly keep its template's settings, and a stage built that way might be impossible to win.
+void RejectUnreadable(std::string_view record) {
+    if (!record.empty() && !JsonConvert::DeserializeObject<JsonObject>(record))
+        throw JsonError("a record is no object");
+}
+
+}  // namespace
+
 void LevelsCreaterManager::LoadLevel(std::string_view levelId, Transform& parent) {
     if (TryBuild(levelId, parent) || levelId == StageLevelsId::TOWER_WALL) return;
 
@@ -54,15 +64,17 @@ void LevelsCreaterManager::Build(std::string_view json, Transform& parent) const
 
 ObstacleBase* LevelsCreaterManager::BuildObstacle(const ObstacleDescription& description, Transform& parent,
                                                   bool withBehaviour) const {
+    const std::string behaviourInfo = withBehaviour ? description.behaviourInfo.value_or("") : "";
+    RejectUnreadable(description.additionalInfo);
+    RejectUnreadable(behaviourInfo);
+
     ObstacleBase* obstacle = CreateObstacle(description.obstacleTypes);
     if (!obstacle) return nullptr;
 
     obstacle->GetTransform().SetParentKeepLocal(&parent);
     obstacle->SetDescription(description);
-    if (withBehaviour) {
-        StuffUtility::AddBehaviourComponent(obstacle->GetObject(), description.behaviourType,
-                                            description.behaviourInfo.value_or(""));
-    }
+    if (withBehaviour)
+        StuffUtility::AddBehaviourComponent(obstacle->GetObject(), description.behaviourType, behaviourInfo);
     obstacle->Initialize();
     if (const Ref<Level> level = LevelsManager::CurrentLevel()) level->AddObstacle(*obstacle);
     return obstacle;

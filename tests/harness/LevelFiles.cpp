@@ -1,0 +1,34 @@
+#include "harness/LevelFiles.h"
+
+#include <fstream>
+
+#include "app/Folders.h"
+#include "engine/scene/Resources.h"
+#include "support/TemporaryFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void FillWithLinks(const fs::path& mirror, const fs::path& original) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(original)) {
+        const fs::path twin = mirror / entry.path().lexically_relative(original);
+        if (entry.is_directory()) {
+            fs::create_directory(twin);
+        } else {
+            fs::create_symlink(entry.path(), twin);
+        }
+    }
+}
+
+}  // namespace
+
+void LevelFiles::Replace(const std::string& id, const std::optional<std::string>& text) {
+    static const TemporaryFolder mirror;
+    if (fs::is_empty(mirror.Path())) FillWithLinks(mirror.Path(), Folders::Data());
+
+    const fs::path file = mirror.Path() / "Resources/levels" / (id + ".txt");
+    fs::remove(file);
+    if (text) std::ofstream(file) << *text;
+    Resources::SetDataFolder(mirror.Path());
+}
