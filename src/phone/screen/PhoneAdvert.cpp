@@ -11,7 +11,7 @@ constexpr Rect StatusArea{48, 1760, 340, 104};
 constexpr Rect LeaveArea{792, 1760, 240, 104};
 constexpr Rect TitleArea{60, 1470, 960, 200};
 constexpr Rect PictureArea{110, 600, 860, 860};
-constexpr Rect SloganArea{110, 400, 860, 190};
+constexpr Rect SloganArea{180, 400, 720, 190};
 constexpr Rect ClickArea{290, 230, 500, 130};
 constexpr Rect FootnoteArea{60, 70, 960, 100};
 constexpr float ProgressHeight = 16;

@@ -7,7 +7,7 @@ namespace {
 constexpr float ToastSeconds = 2;
 constexpr float ToastFadeSeconds = 0.2f;
 constexpr float ToastTextWidth = 820;
-constexpr float ToastBottom = 400;
+constexpr float ToastBottom = 660;
 constexpr float ButtonTextSize = 48;
 
 void PaintButton(Painter& painter, const PhoneButton& button, bool isPressed, float opacity) {
@@ -97,6 +97,6 @@ void PhoneScreen::PaintToast(Painter& painter) const {
     const TextStyle style{40, PhoneColors::Paper.WithAlpha(opacity)};
     const Vector2 size = Painter::Measure(toast, style, ToastTextWidth);
     const Vector2 center(Screen::Width / 2, ToastBottom + size.y / 2);
-    painter.Fill(Rect::Around(center, size + Vector2(96, 56)), PhoneColors::Ink.WithAlpha(0.92f * opacity), 44);
+    painter.Fill(Rect::Around(center, size + Vector2(96, 56)), PhoneColors::Ink.WithAlpha(opacity), 44);
     painter.Text(toast, Rect::Around(center, {ToastTextWidth, size.y}), style);
 }
