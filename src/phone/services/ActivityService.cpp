@@ -71,10 +71,13 @@ void ActivityService::ShowPopup(const String& title, const String& message, bool
     offer(labels.at(0), positive, isPositiveBold);
     if (isCancelable) content.onCancel.emplace();
 
+    // A popup with no way out has the last word: only another such takes its place.
+    const bool isDeadEnd = content.choices.empty() && !isCancelable;
+    if (deadEnd && !isDeadEnd) return;
+    if (deadEnd) deadEnd->Close();
+
     const auto popup = std::make_shared<PhoneDialog>(content);
-    // Nothing else would ever close it.
-    if (const auto earlier = popupWithoutButtons.lock()) earlier->Close();
-    if (content.choices.empty()) popupWithoutButtons = popup;
+    if (isDeadEnd) deadEnd = popup;
     screen.Open(popup);
 }
 

@@ -16,6 +16,6 @@ private:
     void LinkOpener_OnNoBrowser(const String& address);
 
     Proxy visibility;
-    std::weak_ptr<PhoneWindow> popupWithoutButtons;
+    std::shared_ptr<PhoneWindow> deadEnd;
     bool isLocationReceived = false;
 };
