@@ -12,6 +12,9 @@
 #include "frame/util/StringExtension.h"
 #include "frame/util/StuffUtility.h"
 #include "frame/util/TimeSpanExtension.h"
+#include "gui/core/GUILayoutCell.h"
+#include "gui/core/GUILayouter.h"
+#include "gui/toolkit/vx2dTextMesh.h"
 
 using namespace testing;
 
@@ -133,7 +136,22 @@ TEST(Picks, DoNotRepeatWithinTheStack) {
     EXPECT_EQ(round(), first);
 }
 
-using ObjectHelpersTest = FrameTest;
+using ObjectHelpersTest = SceneTest;
+
+TEST_F(ObjectHelpersTest, ACellTakesTheWidthOfItsTextAndPushesItsNeighbour) {
+    SceneObject& row = Spawn(R"(
+        GUILayouter: {type: Horizontal}
+        children:
+          Amount: {extends: kit/label, with: {text: "12345"}, GUILayoutCell: {sizeValue: 1}}
+          Icon: {GUILayoutCell: {sizeValue: 10}})");
+    row.GetComponent<GUILayouter>()->SetOccupiedPixels({0, 0, 1000, 50});
+    const auto cells = row.GetComponentsInChildren<GUILayoutCell>();
+    cells[0]->StartRoutine(StuffUtility::FixedCellByText(cells[0]));
+    RunFrames();
+    const float width = cells[0]->GetComponent<vx2dTextMesh>()->GetEstimatedMeshBoundsForString("12345").size.x;
+    EXPECT_GT(width, 50);
+    EXPECT_NEAR(cells[1]->ReceivedRect().x, width, 1);
+}
 
 TEST_F(ObjectHelpersTest, LookUpsStopWhereTheySay) {
     SceneObject& root = Spawn(R"(
