@@ -154,6 +154,7 @@ void LeaderboardScrollView::StepScroll(float t) {
 }
 
 void LeaderboardScrollView::FinishScroll() {
+    StepScroll(1);  // A scroll of no length has made no progress, and a moving row must still get its rank.
     if (userCell) {
         ParticleSystemManager::Instance()->PlaySystemOnce(ParticleSystemKeys::FX_LEADER_BOARD_CELL_SHINE,
                                                           &userCell->GetTransform());

@@ -105,7 +105,7 @@ void UniversalScreen::GUIScreen_OnScreenShow(GUIScreen& screen) {
         default: return;
     }
 
-    touchField->SetEnabled(false);
+    touchField->GetObject().SetActive(false);  // Its collider too, which would take the touches of the screen below.
     SetVisible({ingameCoinsControl}, true);
     HideMenuButtons();
     HideSwipeToLaunch();
@@ -117,7 +117,7 @@ void UniversalScreen::GUIScreenManager_OnActiveScreenHide(GUIScreenType type) {
     // The gift screen may only be making way for the roulette that it has won.
     if (!wasOverTheMenu || DailyGiftScreen::isRouletteReward) return;
 
-    touchField->SetEnabled(true);
+    touchField->GetObject().SetActive(true);
     GUIManager::InputEnable(this);
     ShowSwipeToLaunch();
     menuScreenElements->Show();
@@ -158,7 +158,7 @@ void UniversalScreen::EnterMainMenu() {
     const bool hasButtons = StatisticsManager::IsSecondTutorialPhaseComplete();
     ShowSwipeToLaunch();
     if (!hasButtons) HideAllButtonsImmediately();
-    touchField->SetEnabled(true);
+    touchField->GetObject().SetActive(true);
     AdvertisingManager::ShowBanner();
     settingButtonSprite->SetSprite(settingSpriteName);
     if (hasButtons) ShowMenuButtons();

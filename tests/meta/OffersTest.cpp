@@ -1,0 +1,146 @@
+#include "frame/app/GameManager.h"
+#include "gui/core/GUIManager.h"
+#include "meta/MenuTest.h"
+#include "meta/offers/FreeChestProposal.h"
+#include "meta/offers/GUIProposalTab.h"
+#include "meta/offers/ProposalsManager.h"
+#include "meta/offers/X2CoinsProposal.h"
+
+namespace {
+
+class OffersTest : public MenuTest {
+protected:
+    static ProposalsManager& Offers() { return *ProposalsManager::Instance(); }
+    static MenuProposalType Tab() {
+        const MenuProposalBase* offer = Offers().ActiveMenuProposal();
+        return offer ? offer->ProposalType() : MenuProposalType::None;
+    }
+    /// Far enough for the free chest, with the offers that would come before it resting.
+    static void UnlockChest() {
+        PlayerStore::SetInt("level_complete_count", 3);
+        CustomPlayerPrefs::SetDateTime("menu_proposal_DailyGift", DateTime::Now());
+        ProposalsManager::LastFoolishPopupDate() = DateTime::Now().AddDays(1);
+    }
+};
+
+TEST_F(OffersTest, PaysForTimeAwayUpToADayAndEndsThePeriod) {
+    EnterMenu();
+    for (const auto& [seconds, coins] :
+         {std::pair{1, 20.0f}, {43'200, 510.0f}, {86'400, 1010.0f}, {900'000, 1010.0f}}) {
+        ProposalsManager::SetLastRewardDate(GameManager::CurrentDateTime().AddSeconds(-seconds));
+        ProposalsManager::SetLastRewardDate(GameManager::CurrentDateTime());
+        EXPECT_EQ(ProposalsManager::GetOfflineReward(), coins) << seconds;
+        EXPECT_FALSE(Offers().IsOfflineRewardAvailable());
+    }
+}
+
+TEST_F(OffersTest, AnAbsenceBehindAnotherPopupIsPaidOnce) {
+    ProposalsManager::LastOfflineRewardDate() = DateTime::Now().AddSeconds(-60);
+    PlayerStore::SetInt("level_complete_count", 3);
+    StatisticsManager::IsOneMoreChestActive() = true;
+    Until("popup show SubscriptionFoolish");
+    Wait(1);
+    LeaveFor(60);
+    LeaveFor(60);
+    GUIManager::ActivePopup()->Hide();
+    Tap("Collect");
+    Until("popup show SecondChest");
+    Tap("Close");
+    Wait(2);
+
+    EXPECT_EQ(Trace::Count("popup show MoneyOffline"), 1);
+    EXPECT_EQ(StatisticsManager::Coins(), 20);
+}
+
+TEST_F(OffersTest, AnAbsenceWhileTheOfflinePopupIsOpenIsNotLost) {
+    EnterMenu();
+    LeaveFor(60);
+    Until("popup show MoneyOffline");
+    LeaveFor(43'200);
+    Tap("Collect");
+    Until("popup show MoneyOffline");
+    Tap("Collect");
+    Until("popup hide MoneyOffline");
+
+    EXPECT_EQ(StatisticsManager::Coins(), 20 + 510);
+}
+
+TEST_F(OffersTest, TheSubscriptionIsOfferedOnceAnHourAndNeverToAFormerMember) {
+    EnterMenu();
+    EXPECT_EQ(Offers().GetDiamondshipPopup(), PopupType::None);
+    StatisticsManager::LevelCompleteCount() = 3;
+    ProposalsManager::LastFoolishPopupDate() = GameManager::CurrentDateTime();
+    Skip(59 * 60);
+    EXPECT_EQ(Offers().GetDiamondshipPopup(), PopupType::None);
+    Skip(60);
+    EXPECT_EQ(Offers().GetDiamondshipPopup(), PopupType::SubscriptionFoolish);
+    PlayerStore::SetInt("is_subscription_active_once", 1);
+    EXPECT_EQ(Offers().GetDiamondshipPopup(), PopupType::None);
+}
+
+TEST_F(OffersTest, TheTabStaysEmptyAndQuietWhileEverythingIsLocked) {
+    static int rebuilds = 0;
+    ProposalsManager::OnUpdateProposal.Add([] { ++rebuilds; });
+    EnterMenu();
+    EXPECT_EQ(Tab(), MenuProposalType::None);
+    EXPECT_EQ(rebuilds, 0);
+}
+
+TEST_F(OffersTest, TheCountdownHandsTheTabToTheChestWhenTheClockSaysSo) {
+    UnlockChest();
+    CustomPlayerPrefs::SetDateTime("menu_proposal_FreeChest", DateTime::Now().AddSeconds(10 - 1800));
+    FreeChestProposal::AppearTime() = DateTime::Now().AddSeconds(10);
+    EnterMenu();
+    EXPECT_EQ(Tab(), MenuProposalType::FreeChestWait);
+
+    Skip(-5);  // The frames get ahead of the clock.
+    ASSERT_TRUE(RunUntil([] { return Tab() != MenuProposalType::FreeChestWait; }));
+    ASSERT_EQ(Tab(), MenuProposalType::FreeChest);
+
+    Offers().ActiveMenuProposal()->DisappearProposal();
+    EXPECT_EQ(Tab(), MenuProposalType::FreeChestWait);
+    EXPECT_EQ(FreeChestProposal::AppearTime().Get(), GameManager::CurrentDateTime().AddMinutes(30));
+    EXPECT_TRUE(StatisticsManager::IsOneMoreChestActive());
+}
+
+TEST_F(OffersTest, DoubleCoinsIsAtRestByTheTimeItReportsItsEnd) {
+    EnterMenu();
+    static auto& offer =
+        Spawn<X2CoinsProposal>("X2CoinsProposal: {appearProposalMinutes: 0.05, proposalMinutesTime: 10}");
+    static std::optional<bool> wasAvailable;
+    MenuProposalBase::OnDisappearProposal.Add([] { wasAvailable = offer.IsProposalAvailable(); });
+    offer.AppearProposal();
+    EXPECT_FLOAT_EQ(offer.ProposalTimer()->LeftTime(), 3);
+    Wait(3.2);
+    EXPECT_EQ(wasAvailable, false);
+    EXPECT_EQ(offer.ProposalTimer(), nullptr);
+
+    const DateTime endedWhileClosed = GameManager::CurrentDateTime().AddHours(-1);
+    X2CoinsProposal::AppearTime() = endedWhileClosed;
+    offer.IntializeProposal();
+    EXPECT_EQ(offer.LastProposalTime(), endedWhileClosed);
+    EXPECT_EQ(X2CoinsProposal::AppearTime().Get(), DateTime::MinValue());
+}
+
+TEST_F(OffersTest, TheMultiplierFollowsTheHighestStepReached) {
+    EnterMenu();
+    const auto& offers = Spawn<ProposalsManager>(
+        "ProposalsManager: {moneyFlyingPopupMultiplierInfos: [[X2, 0, 2], [X8, 4, 8], [X6, 2, 6]]}");
+    for (const auto& [denied, multiplier] : {std::pair{0, 4}, {3, 6}, {5, 8}, {6, 4}}) {
+        ProposalsManager::FlyingCoinsMultiplierDeniedCount() = denied;
+        EXPECT_EQ(offers.CalculateMoneyPopupMultiplierType(PopupType::MoneyFlying), multiplier) << denied;
+    }
+    EXPECT_EQ(offers.CalculateMoneyPopupMultiplierType(PopupType::DoubleCoins), 2);
+}
+
+TEST_F(OffersTest, ATabDressesAsItsOffer) {
+    UnlockChest();
+    EnterMenu();
+    auto& tab = Spawn<GUIProposalTab>("extends: meta/proposal_tab");
+    tab.Initialize(Offers().ActiveMenuProposal());
+    tab.Initialize(nullptr);
+    EXPECT_EQ(tab.GetProposalInfo().proposalType, MenuProposalType::FreeChest);
+    EXPECT_TRUE(tab.GetObject().FindDescendant("Chest")->IsActiveSelf());
+}
+
+}  // namespace
