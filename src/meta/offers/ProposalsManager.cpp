@@ -87,6 +87,9 @@ void ProposalsManager::ShowQueuePopup() {
             return GUIManager::ShowPopup(type, false, nullptr, [reward = GetOfflineReward()](GUIPopup& popup) {
                 dynamic_cast<MoneyPopup&>(popup).Initialize(reward, MoneyPopupType::None);
             });
+        case PopupType::SubscriptionReward:
+            // A queue that was refilled while this popup was open lists it again, and it always pays at least a day.
+            return IsSubscribeRewardAvailable() ? GUIManager::ShowPopup(type) : ShowQueuePopup();
         case PopupType::SubscriptionFoolish:
             return GUIManager::ShowPopup(type, false, [] { LastFoolishPopupDate() = GameManager::CurrentDateTime(); });
         default: return GUIManager::ShowPopup(type);

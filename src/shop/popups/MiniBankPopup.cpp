@@ -76,11 +76,10 @@ void MiniBankPopup::ShowVipPrices() {
 
 Routine MiniBankPopup::RevealVipPrices() {
     GUIManager::InputDisable(this);
-    // In real time: the bank also opens over a frozen match, and input must come back there too.
-    co_await RealSeconds(RevealDelay);
+    co_await Seconds(RevealDelay);
     for (const auto& row : miniBankItems) {
         row->PlayVipAnimation(false);
-        co_await RealSeconds(RevealInterval);
+        co_await Seconds(RevealInterval);
     }
     IsVipActive = true;
     GUIManager::InputEnable(this);

@@ -1,0 +1,173 @@
+#include "engine/host/UserSettings.h"
+#include "frame/app/GameManager.h"
+#include "gui/core/GUIManager.h"
+#include "gui/toolkit/vx2dUIItem.h"
+#include "shop/ShopTest.h"
+#include "shop/popups/DoubleCoinsPopup.h"
+#include "shop/popups/MoneyPopup.h"
+#include "shop/popups/RevivePopup.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+class AwardTest : public ShopTest {
+protected:
+    void Offer(PopupType type, float coins) {
+        GUIManager::ShowPopup(type, false, nullptr, [=](GUIPopup& popup) {
+            dynamic_cast<MoneyPopup&>(popup).Initialize(coins, MoneyPopupType::Win);
+        });
+        Wait(1);
+    }
+
+    /// Past the input lock, as a second finger might.
+    static void ForceClick(std::string_view button) {
+        GUIManager::ActivePopup()->GetObject().FindDescendant(button)->GetComponent<vx2dUIItem>()->SimulateClick();
+    }
+};
+
+TEST_F(AwardTest, OnlyAPlayIsWorthTheMinimumAndFractionsAreDropped) {
+    for (const auto& [type, coins, paid] : {std::tuple(PopupType::MoneyFlying, 0.0f, 10),
+                                            {PopupType::MoneyFlying, 12.7f, 12},
+                                            {PopupType::MoneyOffline, 3.0f, 3}}) {
+        const int before = Coins();
+        Offer(type, coins);
+        Tap("Collect");
+        Until("popup hide");
+        EXPECT_EQ(Coins() - before, paid);
+    }
+}
+
+TEST_F(AwardTest, PaysOnceHoweverOftenItIsPressed) {
+    Offer(PopupType::MoneyFlying, 50);
+    for (const char* button : {"Collect", "Collect", "Multiply"}) ForceClick(button);
+    Wait(6);
+    EXPECT_EQ(Coins(), 50);
+}
+
+TEST_F(AwardTest, AWatchedVideoPaysEvenIfThePopupHasGone) {
+    Offer(PopupType::MoneyFlying, 12.7f);
+    Tap("Multiply");
+    GUIManager::ClearPopups();
+    Until("popup hide MoneyFlying");
+    EXPECT_EQ(Coins(), 0);
+    Wait(6);
+    EXPECT_EQ(Coins(), 4 * 12);
+}
+
+TEST_F(AwardTest, AMissingVideoLeavesThePlainAwardAndASkippedOneForfeitsIt) {
+    UserSettings::Set("phone.video", "unavailable"s);
+    Offer(PopupType::MoneyFlying, 50);
+    Tap("Multiply");
+    Until("popup show NoVideo");
+    Tap("Ok");
+    Tap("Collect");
+    Until("popup hide MoneyFlying");
+    EXPECT_EQ(Coins(), 50);
+
+    UserSettings::Set("phone.video", "ready"s);
+    Offer(PopupType::MoneyFlying, 50);
+    Tap("Multiply");
+    Tap("Skip");
+    Until("popup hide MoneyFlying");
+    EXPECT_EQ(Coins(), 50);
+    EXPECT_EQ(Parameter("video_skip", "placement"), AnalyticsValue("X4"s));
+}
+
+TEST_F(AwardTest, ABeginnerMultipliesWithoutAVideo) {
+    PlayerStore::SetInt("is_third_tutorial_phase_complete", 0);
+    PlayerStore::SetInt("is_second_tutorial_phase_complete", 0);
+    Offer(PopupType::MoneyFlying, 50);
+    Tap("Multiply");
+    EXPECT_EQ(Coins(), 200);
+}
+
+class ReviveOfferTest : public ShopTest {
+protected:
+    void Offer() {
+        RevivePopup::OnReviveResult.Add(&listener, [this](bool isRevived) { results.push_back(isRevived); });
+        GUIManager::ShowPopup(PopupType::Revive);
+    }
+
+    void ExpectEnding(bool isRevived) {
+        Until("popup hide Revive");
+        Wait(5);
+        EXPECT_EQ(results, std::vector{isRevived});
+        EXPECT_EQ(StatisticsManager::TotalRievivesCount().Get(), isRevived ? 1 : 0);
+        EXPECT_EQ(Trace::Count("analytics save_me_skip"), isRevived ? 0 : 1);
+        EXPECT_FALSE(GameManager::IsGamePaused());
+    }
+
+    Object listener;
+    std::vector<bool> results;
+};
+
+TEST_F(ReviveOfferTest, RunsOut) {
+    Offer();
+    ExpectEnding(false);
+}
+
+TEST_F(ReviveOfferTest, WaitsBehindTheNoVideoMessageAndMayBeTriedAgain) {
+    UserSettings::Set("phone.video", "unavailable"s);
+    Offer();
+    Tap("Revive");
+    Until("analytics save_me_try");
+    Wait(10);
+    UserSettings::Set("phone.video", "ready"s);
+    Tap("Ok");
+    Tap("Revive");
+    ExpectEnding(true);
+}
+
+TEST_F(ReviveOfferTest, ASkippedVideoDeclines) {
+    Offer();
+    Tap("Revive");
+    Tap("Skip");
+    ExpectEnding(false);
+}
+
+TEST_F(ReviveOfferTest, WaitsWhileAMemberFetchesCoinsFromTheBank) {
+    BuyInStore("diamondweek");
+    Offer();
+    Tap("Revive");
+    Until("popup show MiniBank");
+
+    // A message that closes over the bank must not set the countdown going underneath.
+    GUIManager::ShowPopup(PopupType::NoInternet, true);
+    Tap("Ok");
+    Wait(10);
+    EXPECT_TRUE(results.empty());
+
+    Tap("$0.99");
+    Tap("Buy");
+    Until("popup hide MiniBank");
+    Tap("Revive");
+    ExpectEnding(true);
+    EXPECT_EQ(Coins(), 2200 - 500);
+}
+
+TEST_F(ShopTest, TheSkinsPopupOpensOnTheFirstSkinWhenTheStoredOneIsUnknown) {
+    PlayerStore::SetInt("choosing_skin_type", 99);
+    Tap("Skins");
+    Tap("Choose");
+    Until("popup hide Skins");
+    EXPECT_EQ(StatisticsManager::ChoosingSkinType().Get(), SkinType::Default);
+}
+
+TEST_F(ShopTest, TheDoubleCoinsOfferSellsTheCataloguesItemWhileItLasts) {
+    const auto offer = [](float seconds) {
+        GUIManager::ShowPopup(PopupType::DoubleCoins, false, nullptr,
+                              [=](GUIPopup& popup) { dynamic_cast<DoubleCoinsPopup&>(popup).Initialize(seconds); });
+    };
+    offer(2);
+    Until("popup hide DoubleCoins", 3);
+
+    offer(3727);
+    UntilShown("01:02:05");
+    Tap("$3.99");
+    Tap("Buy");
+    Until("popup hide DoubleCoins");
+    EXPECT_TRUE(ShopManager::FindItem("double_coins")->IsBought());
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#include "platform/store/QvStoreManager.h"
+#include "shop/ShopTest.h"
+
+namespace {
+
+using enum QvTransactionState;
+using namespace std::string_literals;
+
+std::string Product(std::string_view id) {
+    return ShopManager::FindItem(id)->BundleProductID();
+}
+
+void StoreAnswers(std::string_view id, QvTransactionState state,
+                  QvPurchaseValidationState validation = QvPurchaseValidationState::Valid) {
+    PurchaseCallbackInfo info;
+    info.productID = Product(id);
+    info.transactionState = state;
+    info.validationState = validation;
+    QvStoreManager::OnPurchaseSuccessful(info);
+}
+
+TEST_F(ShopTest, WhatCannotBeBoughtIsRefusedOnceAndCostsNothing) {
+    StatisticsManager::AddCoins(499);
+    using enum CurrencyType;
+    for (const auto& [id, currency] : {std::pair("no_such_item", Coins),
+                                       {"save_me", None},
+                                       {"save_me", Roulette},
+                                       {"save_me", Free},
+                                       {"save_me", Real},
+                                       {"save_me", Coins},
+                                       {"noads", Coins}}) {
+        const Answers answers = Buy(id, currency);
+        ASSERT_EQ(answers->size(), 1u) << id;
+        EXPECT_FALSE(answers->front()) << id;
+    }
+    EXPECT_EQ(ShopTest::Coins(), 499);
+}
+
+TEST_F(ShopTest, TheExactPriceBuysAndIsReported) {
+    StatisticsManager::AddCoins(2000);
+    EXPECT_TRUE(Buy("skin_shaggy", CurrencyType::Coins)->at(0)->IsSuccessful());
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_TRUE(CustomPlayerPrefs::GetBool("org.floefling.game.iap.skin_shaggy", false));
+    EXPECT_EQ(Parameter("spend_ingame_currency", "currency_amount"), AnalyticsValue(2000));
+    EXPECT_EQ(Parameter("spend_ingame_currency", "content_class"), AnalyticsValue("Penguin"s));
+
+    ShopManager::FindItem("skin_shaggy")->SetIsBought(false);
+    EXPECT_TRUE(ShopManager::FindItem("skin_shaggy")->IsBought());
+}
+
+TEST_F(ShopTest, TheStoreSellsEveryRealMoneyItemOfTheCatalogue) {
+    EXPECT_EQ(Trace::Count("answer product"), 13);
+    for (const std::string& line : Trace::Lines()) {
+        if (line.starts_with("answer product")) {
+            EXPECT_TRUE(line.ends_with("true)")) << line;
+        }
+    }
+}
+
+TEST_F(ShopTest, EachAnswerOfTheStoreReachesOnlyThoseWhoAskedForThatProduct) {
+    const Answers first = Buy("coins_handful", CurrencyType::Real);
+    const Answers again = Buy("coins_handful", CurrencyType::Real);
+    const Answers other = Buy("coins_stack", CurrencyType::Real);
+    EXPECT_EQ(Trace::Count("QvStoreManagerPurchaseProduct"), 2);
+
+    StoreAnswers("noads", Restored);
+    EXPECT_TRUE(ShopManager::CachedNoAds()->IsBought());
+    QvStoreManager::OnPurchaseFailed(Product("coins_stack"), "");
+    EXPECT_TRUE(first->empty());
+
+    StoreAnswers("coins_handful", Purchased);
+    QvStoreManager::OnPurchaseFailed(Product("coins_handful"), "");
+    for (const auto& [answers, state] : {std::pair(first, Purchased), {again, Purchased}, {other, Failed}}) {
+        ASSERT_EQ(answers->size(), 1u);
+        EXPECT_EQ(answers->front()->transactionState, state);
+    }
+    EXPECT_EQ(Coins(), 2200);
+}
+
+TEST_F(ShopTest, AFailedOrForgedPurchaseGrantsAndCountsNothing) {
+    using enum QvPurchaseValidationState;
+    for (const auto& [state, validation] : {std::pair(Failed, Valid), {Purchased, Invalid}}) {
+        const Answers answers = Buy("coins_chest", CurrencyType::Real);
+        StoreAnswers("coins_chest", state, validation);
+        ASSERT_EQ(answers->size(), 1u);
+        EXPECT_FALSE(answers->front()->IsSuccessful());
+    }
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(StatisticsManager::TotalPurchaseCount(), 0);
+}
+
+TEST_F(ShopTest, OnlyPaidPurchasesAreCountedAndOnlyTheFirstThreeAnnounced) {
+    StoreAnswers("diamondweek", Purchased);  // A trial.
+    StoreAnswers("noads", Restored);
+    StoreAnswers("noads", RePurchased);
+    EXPECT_EQ(StatisticsManager::TotalPurchaseCount(), 0);
+
+    StoreAnswers("diamondmonth", Purchased);
+    EXPECT_EQ(Trace::Count("analytics transaction"), 0);
+    for (const char* pack : {"coins_handful", "coins_stack", "coins_case"}) StoreAnswers(pack, Purchased);
+
+    EXPECT_EQ(Trace::Count("analytics transaction"), 3);
+    EXPECT_EQ(Trace::Count("analytics purchase_"), 3);
+    EXPECT_EQ(Parameter("purchase_first", "product_id"), AnalyticsValue("diamondmonth"s));
+    EXPECT_EQ(Parameter("purchase_third", "product_id"), AnalyticsValue("coins_stack"s));
+    EXPECT_EQ(StatisticsManager::TotalPurchaseCount(), 4);
+    EXPECT_EQ(StatisticsManager::TotalSpendBucks(), 15 + 2 + 5 + 10);
+}
+
+}  // namespace

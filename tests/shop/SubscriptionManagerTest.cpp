@@ -1,0 +1,97 @@
+#include "engine/host/UserSettings.h"
+#include "gui/core/GUIManager.h"
+#include "meta/offers/ProposalsManager.h"
+#include "shop/ShopTest.h"
+#include "shop/subscription/SubscriptionManager.h"
+
+namespace {
+
+class MembershipTest : public ShopTest {
+protected:
+    void SkipHours(double hours) { Skip(hours * 3600); }
+
+    void EndMembership() {
+        UserSettings::Set("phone.subscription", std::string("expire"));
+        Frame();
+    }
+
+    static int DaysDue() { return SubscriptionManager::SubscriptionRewardCount(); }
+
+    static int Claim() {
+        const int days = DaysDue();
+        SubscriptionManager::ClaimReward();
+        return days;
+    }
+};
+
+TEST_F(MembershipTest, EveryDayIsPaidOnceAcrossRenewals) {
+    EXPECT_EQ(DaysDue(), 0);
+    BuyInStore("diamondweek");
+    EXPECT_EQ(SubscriptionManager::ActiveSubscription(), "diamondweek");
+
+    SkipHours(3 * 24 + 5);
+    EXPECT_EQ(DaysDue(), 4);
+    EXPECT_EQ(Claim(), 4) << "Counting must not use up the day of the purchase";
+    EXPECT_EQ(DaysDue(), 0);
+
+    SkipHours(18.9);
+    EXPECT_EQ(DaysDue(), 0);
+    SkipHours(0.2);
+    EXPECT_EQ(Claim(), 1);
+
+    SkipHours(5 * 24);
+    EXPECT_EQ(Claim(), 5);
+    EXPECT_EQ(DaysDue(), 0);
+}
+
+TEST_F(MembershipTest, NothingIsDueDuringABreakAndAReturnStartsAfresh) {
+    BuyInStore("diamondweek");
+    Claim();
+    SkipHours(50);
+    EndMembership();
+    SkipHours(100);
+    EXPECT_FALSE(SubscriptionManager::IsSubscriptionActive());
+    EXPECT_EQ(Claim(), 0);
+
+    SkipHours(100);
+    BuyInStore("diamondmonth");
+    SkipHours(30);
+    EXPECT_EQ(Claim(), 2);
+    EXPECT_EQ(DaysDue(), 0);
+}
+
+TEST_F(MembershipTest, TurningTheClockBackRevivesNothing) {
+    BuyInStore("diamondweek");
+    SkipHours(24);
+    EndMembership();
+    StatisticsManager::LastRealUtcDate() = DateTime::UtcNow().AddHours(1);
+    SkipHours(-12);
+    EXPECT_FALSE(SubscriptionManager::IsSubscriptionActive());
+}
+
+TEST_F(MembershipTest, ADayThatFallsDueWhileTheRewardIsOpenIsPaidToo) {
+    BuyInStore("diamondweek");
+    GUIManager::ShowPopup(PopupType::SubscriptionReward);
+    UntilShown("Club reward");
+    SkipHours(25);
+    Tap("Claim");
+    EXPECT_EQ(Coins(), 2000);
+    EXPECT_EQ(DaysDue(), 0);
+}
+
+TEST_F(MembershipTest, OffersThatChangeBehindTheRewardDoNotBringItBack) {
+    BuyInStore("diamondweek");
+    GUIManager::ShowPopup(PopupType::SubscriptionReward);
+    ProposalsManager::Instance()->UpdateProposals();
+    Tap("Claim");
+    Wait(3);
+    EXPECT_EQ(Trace::Count("popup show SubscriptionReward"), 1);
+}
+
+TEST_F(MembershipTest, AnalyticsLearnsOfANewPlanWithinThreeMinutes) {
+    EXPECT_EQ(Trace::Count(R"("diamond_membership_type", "simple")"), 1);
+    BuyInStore("diamondyear");
+    Until(R"("diamond_membership_type", "year")", 181);
+}
+
+}  // namespace
