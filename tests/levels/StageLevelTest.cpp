@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/storage/PlayerStore.h"
 #include "flight/characters/CharactersManager.h"
+#include "flight/characters/CollisionObjectInfo.h"
 #include "flight/characters/FlyingPenguinCharacter.h"
 #include "flight/obstacles/ObstacleCoin.h"
 #include "frame/data/json/JsonConvert.h"
@@ -160,6 +161,32 @@ TEST_F(StageLevelTest, FreeObstaclesComeFirstThenEachWallAfterItsChildren) {
     EXPECT_TRUE(built[1]->GetTransform().IsBelow(built[2]->GetTransform()));
     EXPECT_EQ(built[1]->ObstacleBehaviour(), nullptr);
     EXPECT_NE(built[2]->ObstacleBehaviour(), nullptr);
+}
+
+TEST_F(StageLevelTest, AWallAnswersAHitButNotATouch) {
+    StartAt("stage_1_1");
+    LevelFiles::Replace("stage_1_1", FileOf({}, Wall({0, 1, 2})));
+    Rebuild();
+    FlyingPenguinCharacter& penguin = *Stage().GetFlyingPenguinCharacter();
+    const auto soundsAfter = [&](float speed) {
+        penguin.SetCharacterVelocity({speed, 0});
+        Stage().Obstacles().at(0)->EnterCollision(&penguin, {.position = {5, 4, 0}, .normal = {-1, 0, 0}});
+        return Trace::Count("sound wall");
+    };
+    EXPECT_EQ(soundsAfter(1.2f), 0);
+    EXPECT_EQ(soundsAfter(1.3f), 1);
+}
+
+TEST_F(StageLevelTest, AStoryAfterTheWinLeadsOnToTheTower) {
+    StartAt("stage_1_1");
+    Animator& graph = *Stage().GetComponent<Animator>();
+    graph.SetInteger("StoryType", static_cast<int>(StoryType::Final));
+    graph.SetBool("LevelComplete", true);
+    graph.SetTrigger("CatchPenguin");
+    Until("state Aiming");
+    graph.SetTrigger("Flying");
+    Until("state FinalStory");
+    Until("state TowerScreen");
 }
 
 TEST_F(StageLevelTest, ABadFileIsLoggedAndTheFirstStageIsBuiltInstead) {
