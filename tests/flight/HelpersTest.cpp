@@ -4,6 +4,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Templates.h"
 #include "flight/aiming/PenguinArrow.h"
+#include "flight/aiming/ThrowPointer.h"
 #include "flight/aiming/ThrowPointerElement.h"
 #include "flight/aiming/TrajectoryChecker.h"
 #include "flight/animation/AnimatorHandler.h"
@@ -82,6 +83,23 @@ TEST_F(FlightHelpersTest, AnArrowShowsDotsInProportionToItsLength) {
         for (const auto* dot : dots)
             EXPECT_THAT(dot->GetTransform().Position().x, testing::AllOf(testing::Lt(0), testing::Gt(headX)));
     }
+}
+
+TEST_F(FlightHelpersTest, AThrowPointerStreamsItsDotsUpToTheFillLevel) {
+    Define("ThrowPointerElement: {}", "dot");
+    const SceneObject& object = Spawn(R"(
+ThrowPointer: {pointerElementTemplate: /dot, maxElementsCount: 4, distanceBetweenElements: 1, moveSpeed: 60,
+               elementDistance: {min: 0, max: 3.5}, elementScale: {min: 1, max: 8}, elementsParentTransform: .})");
+    ThrowPointer& pointer = *object.GetComponent<ThrowPointer>();
+    pointer.Create(false);
+    RunFrames();
+    pointer.UpdatePointer(0.5f);
+
+    std::vector<std::tuple<bool, int, int>> dots;
+    for (const Transform* dot : object.GetTransform().Children()) {
+        dots.emplace_back(dot->GetObject().IsActiveSelf(), RoundToInt(dot->LocalPosition().y), RoundToInt(dot->LocalScale().x));
+    }
+    EXPECT_THAT(dots, ElementsAre(std::tuple(true, 1, 6), std::tuple(true, 2, 4), std::tuple(false, 3, 2), std::tuple(false, 0, 8)));
 }
 
 TEST_F(FlightHelpersTest, AnEffectPlayedOnceGoesBackToItsPoolAndAKeptOneStays) {

@@ -1,3 +1,7 @@
+#include "assets/Yaml.h"
+#include "engine/scene/Templates.h"
+#include "flight/effects/ParticleSystemHandler.h"
+#include "flight/obstacles/ObstacleWater.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "flight/FlightTest.h"
 #include "flight/announcers/AnnouncerText.h"
@@ -107,6 +111,17 @@ TEST_F(ObstaclesTest, ATrampolineShootsAtItsPointWithItsPowerFromEveryPart) {
     }
 }
 
+TEST_F(ObstaclesTest, AMovingTrampolineShootsJustAsHard) {
+    for (const Vector2 distance : {Vector2(3, 0), Vector2(0, 3), Vector2(0, -3)}) {
+        const auto trampoline = Add(Moving(Trampoline, {0, 15}, distance, 1, Json(TrampolineInfo{22, {0, 8, 0}})));
+        Shoot({0.5f, 17.5f}, {0, -12});
+        ASSERT_TRUE(RunUntilHit(Trampoline));
+        Wait(0.05);
+        EXPECT_NEAR(Velocity().y, 22, 1.5) << distance.x << ", " << distance.y;
+        Destroy(trampoline->GetObject());
+    }
+}
+
 TEST_F(ObstaclesTest, AStickyWallCarriesThePenguinUntilAHeavierFling) {
     const auto wall = Add(Moving(StickyWall, {3, 15}, {-2, 3}, 2, Json(ObstacleStickyWallInfo{{100, 400}})));
     Shoot({1, 15}, {20, 3});
@@ -205,6 +220,22 @@ TEST_F(ObstaclesTest, ACageAndAnAnnouncerLetThePenguinThroughAndWorkOnce) {
     Wait(4.2);
     EXPECT_FALSE(cage);
     EXPECT_EQ(hits[Cage], 1);
+}
+
+TEST_F(ObstaclesTest, WaterSplashesAndItsWakeFollowsThePenguinUntilItLeaves) {
+    const SceneObject& pool = Instantiate(Templates::Define("pool", ParseYaml(R"(
+position: [0, 15]
+BoxCollider2D: {size: [11, 4], isTrigger: true}
+ObstacleWater: {particleCollisionTransform: .})")));
+    Shoot({-3, 13}, {6, 12});
+    Until("sound splash", 0.1);
+    pool.GetComponent<ObstacleWater>()->PlayWaterSplash(Penguin());
+    Wait(0.2);
+    const auto* wake = pool.GetComponentInChildren<ParticleSystemHandler>();
+    ASSERT_NE(wake, nullptr);
+    EXPECT_NEAR(wake->GetTransform().Position().x, Position().x, 0.01);
+    Wait(0.4);
+    EXPECT_EQ(pool.GetComponentInChildren<ParticleSystemHandler>(), nullptr);
 }
 
 TEST_F(ObstaclesTest, TheLessonStopsTimeUntilAFlingMatchesItsArrow) {

@@ -1,5 +1,9 @@
 #include "engine/animation/SkeletonAnimation.h"
 #include "flight/FlightTest.h"
+#include "assets/Yaml.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Templates.h"
+#include "flight/characters/RescuedPenguin.h"
 #include "flight/characters/RevivePenguin.h"
 #include "flight/consumables/ConsumableObject.h"
 #include "flight/obstacles/ObstacleSpikes.h"
@@ -107,6 +111,26 @@ TEST_F(ReviveTest, APenguinThatFallsWhileImmortalDiesOnlyOnce) {
     Penguin().ProcessCharacterDeath(false);
     Penguin().ProcessCharacterDeath(true);
     EXPECT_EQ(deaths, 1);
+}
+
+TEST_F(ReviveTest, ARescuedPenguinDropsOntoTheFlyingOneAndFallsOnAfterOneAnimation) {
+    StartHigh(false);
+    Penguin().SetIsFreezePenguinPosition(true);
+    auto& rescued = *Instantiate(Templates::Define("rescued", ParseYaml(R"(
+position: [0, 60, -10]
+SkeletonAnimation: {skeleton: penguin, animation: held, loop: true}
+AnimatorHandler: {skeletonAnimation: .}
+RescuedPenguin: {characterAnimatorHandler: .})"))).GetComponent<RescuedPenguin>();
+    rescued.Initialize(Stage());
+    FrameLoop::OnFrameEnd.Add(&rescued, [&] { rescued.UpdateCharacter(Time::Delta()); });
+
+    Wait(0.25);
+    EXPECT_EQ(rescued.PenguinState(), RescuedPenguinState::FlyDown);
+    Wait(0.25);
+    EXPECT_EQ(rescued.PenguinState(), RescuedPenguinState::Collision);
+    EXPECT_THAT(rescued.GetTransform().Position(), IsNear(Position(), 0.01));
+    Wait(4);
+    EXPECT_THAT(rescued.GetTransform().Position(), IsNear(Position() - Vector2(0, 20), 0.01));
 }
 
 TEST_F(ReviveTest, AReleaseHeldAtADeathDoesNotSteerTheNextRevive) {

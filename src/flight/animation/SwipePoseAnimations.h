@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "audio/AudioKeys.h"
 #include "engine/animation/AnimationClip.h"
 #include "flight/animation/CustomStateMachineBehaviour.h"
 
@@ -13,7 +14,7 @@ class SwipePoseAnimations : public CustomStateMachineBehaviour {
 protected:
     enum Track { BodyTrack = 1, ArmsTrack, FaceTrack, ShakeTrack };
 
-    static constexpr const char* SwingSound = "swings_3";
+    static constexpr std::string_view SwingSound = AudioKeys::InGame::Bear::SWINGS_3;
 
     void CustomOnStateEnter(AnimatorHandler& handler, const AnimatorStateInfo& state) override;
     void CustomOnStateUpdate(AnimatorHandler& handler, const AnimatorStateInfo& state) override;

@@ -204,10 +204,10 @@ void CharacterBear::LaunchCharacter() {
     const Vector2 launchVelocity = Rotated(Up, throwAngle) * throwPower;
 
     GameManager::PlayVibration(VibrationType::Peek);
-    AudioManager::PlayAudioWithKey("whoosh_swish_small");
+    AudioManager::PlayAudioWithKey(AudioKeys::InGame::Bear::WHOOSH_SWISH_SMALL);
     CachedAnimatorHandler().SetFloat(BearKeys::THROW_ANGLE_FLOAT, throwAngle);
-    AudioManager::StopAudioWithKey("pushing", 0);
-    AudioManager::PlayAudioWithKey("throw");
+    AudioManager::StopAudioWithKey(AudioKeys::InGame::Bear::PUSHING, 0);
+    AudioManager::PlayAudioWithKey(AudioKeys::InGame::Bear::THROW);
 
     throwPointer->GetObject().SetActive(false);
     if (tutorialPointer) tutorialPointer->GetObject().SetActive(false);

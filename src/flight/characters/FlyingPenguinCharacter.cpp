@@ -41,6 +41,7 @@ namespace {
 
 constexpr float IMMORTAL_TIME = 2;
 constexpr int UpdatesPerBlink = 4;
+constexpr float RestingSpeed = 0.05f;  // Below it the direction is only the solver's noise.
 constexpr float CatchDelay = 0.2f;
 constexpr int OrderAboveTutorialFade = 31;
 
@@ -103,8 +104,9 @@ void FlyingPenguinCharacter::LateUpdate() {
 }
 
 void FlyingPenguinCharacter::UpdateRotation() {
-    const Vector2 heading = Normalized(CharacterVelocity());
-    if (heading != Vector2(0)) rotationTransform->SetRotation(FromAngle(std::atan2(-heading.x, heading.y) * RadToDeg));
+    const Vector2 velocity = CharacterVelocity();
+    if (glm::length(velocity) < RestingSpeed) return;
+    rotationTransform->SetRotation(FromAngle(std::atan2(-velocity.x, velocity.y) * RadToDeg));
 }
 
 void FlyingPenguinCharacter::UpdateFlyDown() {
@@ -134,8 +136,8 @@ void FlyingPenguinCharacter::PrepareToCatch(Callback<> callback) {
 
 void FlyingPenguinCharacter::JumpIntoPaws() {
     CachedAnimatorHandler().SetTrigger(PenguinKeys::CATCH_BY_BEAR_TRIGGER);
-    AudioManager::PlayAudioWithKey("penguin_emo_1");
-    AudioManager::PlayAudioWithKey("water_slap_3");
+    AudioManager::PlayAudioWithKey(AudioKeys::InGame::Penguin::PENGUIN_EMO_1);
+    AudioManager::PlayAudioWithKey(AudioKeys::InGame::Penguin::WATER_SLAP_3);
 
     catchTargetTransform = CachedLevel().BearCharacter()->RotatePenguinTransform();
     TransformExtension::SetGlobalPositionZ(GetTransform(), SceneObjectsSortingOrders::FLYING_PENGUIN_SORTING_ORDER);
@@ -214,8 +216,8 @@ void FlyingPenguinCharacter::AbilityLaunch(Vector2 velocity) {
     ParticleSystemManager::Instance()->PlaySystemAt(ParticleSystemKeys::FX_PENGUIN_ABILITY, GetTransform().Parent(),
                                                     GetTransform().Position());
     GameManager::PlayVibration(VibrationType::ImpactMedium);
-    AudioManager::PlayAudioWithKey("claim_coins");
-    if (Random::Value() < penguinSoundAbilityCount) AudioManager::Instance()->PlayPenguinAudio("ability_phrase");
+    AudioManager::PlayAudioWithKey(AudioKeys::InGame::Penguin::CLAIM_COINS);
+    if (Random::Value() < penguinSoundAbilityCount) AudioManager::Instance()->PlayPenguinAudio(AudioKeys::InGame::Penguin::ABILITY_PHRASE);
 }
 
 void FlyingPenguinCharacter::MakeImmortal(float immortalityTime) {

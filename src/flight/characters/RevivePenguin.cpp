@@ -48,7 +48,7 @@ void RevivePenguin::Appear() {
     GetTransform().SetPosition(
         {penguin.x + DISTANCE_BETWEEN_REVIVE_AND_MAIN_CHARACTER, penguin.y - REVIVE_PENGUIN_SPAWN_POSITION, 0});
     currentState = RevivePenguinState::Jumping;
-    AudioManager::PlayAudioWithKey("ping_save2");
+    AudioManager::PlayAudioWithKey(AudioKeys::InGame::Objects::PING_SAVE2);
 
     slowmoTimer = Timer(jumpTime - timeBeforeHit);
     slowmoTimer.Start([this] {
@@ -85,7 +85,7 @@ void RevivePenguin::SkeletonAnimation_OnEvent(const TrackEntry&, const Animation
     if (event.name != hitEventName) return;
     ParticleSystemManager::Instance()->PlaySystemOnce(ParticleSystemKeys::FX_BAT_STRIKE, &GetTransform());
     GameManager::ChangeTimeScale(1, targetTimeAfterHit, {}, 0, true);
-    AudioManager::PlayAudioWithKey("bat_punch_2");
+    AudioManager::PlayAudioWithKey(AudioKeys::InGame::Objects::BAT_PUNCH_2);
     OnHitCharacter();
     GameManager::PlayVibration(VibrationType::Standard);
 }

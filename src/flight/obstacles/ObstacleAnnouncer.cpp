@@ -7,7 +7,7 @@ REGISTER(ObstacleAnnouncer)
 
 void ObstacleAnnouncer::ProcessCollision(FlyingPenguinCharacter* character, const CollisionObjectInfo& collisionInfo) {
     ObstacleBase::ProcessCollision(character, collisionInfo);
-    AudioManager::PlayAudioWithKey("new_league");
+    AudioManager::PlayAudioWithKey(AudioKeys::UI::NEW_LEAGUE);
     OnNeedAnnouncerPlay(announcerType);
     Destroy(GetObject());
 }

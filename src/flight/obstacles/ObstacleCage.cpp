@@ -26,8 +26,8 @@ void ObstacleCage::ProcessCollision(FlyingPenguinCharacter* character, const Col
     cageCollider->SetEnabled(false);
     flyTimer = Timer(flyTime);
     flyTimer.Start([this] { Destroy(GetObject()); });
-    AudioManager::PlayAudioWithKey("gull_2");
-    AudioManager::PlayAudioWithKey("cage_break");
+    AudioManager::PlayAudioWithKey(AudioKeys::InGame::Objects::GULL_2);
+    AudioManager::PlayAudioWithKey(AudioKeys::InGame::Objects::CAGE_BREAK);
 }
 
 void ObstacleCage::PlayParticle(const CollisionObjectInfo&) {

@@ -26,7 +26,7 @@ void ObstacleFinish::ProcessCollision(FlyingPenguinCharacter* character, const C
     character->ProcessCharacterLevelComplet(particleCollisionTransform->Position() -
                                             Vector3(0, penguinPositionOffset, 0));
     OnFinishLevel();
-    AudioManager::PlayAudioWithKey("Amazing");
+    AudioManager::PlayAudioWithKey(AudioKeys::UI::AMAZING);
     GameManager::PlayVibration(VibrationType::NotificationError);
 
     changeLevelTimer = Timer(changeLevelTime);

@@ -24,5 +24,5 @@ void ObstacleSnowPlatform::ProcessCollision(FlyingPenguinCharacter* character,
 }
 
 void ObstacleSnowPlatform::PlayPenguinAudio() {
-    AudioManager::PlayAudioWithKey("ice_break");
+    AudioManager::PlayAudioWithKey(AudioKeys::InGame::Penguin::ICE_BREAK);
 }

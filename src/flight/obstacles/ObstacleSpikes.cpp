@@ -17,7 +17,7 @@ void ObstacleSpikes::Initialize() {
 
 void ObstacleSpikes::ProcessCollision(FlyingPenguinCharacter* character, const CollisionObjectInfo& collisionInfo) {
     ObstacleBase::ProcessCollision(character, collisionInfo);
-    AudioManager::PlayAudioWithKey("pricked");
+    AudioManager::PlayAudioWithKey(AudioKeys::InGame::Objects::PRICKED);
     if (!character) return;
     character->ProcessCharacterDeath(false);
     ReportDeath(EnumName(obstacleType));

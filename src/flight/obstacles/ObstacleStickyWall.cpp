@@ -48,7 +48,7 @@ void ObstacleStickyWall::ProcessCollision(FlyingPenguinCharacter* character, con
         character->MoveToPoint(collisionInfo.position, HoldingForce, &GetTransform());
         character->SetIsFreezePenguinPosition(true);
     }
-    AudioManager::PlayAudioWithKey("sticky_wall");
+    AudioManager::PlayAudioWithKey(AudioKeys::InGame::Penguin::STICKY_WALL);
     GameManager::PlayVibration(VibrationType::Peek);
     ParticleSystemManager::Instance()->PlaySystemAt(ParticleSystemKeys::FX_SLIME_SPLASH, &GetTransform(),
                                                     collisionInfo.position,

@@ -25,7 +25,7 @@ void ObstacleTrampoline::Initialize() {
 
 void ObstacleTrampoline::ProcessCollision(FlyingPenguinCharacter* character, const CollisionObjectInfo& collisionInfo) {
     ObstacleBase::ProcessCollision(character, collisionInfo);
-    AudioManager::PlayAudioWithKey("trampoline");
+    AudioManager::PlayAudioWithKey(AudioKeys::InGame::Objects::TRAMPOLINE);
     GameManager::PlayVibration(VibrationType::Peek);
     if (!character) return;
 

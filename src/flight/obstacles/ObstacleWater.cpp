@@ -16,7 +16,7 @@ void ObstacleWater::Update() {
 }
 
 void ObstacleWater::PlayPenguinAudio() {
-    AudioManager::PlayAudioWithKey("splash");
+    AudioManager::PlayAudioWithKey(AudioKeys::InGame::Penguin::SPLASH);
 }
 
 void ObstacleWater::PlayWaterSplash(const FlyingPenguinCharacter& character) {

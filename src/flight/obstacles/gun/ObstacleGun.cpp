@@ -43,7 +43,7 @@ void ObstacleGun::StartTimer() {
 
 void ObstacleGun::GunAnimation_State_Event(const TrackEntry&, const AnimationEvent& event) {
     if (event.name != shotEventName) return;
-    if (IsWithinEarshot()) AudioManager::PlayAudioWithKey("cannon");
+    if (IsWithinEarshot()) AudioManager::PlayAudioWithKey(AudioKeys::InGame::Objects::CANNON);
     if (!shootParticleName.empty())
         ParticleSystemManager::Instance()->PlaySystemOnce(shootParticleName, gunCoreTransform.Get());
 
