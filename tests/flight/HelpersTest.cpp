@@ -97,9 +97,11 @@ ThrowPointer: {pointerElementTemplate: /dot, maxElementsCount: 4, distanceBetwee
 
     std::vector<std::tuple<bool, int, int>> dots;
     for (const Transform* dot : object.GetTransform().Children()) {
-        dots.emplace_back(dot->GetObject().IsActiveSelf(), RoundToInt(dot->LocalPosition().y), RoundToInt(dot->LocalScale().x));
+        dots.emplace_back(dot->GetObject().IsActiveSelf(), RoundToInt(dot->LocalPosition().y),
+                          RoundToInt(dot->LocalScale().x));
     }
-    EXPECT_THAT(dots, ElementsAre(std::tuple(true, 1, 6), std::tuple(true, 2, 4), std::tuple(false, 3, 2), std::tuple(false, 0, 8)));
+    EXPECT_THAT(dots, ElementsAre(std::tuple(true, 1, 6), std::tuple(true, 2, 4), std::tuple(false, 3, 2),
+                                  std::tuple(false, 0, 8)));
 }
 
 TEST_F(FlightHelpersTest, AnEffectPlayedOnceGoesBackToItsPoolAndAKeptOneStays) {

@@ -1,15 +1,15 @@
 #include "assets/Yaml.h"
-#include "engine/scene/Templates.h"
-#include "flight/effects/ParticleSystemHandler.h"
-#include "flight/obstacles/ObstacleWater.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/scene/Templates.h"
 #include "flight/FlightTest.h"
 #include "flight/announcers/AnnouncerText.h"
 #include "flight/announcers/MicroAnnouncer.h"
+#include "flight/effects/ParticleSystemHandler.h"
 #include "flight/obstacles/ObstacleAnnouncer.h"
 #include "flight/obstacles/ObstacleSpikes.h"
 #include "flight/obstacles/ObstacleStickyWall.h"
 #include "flight/obstacles/ObstacleTrampoline.h"
+#include "flight/obstacles/ObstacleWater.h"
 #include "flight/obstacles/decorations/ObstacleDecorationSliced.h"
 #include "flight/obstacles/gun/Cannonball.h"
 #include "flight/obstacles/gun/ObstacleGun.h"
@@ -112,7 +112,7 @@ TEST_F(ObstaclesTest, ATrampolineShootsAtItsPointWithItsPowerFromEveryPart) {
 }
 
 TEST_F(ObstaclesTest, AMovingTrampolineShootsJustAsHard) {
-    for (const Vector2 distance : {Vector2(3, 0), Vector2(0, 3), Vector2(0, -3)}) {
+    for (const Vector2& distance : {Vector2(3, 0), Vector2(0, 3), Vector2(0, -3)}) {
         const auto trampoline = Add(Moving(Trampoline, {0, 15}, distance, 1, Json(TrampolineInfo{22, {0, 8, 0}})));
         Shoot({0.5f, 17.5f}, {0, -12});
         ASSERT_TRUE(RunUntilHit(Trampoline));

@@ -1,8 +1,8 @@
-#include "engine/animation/SkeletonAnimation.h"
-#include "flight/FlightTest.h"
 #include "assets/Yaml.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Templates.h"
+#include "flight/FlightTest.h"
 #include "flight/characters/RescuedPenguin.h"
 #include "flight/characters/RevivePenguin.h"
 #include "flight/consumables/ConsumableObject.h"
@@ -120,7 +120,8 @@ TEST_F(ReviveTest, ARescuedPenguinDropsOntoTheFlyingOneAndFallsOnAfterOneAnimati
 position: [0, 60, -10]
 SkeletonAnimation: {skeleton: penguin, animation: held, loop: true}
 AnimatorHandler: {skeletonAnimation: .}
-RescuedPenguin: {characterAnimatorHandler: .})"))).GetComponent<RescuedPenguin>();
+RescuedPenguin: {characterAnimatorHandler: .})")))
+                         .GetComponent<RescuedPenguin>();
     rescued.Initialize(Stage());
     FrameLoop::OnFrameEnd.Add(&rescued, [&] { rescued.UpdateCharacter(Time::Delta()); });
 

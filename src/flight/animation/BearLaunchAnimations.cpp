@@ -45,7 +45,8 @@ void BearLaunchAnimations::CharacterBear_OnSwipeChanged(float bodyFill, float ar
 }
 
 void BearLaunchAnimations::PlayEffort() {
-    AudioManager::PlayAudioWithKey(isNeedShake ? AudioKeys::InGame::Penguin::PENGUIN_EMO_3 : AudioKeys::InGame::Penguin::PENGUIN_EMO_2);
+    AudioManager::PlayAudioWithKey(isNeedShake ? AudioKeys::InGame::Penguin::PENGUIN_EMO_3
+                                               : AudioKeys::InGame::Penguin::PENGUIN_EMO_2);
     if (isNeedShake) AudioManager::PlayAudioWithKey(AudioKeys::InGame::Bear::PUSHING);
     audioTimer.Start();
 }

@@ -217,7 +217,8 @@ void FlyingPenguinCharacter::AbilityLaunch(Vector2 velocity) {
                                                     GetTransform().Position());
     GameManager::PlayVibration(VibrationType::ImpactMedium);
     AudioManager::PlayAudioWithKey(AudioKeys::InGame::Penguin::CLAIM_COINS);
-    if (Random::Value() < penguinSoundAbilityCount) AudioManager::Instance()->PlayPenguinAudio(AudioKeys::InGame::Penguin::ABILITY_PHRASE);
+    if (Random::Value() < penguinSoundAbilityCount)
+        AudioManager::Instance()->PlayPenguinAudio(AudioKeys::InGame::Penguin::ABILITY_PHRASE);
 }
 
 void FlyingPenguinCharacter::MakeImmortal(float immortalityTime) {
