@@ -1,0 +1,3 @@
+#include "levels/tower/TowerCloud.h"
+
+REGISTER(TowerCloud)
