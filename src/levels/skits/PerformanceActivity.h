@@ -6,10 +6,36 @@
 #include "levels/match/StageLevelStates.h"
 
 /// A member's role in its skit. Its look is the PerformanceMemberType.
-enum class PerformanceMembertype { None = 0, MemberFirst = 2, MemberSecond, ThrowigSnowball, IsBusy, SoloDancer, Icicle };
+enum class PerformanceMembertype {
+    None = 0,
+    MemberFirst = 2,
+    MemberSecond,
+    ThrowigSnowball,
+    IsBusy,
+    SoloDancer,
+    Icicle
+};
 ENUM(PerformanceMembertype, None, MemberFirst, MemberSecond, ThrowigSnowball, IsBusy, SoloDancer, Icicle)
 
-enum class PerformanceActivityType { None, Fight, FightWithEnd, Evaluate, HighFive, SnowBall, GoToIdle, FotcedGoToIdle, TongueAction, PrepareToThrow, HeadFreeze, Dance, PI, CH, FO, DP, Icicle };
+enum class PerformanceActivityType {
+    None,
+    Fight,
+    FightWithEnd,
+    Evaluate,
+    HighFive,
+    SnowBall,
+    GoToIdle,
+    FotcedGoToIdle,
+    TongueAction,
+    PrepareToThrow,
+    HeadFreeze,
+    Dance,
+    PI,
+    CH,
+    FO,
+    DP,
+    Icicle
+};
 ENUM(PerformanceActivityType, None, Fight, FightWithEnd, Evaluate, HighFive, SnowBall, GoToIdle, FotcedGoToIdle,
      TongueAction, PrepareToThrow, HeadFreeze, Dance, PI, CH, FO, DP, Icicle)
 

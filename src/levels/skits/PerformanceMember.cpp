@@ -81,7 +81,8 @@ void PerformanceMember::ResetAnimation() {
 
 void PerformanceMember::Reflect() {
     GetTransform().SetLocalScale(GetTransform().LocalScale() * Vector3(-1, 1, 1));
-    GetTransform().SetLocalPosition((IsRefected() ? leftHidePosition : rightHidePosition) * GUIManager::RetinaMultiplier());
+    GetTransform().SetLocalPosition((IsRefected() ? leftHidePosition : rightHidePosition) *
+                                    GUIManager::RetinaMultiplier());
 }
 
 void PerformanceMember::PlayEffects(std::string_view eventName) const {
@@ -105,11 +106,13 @@ void PerformanceMember::AnimatorHandler_SkeletonAnimation_State_Event(const Trac
     PlayEffects(event.name);
     PlayAudioByEvent(event.name);
     if (event.name != sneezeEventName) return;
-    ParticleSystemManager::Instance()->PlaySystemOnce(ParticleSystemKeys::FX_PENGUIN_SNEEZE, sneezeEffectTransform.Get());
+    ParticleSystemManager::Instance()->PlaySystemOnce(ParticleSystemKeys::FX_PENGUIN_SNEEZE,
+                                                      sneezeEffectTransform.Get());
     GameManager::PlayVibration(VibrationType::ImpactLight);
 }
 
-void PerformanceMember::PerformanceScene_OnOutOfSceneActivity(const PerformanceActivityStatesInfo& activity, bool isRightSide) {
+void PerformanceMember::PerformanceScene_OnOutOfSceneActivity(const PerformanceActivityStatesInfo& activity,
+                                                              bool isRightSide) {
     if (activity.memberType != memberType) return;
     if (IsRefected() != isRightSide) Reflect();
     MakeActivity(activity.activityType);

@@ -33,7 +33,8 @@ struct AudioInfo {
 class PerformanceMember final : public Component, public IPerformanceMember {
 public:
     /// `initializeKey` names the graph's bool that lets it start; without one that is "IsInitialized".
-    void InitializeMemder(PerformanceMembertype type, Vector3 position, const std::optional<std::string>& initializeKey);
+    void InitializeMemder(PerformanceMembertype type, Vector3 position,
+                          const std::optional<std::string>& initializeKey);
     void Reinitialize();
 
     /// Answers that member's acts for two from now on.
@@ -53,7 +54,9 @@ public:
 
     void PlayEffects(std::string_view eventName) const;
     void PlayAudioByEvent(std::string_view eventName) const { PlayAudio(&AudioInfo::eventName, eventName); }
-    void PlayAudioByAnimation(std::string_view animationName) const { PlayAudio(&AudioInfo::animationName, animationName); }
+    void PlayAudioByAnimation(std::string_view animationName) const {
+        PlayAudio(&AudioInfo::animationName, animationName);
+    }
 
     /// Its look.
     PerformanceMemberType GetPerformanceMemberType() const { return performanceMemberType; }

@@ -34,7 +34,8 @@ void PerformanceScene::InitializeScene() {
 
 void PerformanceScene::InitializeMemders() {
     for (const PerformanceMemberInfo& info : performanceMembersInfo) {
-        PerformanceMember& member = Instantiate(*info.memberTemplate, info.position, FromEuler(info.rotation), &GetTransform());
+        PerformanceMember& member =
+            Instantiate(*info.memberTemplate, info.position, FromEuler(info.rotation), &GetTransform());
         performanceMembers.emplace_back(member);
         member.InitializeMemder(info.type, info.position, info.initializeKey);
     }
@@ -71,7 +72,8 @@ void PerformanceScene::CreateSceneActivity() {
     MakeMemberActivity(availableSingleActivities, false);
 }
 
-void PerformanceScene::MakeMemberActivity(const std::vector<PerformanceActivityStatesInfo>& availableActivities, bool isPair) {
+void PerformanceScene::MakeMemberActivity(const std::vector<PerformanceActivityStatesInfo>& availableActivities,
+                                          bool isPair) {
     for (const Ref<PerformanceMember>& member : performanceMembers) {
         if (member->IsInPair() != isPair) continue;
         std::vector<PerformanceActivityStatesInfo> candidates = availableActivities;
@@ -85,7 +87,8 @@ void PerformanceScene::MakeMemberActivity(const std::vector<PerformanceActivityS
 
 void PerformanceScene::MakeMemberActivity(const PerformanceActivityStatesInfo& activity, bool isPair) {
     for (const Ref<PerformanceMember>& member : performanceMembers) {
-        if (member->IsInPair() == isPair && member->MemberType() == activity.memberType) member->MakeActivity(activity.activityType);
+        if (member->IsInPair() == isPair && member->MemberType() == activity.memberType)
+            member->MakeActivity(activity.activityType);
     }
 }
 

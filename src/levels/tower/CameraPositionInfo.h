@@ -7,7 +7,8 @@ struct CameraPositionInfo {
     float borderYPosition = 0;  ///< The camera's local y at which the band begins.
     Color cameraColor;
     Ref<Transform> currentTowerTransform;
-    /// The cloud is at the bottom place up to the middle one's height, and at the top place above. Either may be missing.
+    /// The cloud is at the bottom place up to the middle one's height, and at the top place above. Either may be
+    /// missing.
     Ref<Transform> bottomCloudsTransform;
     Ref<Transform> middleCloudsTransform;
     Ref<Transform> topCloudsTransform;

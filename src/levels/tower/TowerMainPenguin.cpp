@@ -26,7 +26,8 @@ void TowerMainPenguin::OnEnable() {
     Listen(skeletonAnimation->OnEvent, &TowerMainPenguin::SkeletonAnimation_OnEvent);
 }
 
-void TowerMainPenguin::FallDown(Vector3 targetPosition, Vector3 startFallPosition, Callback<> callback, bool isImmedeatly) {
+void TowerMainPenguin::FallDown(Vector3 targetPosition, Vector3 startFallPosition, Callback<> callback,
+                                bool isImmedeatly) {
     if (isImmedeatly) {
         GetTransform().SetPosition(targetPosition);
         callback();
@@ -45,7 +46,8 @@ void TowerMainPenguin::FallDown(Vector3 targetPosition, Vector3 startFallPositio
 
 void TowerMainPenguin::Update() {
     if (currentState != TowerMainPenguinState::FallDown) return;
-    const float y = LerpUnclamped(startPosition.y, endPosition.y, fallDownCurve.Evaluate(currentFallDownDuration / fallDuration));
+    const float y =
+        LerpUnclamped(startPosition.y, endPosition.y, fallDownCurve.Evaluate(currentFallDownDuration / fallDuration));
     currentFallDownDuration += Time::Delta();
     GetTransform().SetPosition({GetTransform().Position().x, y, 0});
     if (std::abs(y - endPosition.y) > TouchDownDistance) return;

@@ -194,7 +194,8 @@ void TowerScreen::PenguinLandedCallback() {
     CurrentPositionInfo().isTarget = true;
     OnPenguinLanded();
     isPenguinLanded = true;
-    Scheduler::Instance()->CallMethodWithDelay(this, [] { ShowAward(); }, AwardDelay);
+    Scheduler::Instance()->CallMethodWithDelay(
+        this, [] { ShowAward(); }, AwardDelay);
 }
 
 void TowerScreen::Update() {
@@ -216,7 +217,8 @@ void TowerScreen::LateUpdate() {
 void TowerScreen::UpdateSway() {
     const float tilt = Input::Acceleration().x * sensetivityCoeff;
     const float fillRotate = InverseLerp(-1 / sensetivityCoeff, 1 / sensetivityCoeff, tilt);
-    if (std::abs(sway - fillRotate) > SwayDeadZone) sway = SmoothDamp(sway, fillRotate, swayVelocity, rotateTime, Time::Delta());
+    if (std::abs(sway - fillRotate) > SwayDeadZone)
+        sway = SmoothDamp(sway, fillRotate, swayVelocity, rotateTime, Time::Delta());
 }
 
 Transform& TowerScreen::CameraTransform() const {
@@ -232,7 +234,8 @@ float TowerScreen::CameraHorizontalExtent() const {
 }
 
 Rect TowerScreen::CameraRect() const {
-    Rect view = Rect::Around(CameraTransform().Position(), 2.0f * Vector2(CameraHorizontalExtent(), CameraVerticalExtent()));
+    Rect view =
+        Rect::Around(CameraTransform().Position(), 2.0f * Vector2(CameraHorizontalExtent(), CameraVerticalExtent()));
     view.height += 5;
     return view;
 }

@@ -92,7 +92,7 @@ private:
     float sensetivityCoeff = 1;
     float rotateTime = 0;
     Ref<Camera> towerCamera;
-    float cameraVelocity = 0;  ///< World units for each pixel of a swipe.
+    float cameraVelocity = 0;                             ///< World units for each pixel of a swipe.
     std::vector<CameraPositionInfo> cameraPositionInfos;  ///< As many as anchors, ascending.
     Curve scrollCurve;                                    ///< Must end at 1.
     float delayBeforeScroll = 0;
@@ -120,5 +120,6 @@ private:
 
     COMPONENT(TowerScreen, GUIScreen, world, tower, towerTransforms, additionPenguinCount, penguinWomanTransform,
               towerMainPenguin, sensetivityCoeff, rotateTime, towerCamera, cameraVelocity, cameraPositionInfos,
-              scrollCurve, delayBeforeScroll, towerCloud, locationCount, isUseDebug, currentStageIndex, totalStagesCount)
+              scrollCurve, delayBeforeScroll, towerCloud, locationCount, isUseDebug, currentStageIndex,
+              totalStagesCount)
 };

@@ -65,8 +65,9 @@ void TowerSegment::AddStage(float additionFill, int penguinCount, Callback<bool>
 
 std::vector<TowerSegment::BoneInfo> TowerSegment::GetStageBonesInfos() const {
     std::vector<BoneInfo> infos;
-    for (const BoneFollower* follower : towerAnimation->GetObject().GetComponentsInChildren<BoneFollower>(Search::All)) {
-        if (!Text::ToLower(follower->BoneName()).starts_with("stage_")) continue;
+    for (const BoneFollower* follower :
+         towerAnimation->GetObject().GetComponentsInChildren<BoneFollower>(Search::All)) {
+        if (!Lowered(follower->BoneName()).starts_with("stage_")) continue;
         const int bone = towerAnimation->Data()->FindBone(follower->BoneName()).value();
         infos.push_back({towerAnimation->BonePlacement(bone).at, follower->GetTransform()});
     }
@@ -87,7 +88,8 @@ const TowerSegment::BoneInfo& TowerSegment::GetTargetBoneInfo() const {
 
 void TowerSegment::TrajectoryAnimation_OnTowerPenguinAdded() {
     SetCurrentFill(currentFill + additionFillPerPenguin);
-    ParticleSystemManager::Instance()->PlaySystemAt(ParticleSystemKeys::FX_TOWER_TOP_COLLISION, nullptr, CurrentTopPosition());
+    ParticleSystemManager::Instance()->PlaySystemAt(ParticleSystemKeys::FX_TOWER_TOP_COLLISION, nullptr,
+                                                    CurrentTopPosition());
     towerTrajectory->GetTransform().SetPosition(CurrentTopPosition());
     if (++arrivePenguinsCount != totalPenguinCount) return;
 

@@ -20,7 +20,8 @@ constexpr float LaunchInterval = 0.1f;
 void TowerTrajectory::CreateTrajectories(int penguinsCount) {
     availableTypes = towerTrajectoryTypes;
     for (int i = 0; i < penguinsCount; ++i) {
-        Scheduler::Instance()->CallMethodWithDelay(this, &TowerTrajectory::Launch, static_cast<float>(i) * LaunchInterval);
+        Scheduler::Instance()->CallMethodWithDelay(this, &TowerTrajectory::Launch,
+                                                   static_cast<float>(i) * LaunchInterval);
     }
 }
 

@@ -23,6 +23,7 @@ void TrajectoryAnimation::Initialize(TowerTrajectoryType type) {
 }
 
 void TrajectoryAnimation::SkeletonAnimation_OnComplete() {
-    if (auto* penguin = boneTransform->GetObject().GetComponentInChildren<TowerFlyPenguin>()) Destroy(penguin->GetObject());
+    if (auto* penguin = boneTransform->GetObject().GetComponentInChildren<TowerFlyPenguin>())
+        Destroy(penguin->GetObject());
     OnTowerPenguinAdded();
 }
