@@ -1,0 +1,166 @@
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "gui/core/GUIManager.h"
+#include "harness/MenuGameTest.h"
+#include "levels/LevelsManager.h"
+#include "levels/tower/TowerMainPenguin.h"
+#include "levels/tower/TowerScreen.h"
+#include "levels/tower/TowerSegment.h"
+#include "levels/tower/TowerTrajectory.h"
+
+namespace {
+
+constexpr int Stages = 44;
+constexpr float StageFill = 1.0f / 11;
+constexpr float SpillOver = 0.061f;
+
+class TowerTest : public MenuGameTest {
+protected:
+    TowerTest() { TowerScreen::IsFirstTimeShow() = false; }
+
+    /// With the store as it is just after that many wins.
+    void Open(int won) {
+        EnterMenu();
+        LevelsManager::CurrentStageLevelID() = LevelsManager::StageLevelsInfos().at(won < Stages ? won : 3).levelID;
+        LevelsManager::IsGameComplete() = won >= Stages;
+        GUIManager::ShowScreen(GUIScreenType::Tower);
+        Until("screen show Tower");
+    }
+    void UntilAward() { Until("popup show MoneyFlying", 10); }
+    void CollectAward() {
+        UntilAward();
+        Tap("Collect");
+        Until("popup hide MoneyFlying");
+        Wait(1);
+    }
+    /// Positive goes up the tower.
+    void Scroll(int swipes) {
+        const float reach = swipes > 0 ? 400 : -400;
+        for (int i = 0; i < std::abs(swipes); ++i) Swipe({540, 1000 + reach}, {540, 1000 - reach}, 0.1);
+    }
+
+    template <class T>
+    static T& Part() {
+        return *GUIManager::ActiveScreen()->GetObject().GetComponentInChildren<T>(Search::All);
+    }
+    static Vector2 PlaceOf(std::string_view name) {
+        return GUIManager::ActiveScreen()->GetObject().FindDescendant(name)->GetTransform().Position();
+    }
+    static std::string LocationOf(std::string_view name) {
+        const SceneObject* object = GUIManager::ActiveScreen()->GetObject().FindDescendant(name);
+        return object->GetTransform().Parent()->Parent()->GetObject().Name();
+    }
+    static float HeroOffTop() { return glm::distance(PlaceOf("Hero"), Vector2(Part<TowerSegment>().CurrentTopPosition())); }
+};
+
+struct Visit {
+    int won;
+    const char* location;
+    float fill;
+    const char* sweetheart;
+
+    friend std::ostream& operator<<(std::ostream& out, const Visit& visit) { return out << visit.won; }
+};
+
+class TowerVisitTest : public TowerTest, public testing::WithParamInterface<Visit> {};
+
+TEST_P(TowerVisitTest, GrowsByOneStageAndEndsWithTheHeroInViewOnTop) {
+    const Visit& visit = GetParam();
+    Open(visit.won);
+    Wait(2);
+    EXPECT_FALSE(IsInputFree());
+    UntilAward();
+
+    EXPECT_EQ(LocationOf("Segment"), visit.location);
+    EXPECT_EQ(LocationOf("Sweetheart"), visit.sweetheart);
+    EXPECT_NEAR(Part<TowerSegment>().CurrentFill(), visit.fill, 0.002);
+    EXPECT_LT(HeroOffTop(), 0.1);
+    EXPECT_LT(glm::distance(PlaceOf("Hero"), PlaceOf("Camera")), 4);
+    EXPECT_EQ(Trace::Count("sound wm_drop"), 5);
+    EXPECT_EQ(TowerScreen::IsFirstTimeGameComplete().Get(), visit.won == Stages);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wins, TowerVisitTest,
+                         testing::Values(Visit{1, "Snow", StageFill, "Dawn"}, Visit{10, "Snow", 10 * StageFill, "Dawn"},
+                                         Visit{11, "Dawn", SpillOver, "Sunset"}, Visit{12, "Dawn", StageFill, "Sunset"},
+                                         Visit{33, "Night", SpillOver, "Space"}, Visit{44, "Night", 1, "Space"}));
+
+TEST_F(TowerTest, TheFirstVisitScrollsDownFromTheSweetheartBeforeAnyoneFlies) {
+    TowerScreen::IsFirstTimeShow() = true;
+    Open(1);
+    Wait(1);
+    EXPECT_GT(PlaceOf("Camera").y, PlaceOf("Sweetheart").y);
+    EXPECT_TRUE(TowerScreen::IsFirstTimeShow());
+
+    Until("sound wm_drop");
+    EXPECT_NEAR(PlaceOf("Camera").y, Part<TowerSegment>().CurrentTopPosition().y, 0.1);
+    EXPECT_FALSE(TowerScreen::IsFirstTimeShow());
+}
+
+TEST_F(TowerTest, AFinishedTowerIsShownFullWithTheHeroAlreadyOnIt) {
+    TowerScreen::IsFirstTimeGameComplete() = true;
+    Open(Stages);
+    Until("popup show MoneyFlying", 1);
+
+    EXPECT_EQ(LocationOf("Segment"), "Night");
+    EXPECT_FLOAT_EQ(Part<TowerSegment>().CurrentFill(), 0.99f);
+    EXPECT_TRUE(Part<TowerMainPenguin>().IsActiveAndEnabled());
+    EXPECT_LT(HeroOffTop(), 0.1);
+    EXPECT_EQ(Trace::Count("sound wm_drop"), 0);
+    Tap("Collect");
+}
+
+TEST_F(TowerTest, SwipesScrollThroughTheLocationsBetweenTheGroundAndTheSweetheart) {
+    Open(15);
+    CollectAward();
+    const float extent = Part<TowerScreen>().CameraVerticalExtent();
+    const Color dawn = Part<Camera>().ClearColor().value();
+
+    Scroll(-6);
+    EXPECT_NEAR(PlaceOf("Camera").y, PlaceOf("Anchor").y + extent, 0.01);
+    EXPECT_EQ(LocationOf("Segment"), "Snow");
+    EXPECT_FLOAT_EQ(Part<TowerSegment>().CurrentFill(), 0.99f);
+    EXPECT_FALSE(Part<TowerMainPenguin>().IsActiveAndEnabled());
+    EXPECT_NE(Part<Camera>().ClearColor(), dawn);
+
+    Scroll(8);
+    EXPECT_NEAR(PlaceOf("Camera").y, PlaceOf("Sweetheart").y + extent, 0.01);
+    EXPECT_EQ(LocationOf("Segment"), "Dawn");
+    EXPECT_NEAR(Part<TowerSegment>().CurrentFill(), 4 * StageFill, 0.002);
+    EXPECT_TRUE(Part<TowerMainPenguin>().IsActiveAndEnabled());
+    EXPECT_LT(HeroOffTop(), 0.1);
+    EXPECT_GT(PlaceOf("Cloud").y, PlaceOf("Camera").y);
+}
+
+TEST_F(TowerTest, TiltSwaysTheTowerAndItsHeroOnlyOnceTheAwardIsTaken) {
+    Open(10);
+    Input::SetKey(Key::Right, true);
+    UntilAward();
+    Wait(1);
+    const auto lean = [] { return PlaceOf("Hero").x - PlaceOf("Segment").x; };
+    const auto balance = [] { return Part<TowerMainPenguin>().GetComponent<SkeletonAnimation>()->Current(1)->Name(); };
+    EXPECT_NEAR(lean(), 0, 0.3);
+
+    Tap("Collect");
+    Wait(3);
+    EXPECT_GT(lean(), 2);
+    EXPECT_EQ(balance(), "shake");
+
+    Input::SetKey(Key::Right, false);
+    Wait(2);
+    EXPECT_NEAR(lean(), 0, 0.5);
+    EXPECT_EQ(balance(), "no_shake");
+}
+
+TEST_F(TowerTest, NoTwoPenguinsOfAStageTakeTheSamePath) {
+    Open(5);
+    Wait(0.6);
+    std::vector<std::string> paths;
+    for (const auto* flight : Part<TowerTrajectory>().GetObject().GetComponentsInChildren<TrajectoryAnimation>()) {
+        paths.push_back(flight->GetComponent<SkeletonAnimation>()->Current(0)->Name());
+    }
+    EXPECT_THAT(paths, testing::UnorderedElementsAre("path_1", "path_2", "path_3", "path_4", "path_5"));
+}
+
+}  // namespace
