@@ -72,7 +72,8 @@ TEST_F(SkitsTest, TheActAskedForLastWinsOnBothSides) {
 TEST_F(SkitsTest, ACallToOneSideTurnsOnlyThatRoleAndOnlyOnce) {
     EnterMenu();
     const float x = Member(Solo).GetTransform().LocalPosition().x;
-    const PerformanceActivityStatesInfo call{.activityType = HeadFreeze, .memberType = PerformanceMembertype::SoloDancer};
+    const PerformanceActivityStatesInfo call{.activityType = HeadFreeze,
+                                             .memberType = PerformanceMembertype::SoloDancer};
     PerformanceScene::OnOutOfSceneActivity(call, true);
     PerformanceScene::OnOutOfSceneActivity(call, true);
 

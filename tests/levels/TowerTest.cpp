@@ -51,7 +51,9 @@ protected:
         const SceneObject* object = GUIManager::ActiveScreen()->GetObject().FindDescendant(name);
         return object->GetTransform().Parent()->Parent()->GetObject().Name();
     }
-    static float HeroOffTop() { return glm::distance(PlaceOf("Hero"), Vector2(Part<TowerSegment>().CurrentTopPosition())); }
+    static float HeroOffTop() {
+        return glm::distance(PlaceOf("Hero"), Vector2(Part<TowerSegment>().CurrentTopPosition()));
+    }
 };
 
 struct Visit {

@@ -14,8 +14,8 @@ struct PerformanceSceneInfo {
     RECORD(PerformanceSceneInfo, scene, IsCanBeOnStart, weight)
 };
 
-/// Puts a skit beside the bear in every stage that starts in the sky, and lets it begin once the menu's offers are out of
-/// the way. Only the next skit removes one, so no stage on the water should follow a stage in the sky.
+/// Puts a skit beside the bear in every stage that starts in the sky, and lets it begin once the menu's offers are out
+/// of the way. Only the next skit removes one, so no stage on the water should follow a stage in the sky.
 class PerformanceSceneManager final : public SingletonBehaviour<PerformanceSceneManager> {
 public:
     Ref<PerformanceScene> CurrentScene() const { return currentScene; }
