@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
     commandLine.AddValue("--now", "DATE", now, "The device's local time at launch (default: " + now + ")");
     commandLine.AddValue("--trace", "FILE", traceFile, "Write the trace here; - is standard output");
     commandLine.AddFlag("--window", conditions.hasWindow, "Play in a real window, in real time");
+    commandLine.AddFlag("--real-time", conditions.isRealTime, "Play in real time, also without a window");
     commandLine.AddFlag("--check-data", checksData, "Load all content and check every reference");
     commandLine.AddFlag("--commands", listsCommands, "List the commands that a script can use");
     if (const std::optional<int> exitCode = commandLine.Parse(argc, argv)) return *exitCode;

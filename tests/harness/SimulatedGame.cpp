@@ -31,11 +31,17 @@ SimulatedGame::SimulatedGame(const Conditions& conditions) : clock(conditions.no
     Random::Seed(conditions.seed);
     Options options = conditions.options;
     if (options.userFolder.empty()) options.userFolder = freshFolder.Path();
-    app.emplace(options, conditions.hasWindow ? App::Mode::Window : App::Mode::Headless);
-    if (conditions.hasWindow) pacer.emplace();
+    // Before the app, which has things to say about the user folder.
+    previousSink = Log::SetSink(std::bind_front(&SimulatedGame::Record, this));
+    try {
+        app.emplace(options, conditions.hasWindow ? App::Mode::Window : App::Mode::Headless);
+    } catch (...) {
+        Log::SetSink(previousSink);
+        throw;
+    }
+    if (conditions.hasWindow || conditions.isRealTime) pacer.emplace();
     PinDeviceFacts();
 
-    previousSink = Log::SetSink(std::bind_front(&SimulatedGame::Record, this));
     for (const TraceListener& listener : Registered<TraceListener>::All()) listener.subscribe();
 }
 
@@ -64,6 +70,7 @@ void SimulatedGame::Frame() {
     if (hasQuit) return;
     if (pacer) pacer->WaitForFrame(FramesPerSecond);
     if (waitsForHttp) Http::WaitForTransfers();
+    if (!Application::IsMinimised()) ++frameCount;
     app->Frame(FrameSeconds);
     Check();
     if (Application::IsQuitRequested()) Quit();

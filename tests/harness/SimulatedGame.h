@@ -25,6 +25,7 @@ public:
         std::uint64_t seed = 1;
         DateTime now = DateTime::Of({2026, 1, 1, 12});
         bool hasWindow = false;  ///< A real one, in real time.
+        bool isRealTime = false;
     };
 
     SimulatedGame() : SimulatedGame(Conditions()) {}
@@ -36,6 +37,8 @@ public:
     /// Ends the game as closing the window would.
     void Quit();
     bool HasQuit() const { return hasQuit; }
+    /// How many frames the game has run since its launch.
+    int FrameCount() const { return frameCount; }
 
     /// While the game is minimised, or once it has quit, only the clock moves.
     void Frame();
@@ -77,6 +80,7 @@ private:
     std::optional<std::string> fault;
     std::vector<std::function<void()>> watches;
     size_t unmatchedLine = 0;
+    int frameCount = 0;
     bool waitsForHttp = true;
     bool isLaunched = false;
     bool hasQuit = false;
