@@ -40,9 +40,9 @@ void Monkey::Play(int frames) {
 
 void Monkey::Act() {
     static constexpr Action Actions[] = {
-        {36, &Monkey::TapControl},    {8, &Monkey::TapTwice},      {8, &Monkey::TapTwoControls},
-        {5, &Monkey::TapAnywhere},    {6, &Monkey::SwipeAnywhere}, {4, &Monkey::Climb},
-        {14, &Monkey::Idle},          {1, &Monkey::PressEscape},   {3, &Monkey::LeaveForAWhile},
+        {36, &Monkey::TapControl},     {8, &Monkey::TapTwice},      {8, &Monkey::TapTwoControls},
+        {5, &Monkey::TapAnywhere},     {6, &Monkey::SwipeAnywhere}, {4, &Monkey::Climb},
+        {14, &Monkey::Idle},           {1, &Monkey::PressEscape},   {3, &Monkey::LeaveForAWhile},
         {2, &Monkey::LeaveInMidTouch}, {2, &Monkey::JumpClock},     {2, &Monkey::SwitchNetwork},
         {4, &Monkey::SwitchPhone},
     };
@@ -60,7 +60,8 @@ void Monkey::FindTheWayToAThrow() {
     const int deadline = game.FrameCount() + FramesToFindAThrow;
     for (int tries = 1; throws == throwsBefore; ++tries) {
         if (game.FrameCount() > deadline)
-            throw std::runtime_error("there is no way to a throw. The screen has:\n" + ScreenContents::Read().Describe());
+            throw std::runtime_error("there is no way to a throw. The screen has:\n" +
+                                     ScreenContents::Read().Describe());
         Pull();
         game.Wait(1);
         if (throws == throwsBefore) TapControl();
@@ -121,6 +122,8 @@ void Monkey::Climb() {
         Pull();
         game.Wait(random.Next(0.3f, 1.0f));
     }
+    // Hands off, or the next tap would pause before any fall could end the match.
+    if (Chance(0.6f)) game.Wait(random.Next(2.0f, 6.0f));
 }
 
 void Monkey::Idle() {

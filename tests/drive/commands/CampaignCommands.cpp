@@ -27,7 +27,8 @@ void ListPlaces(SimulatedGame& game, const Arguments&) {
         if (state != StageLevelStates::None) fmt::print("state {}\n", EnumName(state));
     }
 }
-const Registered<Command> places({"list places", "Print the trace line of every screen, popup and match state", ListPlaces});
+const Registered<Command> places({"list places", "Print the trace line of every screen, popup and match state",
+                                  ListPlaces});
 
 void KeepJournal(SimulatedGame& game, const Arguments&) {
     game.AddWatch([&game] {
