@@ -5,8 +5,6 @@
 #include "audio/AudioManager.h"
 #include "flight/effects/ParticleSystemKeys.h"
 #include "flight/effects/ParticleSystemManager.h"
-#include "frame/app/GameManager.h"
-#include "frame/util/StuffUtility.h"
 #include "gui/core/GUILayoutCell.h"
 #include "gui/core/GUILayouter.h"
 #include "gui/core/GUIManager.h"
@@ -19,7 +17,6 @@
 #include "meta/achievements/screen/GUIAchievementCell.h"
 #include "meta/leagues/LeagueManager.h"
 #include "meta/statistics/StatisticsManager.h"
-#include "platform/vibration/VibrationType.h"
 
 REGISTER(AchievementsScreen)
 
@@ -41,7 +38,7 @@ void AchievementsScreen::Show(Completion onFinished, bool immediately, float del
 }
 
 void AchievementsScreen::OnEnable() {
-    Listen(scrollView->OnContentPositionChange, &AchievementsScreen::ScrollView_OnContentPositionChange);
+    Listen(scrollView->OnContentPositionChange, [this] { scrollFeedback.Follow(*scrollView); });
 }
 
 void AchievementsScreen::Update() {
@@ -112,16 +109,4 @@ Routine AchievementsScreen::LightCup(const CupInfo* cup, float delay) {
     AudioManager::PlayAudioWithKey(AudioKeys::UI::KO_COINS_3);
     ParticleSystemManager::Instance()->PlaySystemOnce(ParticleSystemKeys::FX_ACHIEVEMENTS_CUP_SHINE,
                                                       &cup->cupSprite->GetTransform());
-}
-
-void AchievementsScreen::ScrollView_OnContentPositionChange() {
-    const Transform& content = *scrollView->contentContainer;
-    if (content.ChildCount() < 2) return;
-
-    const float top = content.Position().y;
-    const int index = StuffUtility::GetElementIndexByPosition(
-        top, scrollView->GetTransform().Position().y, top - content.Child(1).Position().y, content.ChildCount());
-    if (std::exchange(currentElementPosition, index) == index) return;
-    GameManager::PlayVibration(VibrationType::ImpactLight);
-    AudioManager::PlayAudioWithKey(AudioKeys::UI::BUTTON_PRESS);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/core/GUIScreen.h"
+#include "gui/widgets/ScrollFeedback.h"
 #include "meta/achievements/screen/BlikCup.h"
 
 class GUIAchievementCell;
@@ -38,7 +39,6 @@ private:
     void InitializeCups();
     CupInfo* FindCup(std::string_view leagueKey);
     Routine LightCup(const CupInfo* cup, float delay);
-    void ScrollView_OnContentPositionChange();
 
     Ref<GUILayouter> rootLayouter;
     Ref<GUILayoutCell> scrollViewCell;  ///< As high as the list's window.
@@ -51,7 +51,7 @@ private:
     std::vector<BlikLine> topBlikLine;
     std::vector<BlikLine> bottomBlikLine;
 
-    int currentElementPosition = 0;
+    ScrollFeedback scrollFeedback;
 
     COMPONENT(AchievementsScreen, GUIScreen, rootLayouter, scrollViewCell, scrollView, contentCell, achievementsLabel,
               achievementCellTemplate, cellOffset, cupsInfo, topBlikLine, bottomBlikLine)

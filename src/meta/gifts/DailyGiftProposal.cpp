@@ -1,0 +1,38 @@
+#include "meta/gifts/DailyGiftProposal.h"
+
+#include "frame/app/GameManager.h"
+#include "services/device/NotificationManager.h"
+
+REGISTER(DailyGiftProposal)
+
+namespace {
+
+constexpr int DailyReminderMinute = 9 * 60 + 45;
+constexpr int DailyReminderDays = 15;
+constexpr int GiftReminderDays = 7;
+
+const Stored<bool> isFirstGiftTaken{"tutorial_dailygift_open"};
+
+}  // namespace
+
+void DailyGiftProposal::IntializeProposal() {
+    if (LastProposalTime() == DateTime::MinValue())
+        SetLastProposalTime(GameManager::CurrentDateTime().AddDays(-1).AddHours(firstLaunchTimeHour));
+}
+
+void DailyGiftProposal::DisappearProposal() {
+    // Before the time is stored, so the tab stays until the menu is next shown and chooses again.
+    MenuProposalBase::DisappearProposal();
+    const DateTime now = GameManager::CurrentDateTime();
+    SetLastProposalTime(now);
+
+    if (!isFirstGiftTaken) {
+        isFirstGiftTaken = true;
+        NotificationManager::IsEnableNotification = true;
+    }
+
+    using enum NotificationManager::LocalNotificationType;
+    const DateTime morning = DateTime::Now().Date().AddMinutes(DailyReminderMinute);
+    NotificationManager::RegisterNotification(Daily, morning < now ? morning.AddDays(1) : morning, DailyReminderDays);
+    NotificationManager::RegisterNotification(DailyGift, now.AddDays(dayBetweenGift), GiftReminderDays);
+}

@@ -1,0 +1,62 @@
+#include "meta/quests/DailyQuest.h"
+
+#include "frame/util/StuffUtility.h"
+#include "gui/core/LocalisationManager.h"
+#include "meta/statistics/StatisticsManager.h"
+#include "services/analytics/AnalyticsKeys.h"
+
+REGISTER(DailyQuest)
+
+float DailyQuest::ProgressShare() const {
+    return Progress() / static_cast<float>(std::max(RequiredValueToComplete(), 1));
+}
+
+void DailyQuest::SetProgress(float value) {
+    if (value >= static_cast<float>(RequiredValueToComplete())) {
+        CompleteQuest();
+        return;
+    }
+    Value<float>(QUEST_PROGRESS_PREFIX) = value;
+    if (value > 0) OnQuestProgress(*this);
+}
+
+void DailyQuest::StartQuest() {
+    GenerateQuest();
+    SetProgress(0);
+    Enter(State::InProgress);
+}
+
+void DailyQuest::CompleteQuest() {
+    Enter(State::Complete);
+    StatisticsManager::TotalDailyQuestFinished() += 1;
+    StatisticsManager::DailyMissionsCompletePerDay() += 1;
+    StatisticsManager::SendAnalytics(AnalyticsKeys::EngineAnalitics::MISSION_COMPLETE);
+    OnQuestComplete(*this);
+}
+
+void DailyQuest::GetReward() {
+    StatisticsManager::AddCoins(Reward());
+    Enter(State::Claimed);
+}
+
+std::string DailyQuest::LocalisationName() const {
+    return LocalisationManager::LocalizedStringOrSource(achievementName);
+}
+
+std::string DailyQuest::LocalisationDescription() const {
+    return LocalisationManager::LocalizedStringOrSource(description);
+}
+
+void DailyQuest::SetReward(int value) {
+    Value<int>(REWARD_PREFIX) = StuffUtility::RoundUp(value, 5);
+}
+
+void DailyQuest::Advance(float amount) {
+    if (IsInProgress()) SetProgress(Progress() + amount);
+}
+
+void DailyQuest::Enter(State state) {
+    Value<bool>(IS_QUEST_IN_PROGRESS_PREFIX) = state == State::InProgress;
+    Value<bool>(IS_QUEST_COMPLETE_PREFIX) = state == State::Complete;
+    Value<bool>(IS_QUEST_CLAIMED_PREFIX) = state == State::Claimed;
+}

@@ -1,0 +1,3 @@
+#include "meta/quests/kinds/ClaimNChestsInFlyQuest.h"
+
+REGISTER(ClaimNChestsInFlyQuest)

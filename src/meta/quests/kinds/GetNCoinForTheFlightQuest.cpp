@@ -1,0 +1,3 @@
+#include "meta/quests/kinds/GetNCoinForTheFlightQuest.h"
+
+REGISTER(GetNCoinForTheFlightQuest)

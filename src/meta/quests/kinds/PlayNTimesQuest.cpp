@@ -1,0 +1,9 @@
+#include "meta/quests/kinds/PlayNTimesQuest.h"
+
+#include "flight/characters/CharacterBear.h"
+
+REGISTER(PlayNTimesQuest)
+
+void PlayNTimesQuest::OnEnable() {
+    Listen(CharacterBear::OnCharacterLaunch, [this] { Advance(); });
+}

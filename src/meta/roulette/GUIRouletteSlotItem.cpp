@@ -1,0 +1,5 @@
+#include "meta/roulette/GUIRouletteSlotItem.h"
+
+#include "engine/animation/SkeletonAnimation.h"
+
+REGISTER(GUIRouletteSlotItem)

@@ -1,0 +1,48 @@
+#include "meta/roulette/RouletteRewardInfo.h"
+
+#include "flight/consumables/ConsumableInfo.h"
+#include "frame/app/GameSettings.h"
+#include "frame/util/StuffUtility.h"
+#include "shop/ShopManager.h"
+
+namespace {
+
+std::optional<float> CoinsCoefficient(RouletteRewardType type) {
+    const GameSettings& settings = GameSettings::Instance();
+    switch (type) {
+        case RouletteRewardType::CoinsSmall: return settings.rouletteSmallCoinsCoeff;
+        case RouletteRewardType::CoinsMedium: return settings.rouletteMediumCoinsCoeff;
+        case RouletteRewardType::CoinsLarge: return settings.rouletteLargeCoinsCoeff;
+        default: return std::nullopt;
+    }
+}
+
+std::optional<ConsumablesType> ConsumableOf(RouletteRewardType type) {
+    switch (type) {
+        case RouletteRewardType::ConsumableMagnet: return ConsumablesType::Magnet;
+        case RouletteRewardType::ConsumableShield: return ConsumablesType::Shield;
+        case RouletteRewardType::ConsumableHeart: return ConsumablesType::Heart;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+bool RouletteRewardInfo::IsCoins() const {
+    return CoinsCoefficient(type).has_value();
+}
+
+int RouletteRewardInfo::CoinsReward() const {
+    return StuffUtility::RoundUp(static_cast<int>(CoinsCoefficient(type).value_or(0) * ShopManager::BASE_VALUE), 5);
+}
+
+bool RouletteRewardInfo::IsShopItem() const {
+    return ConsumableOf(type).has_value();
+}
+
+ConsumableInfo* RouletteRewardInfo::GetConsumableInfo() const {
+    for (ConsumableInfo* item : ShopManager::Consumables()) {
+        if (item->GetConsumablesType() == ConsumableOf(type)) return item;
+    }
+    return nullptr;
+}
