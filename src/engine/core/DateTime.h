@@ -79,6 +79,7 @@ public:
     std::int64_t ToBinary() const;
     static std::optional<DateTime> FromBinary(std::int64_t binary);
 
+    static constexpr std::string_view GeneralPattern = "MM/dd/yyyy HH:mm:ss";
     /// In a pattern yyyy, MM, dd, HH, mm, ss and fff stand for digits and all else for itself.
     std::string Format(std::string_view pattern) const;
     /// The text must match the pattern exactly and name a real date. The kind is unspecified.

@@ -31,6 +31,7 @@ public:
 
     /// Reachable unless offline play was chosen, whatever the real network: the stand-in phone needs none.
     static NetworkReachability InternetReachability();
+    static bool IsOnline() { return InternetReachability() != NetworkReachability::NotReachable; }
 
     static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);

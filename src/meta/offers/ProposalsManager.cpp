@@ -30,11 +30,6 @@ TimeSpan Since(DateTime date) {
     return GameManager::CurrentDateTime() - date;
 }
 
-/// Asked of the device now, not of the game's last poll.
-bool IsOnline() {
-    return Application::InternetReachability() != NetworkReachability::NotReachable;
-}
-
 bool IsOfflinePopupOpen() {
     const GUIPopup* popup = GUIManager::ActivePopup();
     return popup && popup->TypePopup() == PopupType::MoneyOffline;
@@ -98,7 +93,7 @@ void ProposalsManager::ShowQueuePopup() {
 
 int ProposalsManager::CalculateMoneyPopupMultiplierType(PopupType popupType) const {
     if (popupType != PopupType::MoneyFlying && popupType != PopupType::MoneyOffline) return 2;
-    if (!IsOnline()) return 8;
+    if (!Application::IsOnline()) return 8;
 
     int multiplier = 4;
     if (popupType == PopupType::MoneyOffline) return multiplier;
@@ -147,7 +142,7 @@ bool ProposalsManager::IsSubscriptionFoolishActive() const {
 }
 
 bool ProposalsManager::IsFirstLaunchSubscriptionFoolishActive() {
-    return isFirstLaunchSubscription && IsOnline();
+    return isFirstLaunchSubscription && Application::IsOnline();
 }
 
 bool ProposalsManager::IsIngameChestAvailable() const {

@@ -15,7 +15,7 @@ void RateUsPopup::OnEnable() {
 
 void RateUsPopup::FollowButton_OnClick() {
     AudioManager::PlayAudioWithKey(AudioKeys::UI::BUTTON_PRESS3);
-    if (Application::InternetReachability() == NetworkReachability::NotReachable) {
+    if (!Application::IsOnline()) {
         GUIManager::ShowPopup(PopupType::NoInternet, true);
         return;
     }

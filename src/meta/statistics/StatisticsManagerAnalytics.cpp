@@ -25,10 +25,6 @@ constexpr std::string_view TutorialStarts[] = {Events::TUTORIAL_1_START, Events:
 constexpr std::string_view TutorialEnds[] = {Events::TUTORIAL_1_FINISHED, Events::TUTORIAL_2_FINISHED,
                                              Events::TUTORIAL_3_FINISHED};
 
-bool IsMilestone(const auto& milestones, int count) {
-    return std::ranges::find(milestones, count) != std::end(milestones);
-}
-
 }  // namespace
 
 void StatisticsManager::SendAnalytics(std::string_view key, const AnalyticsParameters& values) {
@@ -60,7 +56,7 @@ bool StatisticsManager::IsEventsSendAvailable() {
 void StatisticsManager::SetMatchCount(int value) {
     matchCount = value;
     ++Instance()->matchPerSessionCount;
-    if (IsMilestone(UA::MATCHES_COUNT_EVENT_NUMBERS, value)) {
+    if (UA::IsMilestone(UA::MATCHES_COUNT_EVENT_NUMBERS, value)) {
         SendSimpleEvent(UA::MATCHES_COUNT_PREFIX + ToText(value), AnalyticsType::DefaultAd);
     }
     QvFirebaseManager::SetUserProperty(UserProperties::MATCHES_COUNT, ToText(value));
@@ -69,7 +65,7 @@ void StatisticsManager::SetMatchCount(int value) {
 
 void StatisticsManager::SetSessionsCount(int value) {
     sessionsCount = value;
-    if (IsMilestone(UA::SESSIONS_COUNT_EVENT_NUMBERS, value)) {
+    if (UA::IsMilestone(UA::SESSIONS_COUNT_EVENT_NUMBERS, value)) {
         SendSimpleEvent(UA::SESSIONS_COUNT_PREFIX + ToText(value), AnalyticsType::AppsFlyer);
     }
     QvFirebaseManager::SetUserProperty(UserProperties::SESSIONS_COUNT, ToText(value));
@@ -101,10 +97,11 @@ void StatisticsManager::CheckRetentionEvents(bool isEnteredBackground) {
 
     const int day = DayForCurrentDayReturnCount();
     const int returns = CurrentDayReturnCount();
-    if (returns == 1 && IsMilestone(UA::RETENTION_DAYS_EVENT_NUMBERS, day)) {
+    if (returns == 1 && UA::IsMilestone(UA::RETENTION_DAYS_EVENT_NUMBERS, day)) {
         SendSimpleEvent(UA::RETENTION_PREFIX + ToText(day), AnalyticsType::AppsFlyer);
     }
-    if (IsMilestone(UA::RETURN_DAYS_EVENT_NUMBERS, day) && IsMilestone(UA::RETURN_COUNT_EVENT_NUMBERS, returns)) {
+    if (UA::IsMilestone(UA::RETURN_DAYS_EVENT_NUMBERS, day) &&
+        UA::IsMilestone(UA::RETURN_COUNT_EVENT_NUMBERS, returns)) {
         SendSimpleEvent(fmt::format("{}{}_{}", UA::RETURN_PREFIX, day, returns), AnalyticsType::AppsFlyer);
     }
 }

@@ -14,8 +14,7 @@ constexpr float PromoLoadSeconds = 5;
 }  // namespace
 
 bool AdvertService::Slot::IsAvailable() const {
-    return timeToLoad == 0 && !PhoneSwitches::Is(name, "unavailable") &&
-           Application::InternetReachability() != NetworkReachability::NotReachable;
+    return timeToLoad == 0 && !PhoneSwitches::Is(name, "unavailable") && Application::IsOnline();
 }
 
 AdvertService::AdvertService(PhoneParts& parts) : PhoneService(parts) {

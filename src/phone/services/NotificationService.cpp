@@ -9,7 +9,6 @@
 namespace {
 
 constexpr std::string_view FileName = "notifications";
-constexpr std::string_view DatePattern = "MM/dd/yyyy HH:mm:ss";
 
 }  // namespace
 
@@ -21,7 +20,7 @@ NotificationService::NotificationService(PhoneParts& parts, String notifier)
         .Define("QvNotificationCancelAllLocalNotificationWithKey", this, &NotificationService::Cancel);
 
     for (const Notification& saved : PhoneFile::Load<std::vector<Notification>>(FileName)) {
-        if (const auto date = DateTime::Parse(saved.date, DatePattern)) pending.emplace(*date, saved);
+        if (const auto date = DateTime::Parse(saved.date, DateTime::GeneralPattern)) pending.emplace(*date, saved);
     }
     // The game schedules on its way to the background, where no frame follows.
     Application::OnPause.Add(this, &NotificationService::SaveIfChanged);
@@ -39,7 +38,8 @@ void NotificationService::Update(float /*realDeltaTime*/) {
 
 void NotificationService::Schedule(const String& key, const String& id, const String& icon, const String& title,
                                    const String& body, const String& date, int repeat) {
-    pending.emplace(DateTime::Parse(date, DatePattern).value(), Notification{key, id, icon, title, body, date, repeat});
+    pending.emplace(DateTime::Parse(date, DateTime::GeneralPattern).value(),
+                    Notification{key, id, icon, title, body, date, repeat});
     hasChanged = true;
 }
 
@@ -55,7 +55,7 @@ std::vector<NotificationService::Notification> NotificationService::TakeDue() {
         hasChanged = true;
         if (--entry.mapped().repeat <= 0) continue;
         entry.key() = entry.key().AddDays(1);
-        entry.mapped().date = entry.key().Format(DatePattern);
+        entry.mapped().date = entry.key().Format(DateTime::GeneralPattern);
         pending.insert(std::move(entry));
     }
     return due;

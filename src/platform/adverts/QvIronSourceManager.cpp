@@ -9,7 +9,23 @@ REGISTER(QvIronSourceSettings)
 
 namespace {
 
+constexpr std::string_view METHOD_INIT = "QvIronSourceInit";
+constexpr std::string_view METHOD_SET_USER_CONSENT = "QvIronSourceSetUserConsent";
+constexpr std::string_view METHOD_SET_INTERSTITIAL_CALLBACKS = "QvIronSourceSetInterstitialCallbacks";
+constexpr std::string_view METHOD_SET_VIDEO_CALLBACKS = "QvIronSourceSetVideoCallbacks";
+constexpr std::string_view METHOD_IS_VIDEO_AVAILABLE = "QvIronSourceIsVideoAvailable";
+constexpr std::string_view METHOD_IS_INTERSTITIAL_AVAILABLE = "QvIronSourceIsInterstitialAvailable";
+constexpr std::string_view METHOD_SHOW_VIDEO_AD = "QvIronSourceShowVideoAd";
+constexpr std::string_view METHOD_SHOW_INTERSTITIAL = "QvIronSourceShowInterstitial";
+constexpr std::string_view METHOD_FETCH_INTERSTITIAL = "QvIronSourceFetchInterstitial";
+constexpr std::string_view METHOD_GET_VERSION = "QvIronSourceGetVersion";
+constexpr std::string_view METHOD_VALIDATE_INTEGRATION = "QvIronSourceValidateIntegration";
+constexpr std::string_view METHOD_SET_OFFERWALL_CALLBACKS = "QvIronSourceSetOfferwallCallbacks";
+constexpr std::string_view METHOD_SHOW_OFFERWALL = "QvIronSourceShowOfferwall";
+constexpr std::string_view METHOD_RECEIVE_CREDITS = "QvIronSourceReceiveCredits";
+
 constexpr std::string_view CURRENT_RECEIVED_CREDITS = "current_received_credits";
+constexpr const char* VIDEO_CALLBACKS_WRONG_ORDER = "video_callbacks_wrong_order";
 constexpr float VideoDismissDelay = 0.05f;
 
 const QvBridgeRegistry entry("QvIronSourceManager", {&QvIronSourceManager::SetUserConsent});
@@ -17,57 +33,57 @@ const QvBridgeRegistry entry("QvIronSourceManager", {&QvIronSourceManager::SetUs
 }  // namespace
 
 void QvIronSourceManager::SetUserConsent(bool isConsentAvailable) {
-    Call("QvIronSourceSetUserConsent", {isConsentAvailable});
+    Call(METHOD_SET_USER_CONSENT, {isConsentAvailable});
     isConsentSpecified = true;
 }
 
 void QvIronSourceManager::Initialize() {
     if (!PassConsentGate()) return;
-    Call("QvIronSourceSetInterstitialCallbacks",
+    Call(METHOD_SET_INTERSTITIAL_CALLBACKS,
          {Proxy(OnIronSourceInterstitialShow), Proxy(OnIronSourceInterstitialFinish),
           Proxy(OnIronSourceInterstitialClicked), Proxy(OnIronSourceInterstitialLoaded)});
-    Call("QvIronSourceSetVideoCallbacks", {Proxy(OnIronSourceVideoShow), Proxy(OnIronSourceVideoClicked),
-                                           Proxy(OnIronSourceVideoFinish, VideoDismissDelay)});
-    Call("QvIronSourceSetOfferwallCallbacks",
+    Call(METHOD_SET_VIDEO_CALLBACKS, {Proxy(OnIronSourceVideoShow), Proxy(OnIronSourceVideoClicked),
+                                      Proxy(OnIronSourceVideoFinish, VideoDismissDelay)});
+    Call(METHOD_SET_OFFERWALL_CALLBACKS,
          {Proxy(OnIronSourceOfferwallInitialized), Proxy(&OfferwallCreditsReceived), Proxy(OnIronSourceOfferwallShow)});
-    Call("QvIronSourceInit", {QvIronSourceSettings::AppKey()});
-    if (QvIronSourceSettings::ValidateIntegration()) Call("QvIronSourceValidateIntegration");
+    Call(METHOD_INIT, {QvIronSourceSettings::AppKey()});
+    if (QvIronSourceSettings::ValidateIntegration()) Call(METHOD_VALIDATE_INTEGRATION);
 }
 
 std::string QvIronSourceManager::GetVersion() {
-    return Call<std::string>("QvIronSourceGetVersion");
+    return Call<std::string>(METHOD_GET_VERSION);
 }
 
 bool QvIronSourceManager::IsVideoAvailable() {
-    return Call<bool>("QvIronSourceIsVideoAvailable");
+    return Call<bool>(METHOD_IS_VIDEO_AVAILABLE);
 }
 
 bool QvIronSourceManager::ShowVideo() {
     if (!IsVideoAvailable()) return false;
-    Call("QvIronSourceShowVideoAd");
+    Call(METHOD_SHOW_VIDEO_AD);
     return true;
 }
 
 bool QvIronSourceManager::IsInterstitialAvailable() {
-    return Call<bool>("QvIronSourceIsInterstitialAvailable");
+    return Call<bool>(METHOD_IS_INTERSTITIAL_AVAILABLE);
 }
 
 bool QvIronSourceManager::ShowInterstitial() {
     if (!IsInterstitialAvailable()) return false;
-    Call("QvIronSourceShowInterstitial");
+    Call(METHOD_SHOW_INTERSTITIAL);
     return true;
 }
 
 void QvIronSourceManager::RequestInterstitial() {
-    Call("QvIronSourceFetchInterstitial");
+    Call(METHOD_FETCH_INTERSTITIAL);
 }
 
 void QvIronSourceManager::ShowOfferwall() {
-    Call("QvIronSourceShowOfferwall");
+    Call(METHOD_SHOW_OFFERWALL);
 }
 
 void QvIronSourceManager::ReceiveCredits() {
-    Call("QvIronSourceReceiveCredits");
+    Call(METHOD_RECEIVE_CREDITS);
 }
 
 int QvIronSourceManager::CurrentReceivedCredits() {
@@ -79,7 +95,7 @@ void QvIronSourceManager::SaveCredits(int amount) {
 }
 
 void QvIronSourceManager::VideoCallbacksWrongOrder() {
-    EngineAnalytics::CustomEvent("video_callbacks_wrong_order");
+    EngineAnalytics::CustomEvent(VIDEO_CALLBACKS_WRONG_ORDER);
 }
 
 void QvIronSourceManager::OfferwallCreditsReceived(int totalCredits, bool isFirstCreditsCheck) {

@@ -5,17 +5,27 @@
 
 REGISTER(QvAppsflyerSettings)
 
-static const QvBridgeRegistry entry("QvAppsflyerManager", {&QvAppsflyerManager::SetUserConsent,
-                                                           &QvAppsflyerManager::QvAppsFlyerGetAppsFlyerUID});
+namespace {
+
+constexpr std::string_view METHOD_INIT = "QvAppsflyerInit";
+constexpr std::string_view METHOD_SET_CONSENT = "QvAppsflyerSetUserConsent";
+constexpr std::string_view METHOD_LOG_RICH_EVENT = "QvAppsflyerLogRichEvent";
+constexpr std::string_view METHOD_LOG_PURCHASE = "QvAppsflyerLogPurchase";
+constexpr std::string_view METHOD_GET_USER_ID = "QvAppsflyerGetUserID";
+
+const QvBridgeRegistry entry("QvAppsflyerManager",
+                             {&QvAppsflyerManager::SetUserConsent, &QvAppsflyerManager::QvAppsFlyerGetAppsFlyerUID});
+
+}  // namespace
 
 void QvAppsflyerManager::SetUserConsent(bool /*isConsentAvailable*/) {
-    Call("QvAppsflyerSetUserConsent", {true});
+    Call(METHOD_SET_CONSENT, {true});
     isConsentSpecified = true;
 }
 
 void QvAppsflyerManager::Initialize() {
     if (!PassConsentGate()) return;
-    Call("QvAppsflyerInit", {QvAppsflyerSettings::DevKey(), QvAppsflyerSettings::EnableDebug()});
+    Call(METHOD_INIT, {QvAppsflyerSettings::DevKey(), QvAppsflyerSettings::EnableDebug()});
 }
 
 void QvAppsflyerManager::LogEvent(const std::string& eventName, const std::string& value) {
@@ -23,17 +33,17 @@ void QvAppsflyerManager::LogEvent(const std::string& eventName, const std::strin
 }
 
 void QvAppsflyerManager::LogRichEvent(const std::string& eventName, const TextParameters& parameters) {
-    Call("QvAppsflyerLogRichEvent", WithParameters({eventName}, parameters));
+    Call(METHOD_LOG_RICH_EVENT, WithParameters({eventName}, parameters));
 }
 
 void QvAppsflyerManager::LogPurchase(const std::string& /*productName*/, const std::string& currencyCode,
                                      const std::string& price, const std::string& /*transactionId*/,
                                      const std::string& androidPurchaseDataJson,
                                      const std::string& androidPurchaseSignature, const std::string& androidPublicKey) {
-    Call("QvAppsflyerLogPurchase",
+    Call(METHOD_LOG_PURCHASE,
          {androidPublicKey, androidPurchaseSignature, androidPurchaseDataJson, currencyCode, price});
 }
 
 std::string QvAppsflyerManager::QvAppsFlyerGetAppsFlyerUID() {
-    return Call<std::string>("QvAppsflyerGetUserID");
+    return Call<std::string>(METHOD_GET_USER_ID);
 }

@@ -6,48 +6,62 @@
 
 REGISTER(QvFacebookSettings)
 
-static const QvBridgeRegistry entry("QvFacebookManager", {&QvFacebookManager::SetUserConsent});
+namespace {
+
+constexpr std::string_view METHOD_INIT = "QvFacebookInit";
+constexpr std::string_view METHOD_LOGIN = "QvFacebookLogin";
+constexpr std::string_view METHOD_LOGIN_WITH_GET_DATA = "QvFacebookLoginWithGetData";
+constexpr std::string_view METHOD_LOGOUT = "QvFacebookLogout";
+constexpr std::string_view METHOD_IS_LOGIN = "QvFacebookIsLogin";
+constexpr std::string_view METHOD_GET_CURRENT_USER_TOKEN = "QvFacebookGetCurrentUserToken";
+constexpr std::string_view METHOD_LOG_EVENT = "QvFacebookLogEvent";
+constexpr std::string_view METHOD_LOG_EVENT_WITHOUT_VALUE = "QvFacebookLogEventWithEmptyValue";
+constexpr std::string_view METHOD_LOG_PURCHASE = "QvFacebookLogPurchase";
+
+const QvBridgeRegistry entry("QvFacebookManager", {&QvFacebookManager::SetUserConsent});
+
+}  // namespace
 
 void QvFacebookManager::Initialize() {
     if (!PassConsentGate()) return;
     using Settings = QvFacebookSettings;
-    Call("QvFacebookInit", {Settings::AppID(), Settings::DisplayName(), Settings::ClientToken()});
+    Call(METHOD_INIT, {Settings::AppID(), Settings::DisplayName(), Settings::ClientToken()});
 }
 
 void QvFacebookManager::LogEvent(const std::string& eventName, double valueToSum, const TextParameters& parameters) {
-    Call("QvFacebookLogEvent", WithParameters({eventName, valueToSum}, parameters));
+    Call(METHOD_LOG_EVENT, WithParameters({eventName, valueToSum}, parameters));
 }
 
 void QvFacebookManager::LogEventWithoutValue(const std::string& eventName, const TextParameters& parameters) {
-    Call("QvFacebookLogEventWithEmptyValue", WithParameters({eventName}, parameters));
+    Call(METHOD_LOG_EVENT_WITHOUT_VALUE, WithParameters({eventName}, parameters));
 }
 
 void QvFacebookManager::LogPurchase(double amount, const std::string& currency, const TextParameters& parameters) {
-    Call("QvFacebookLogPurchase", WithParameters({amount, currency}, parameters));
+    Call(METHOD_LOG_PURCHASE, WithParameters({amount, currency}, parameters));
 }
 
 void QvFacebookManager::Login() {
-    Call("QvFacebookLogin", {Proxy(&LoginAnswered)});
+    Call(METHOD_LOGIN, {Proxy(&LoginAnswered)});
 }
 
 void QvFacebookManager::LoginWithGetData() {
-    Call("QvFacebookLoginWithGetData", {Proxy(&LoginAnswered), nullptr, nullptr, nullptr, Proxy(&TokenReceived)});
+    Call(METHOD_LOGIN_WITH_GET_DATA, {Proxy(&LoginAnswered), nullptr, nullptr, nullptr, Proxy(&TokenReceived)});
 }
 
 void QvFacebookManager::Logout() {
-    Call("QvFacebookLogout", {Proxy(&LoginAnswered)});
+    Call(METHOD_LOGOUT, {Proxy(&LoginAnswered)});
     currentUserProfile.reset();
     currentUserFriends.reset();
     currentUserEmail.clear();
 }
 
 bool QvFacebookManager::IsLogin() {
-    isLogin = Call<bool>("QvFacebookIsLogin");
+    isLogin = Call<bool>(METHOD_IS_LOGIN);
     return isLogin;
 }
 
 std::string QvFacebookManager::GetCurrentUserToken() {
-    if (isLogin) Call("QvFacebookGetCurrentUserToken", {Proxy(&TokenReceived)});
+    if (isLogin) Call(METHOD_GET_CURRENT_USER_TOKEN, {Proxy(&TokenReceived)});
     return currentUserAccessToken;
 }
 

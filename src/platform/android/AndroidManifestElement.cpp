@@ -24,7 +24,7 @@ std::string AndroidManifestElement::ConvertToUnicode(const std::string& value) {
     std::string escaped;
     for (const char16_t unit : utf8::utf8to16(value)) {
         for (const int byte : {unit & 0xff, unit >> 8}) {
-            if (byte != 0) escaped += fmt::format("\\u{:04X}", byte);
+            if (byte != 0) escaped += fmt::format(UNICODE_FORMAT, byte);
         }
     }
     return escaped;

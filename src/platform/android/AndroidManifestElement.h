@@ -10,6 +10,8 @@ ENUM(AndroidManifestParent, Manifest, Application, MainActivity)
 
 /// A fragment of the Android manifest, with "{0}", "{1}" ... where an SDK's keys go.
 struct AndroidManifestElement {
+    static constexpr std::string_view UNICODE_FORMAT = "\\u{:04X}";
+
     AndroidManifestParent parent = AndroidManifestParent::Manifest;
     std::string contentFormat;
     std::string content;

@@ -2,19 +2,29 @@
 
 #include "frame/app/CustomDebug.h"
 
+namespace {
+
+constexpr std::string_view METHOD_SET_DEBUG_ENABLE = "QvActivitySetDebugEnable";
+constexpr std::string_view METHOD_SHOW_TOAST = "QvActivityShowToast";
+constexpr std::string_view METHOD_SHOW_POPUP = "QvActivityShowPopup";
+constexpr std::string_view METHOD_IS_NEED_TO_UPDATE = "QvActivityIsNeedToUpdate";
+constexpr std::string_view METHOD_SET_CALLBACK_CHANGE_VISIBLE_STATE = "QvActivitySetCallbackChangeVisibleState";
+
+}  // namespace
+
 void QvActivity::VisibilityEvent::Add(void (*listener)(bool)) {
     if (!callbackChangeVisibleState.HasListeners()) {
-        Call("QvActivitySetCallbackChangeVisibleState", {Proxy(callbackChangeVisibleState)});
+        Call(METHOD_SET_CALLBACK_CHANGE_VISIBLE_STATE, {Proxy(callbackChangeVisibleState)});
     }
     callbackChangeVisibleState.Add(listener);
 }
 
 void QvActivity::SetDebugEnable(bool value) {
-    Call("QvActivitySetDebugEnable", {value});
+    Call(METHOD_SET_DEBUG_ENABLE, {value});
 }
 
 void QvActivity::ShowToast(const std::string& text) {
-    Call("QvActivityShowToast", {text});
+    Call(METHOD_SHOW_TOAST, {text});
 }
 
 void QvActivity::ShowPopup(const std::string& title, const std::string& message, bool isCancelable,
@@ -30,10 +40,10 @@ void QvActivity::ShowPopup(const std::string& title, const std::string& message,
         labels[slot] = button.label;
         proxies[slot] = Proxy(button.clickCallback);
     }
-    Call("QvActivityShowPopup",
+    Call(METHOD_SHOW_POPUP,
          {title, message, isCancelable, labels, proxies[0], proxies[1], proxies[2], isBoldAcceptButton});
 }
 
 bool QvActivity::IsNeedUpdate() {
-    return Call<bool>("QvActivityIsNeedToUpdate");
+    return Call<bool>(METHOD_IS_NEED_TO_UPDATE);
 }

@@ -5,8 +5,7 @@
 #include "engine/core/Describe.h"
 #include "engine/host/JavaClass.h"
 
-/// The Java class behind the bridge T, which is named after it. A bridge derives from this and calls the phone with
-/// `CallStatic(METHOD_SHOW, {placement})`.
+/// The Java class behind the bridge T, which is named after it. Bridges reach it through QvBridge.
 template <class T, class Package = T>
 class QvAndroidJavaSingletone {
 public:

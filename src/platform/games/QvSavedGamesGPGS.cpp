@@ -5,9 +5,19 @@
 #include "frame/data/json/JsonConvert.h"
 #include "platform/games/QvSocialGPGS.h"
 
+namespace {
+
+constexpr std::string_view METHOD_INIT = "QvSavedGamesGPGSInit";
+constexpr std::string_view METHOD_SET_CALLBACKS = "QvSavedGamesGPGSSetCallbacks";
+constexpr std::string_view METHOD_LOAD_GAME_PROGRESS = "QvSavedGamesGPGSLoadGameProgress";
+constexpr std::string_view METHOD_SAVE_GAME_PROGRESS = "QvSavedGamesGPGSSaveGameProgress";
+constexpr std::string_view METHOD_DELETE_GAME_PROGRESS = "QvSavedGamesGPGSDeleteGameProgress";
+
+}  // namespace
+
 void QvSavedGamesGPGS::Initialize() {
     if (isInitialize) return;
-    Call("QvSavedGamesGPGSInit");
+    Call(METHOD_INIT);
 
     QvLocalUserGPGS& user = QvLocalUserGPGS::Instance();
     if (!user.IsAuthenticated()) {
@@ -18,7 +28,7 @@ void QvSavedGamesGPGS::Initialize() {
     }
     CustomDebug::Log("QvSavedGamesGPGS Initialized");
     isInitialize = true;
-    Call("QvSavedGamesGPGSSetCallbacks", {Proxy(&GameProgressSaved), Proxy(&JSONGameProgressLoaded)});
+    Call(METHOD_SET_CALLBACKS, {Proxy(&GameProgressSaved), Proxy(&JSONGameProgressLoaded)});
     LoadGameProgress();
 }
 
@@ -31,20 +41,20 @@ bool QvSavedGamesGPGS::IsAuthenticated() {
 void QvSavedGamesGPGS::LoadGameProgress() {
     if (!IsAuthenticated()) return;
     CustomDebug::Log("Load GameProgress");
-    Call("QvSavedGamesGPGSLoadGameProgress");
+    Call(METHOD_LOAD_GAME_PROGRESS);
 }
 
 void QvSavedGamesGPGS::Save() {
     if (!IsAuthenticated()) return;
     const std::string json = JsonConvert::SerializeObject(gameProgress);
     CustomDebug::Log("Save GameProgress {}", json);
-    Call("QvSavedGamesGPGSSaveGameProgress", {json});
+    Call(METHOD_SAVE_GAME_PROGRESS, {json});
 }
 
 void QvSavedGamesGPGS::DeleteGameProgress() {
     if (!IsAuthenticated()) return;
     CustomDebug::Log("Delete GameProgress");
-    Call("QvSavedGamesGPGSDeleteGameProgress");
+    Call(METHOD_DELETE_GAME_PROGRESS);
 }
 
 bool QvSavedGamesGPGS::GetBool(const std::string& key, bool defaultValue) {
@@ -72,7 +82,7 @@ DateTime QvSavedGamesGPGS::GetDateTime(const std::string& key, DateTime defaultV
 
 std::string QvSavedGamesGPGS::GetString(const std::string& key, const std::string& defaultValue) {
     const JsonValue value = GetValue(key);
-    if (const DateTime* date = value.Get<DateTime>()) return date->Format("MM/dd/yyyy HH:mm:ss");
+    if (const DateTime* date = value.Get<DateTime>()) return date->Format(DateTime::GeneralPattern);
     return value.Get<std::string>() || GetNumber(key) ? value.ToString() : defaultValue;
 }
 

@@ -7,6 +7,18 @@ REGISTER(QvGPGSSettings)
 
 namespace {
 
+constexpr std::string_view METHOD_INIT = "QvSocialGPGSInit";
+constexpr std::string_view METHOD_UNLOCK_ACHIEVEMENT = "QvSocialGPGSUnlockAchievement";
+constexpr std::string_view METHOD_SUBMIT_SCORE = "QvSocialGPGSSubmitScore";
+constexpr std::string_view METHOD_SHOW_ACHIEVEMENTS_UI = "QvSocialGPGSShowAchievementsUI";
+constexpr std::string_view METHOD_SHOW_LEADERBOARD_UI = "QvSocialGPGSShowLeaderboardUI";
+constexpr std::string_view METHOD_LOAD_SCORES = "QvSocialGPGSLoadScores";
+constexpr std::string_view METHOD_LOAD_ACHIEVEMENTS = "QvSocialGPGSLoadAchievements";
+constexpr std::string_view METHOD_GET_SERVER_AUTH_CODE = "QvSocialGPGSGetServerAuthCode";
+constexpr std::string_view METHOD_HAS_PERMISSION = "QvSocialGPGSHasPermission";
+constexpr std::string_view METHOD_REQUEST_PERMISSION = "QvSocialGPGSRequestPermission";
+constexpr std::string_view METHOD_SIGN_OUT = "QvSocialGPGSSignOut";
+
 using JsonCallback = Callback<const std::string&>;
 
 QvLeaderboardTimeSpan GetNativeTimeSpan(SocialTimeScope timeScope) {
@@ -49,39 +61,39 @@ QvSocialGPGS& QvSocialGPGS::Activate() {
     const std::string clientId = QvGPGSSettings::WebClientId();
     instance.webClientId = clientId.empty() ? JavaString() : clientId;
     SetActive(&instance);
-    Call("QvSocialGPGSInit", {instance.webClientId});
+    Call(METHOD_INIT, {instance.webClientId});
     return instance;
 }
 
 void QvSocialGPGS::SignOut() {
-    Call("QvSocialGPGSSignOut");
+    Call(METHOD_SIGN_OUT);
 }
 
 std::string QvSocialGPGS::GetServerAuthCode() const {
-    return IsRequestAuthCode() ? Call<std::string>("QvSocialGPGSGetServerAuthCode") : "";
+    return IsRequestAuthCode() ? Call<std::string>(METHOD_GET_SERVER_AUTH_CODE) : "";
 }
 
 bool QvSocialGPGS::HasPermission(QvGooglePermission permission) const {
-    return Call<bool>("QvSocialGPGSHasPermission", {static_cast<int>(permission)});
+    return Call<bool>(METHOD_HAS_PERMISSION, {static_cast<int>(permission)});
 }
 
 void QvSocialGPGS::RequestPermission(QvGooglePermission permission, const SocialCallback& callback) {
-    Call("QvSocialGPGSRequestPermission", {static_cast<int>(permission), Proxy(callback)});
+    Call(METHOD_REQUEST_PERMISSION, {static_cast<int>(permission), Proxy(callback)});
 }
 
 void QvSocialGPGS::ReportProgress(const std::string& achievementId, double progress, SocialCallback callback) {
     if (progress != 100) return callback(false);
-    Call("QvSocialGPGSUnlockAchievement", {achievementId, Proxy(callback)});
+    Call(METHOD_UNLOCK_ACHIEVEMENT, {achievementId, Proxy(callback)});
 }
 
 void QvSocialGPGS::LoadAchievements(Callback<const Achievements&> callback) {
     if (!callback) return;
     const JsonCallback onAnswer = [callback](const std::string& json) { callback(ReadAchievements(json)); };
-    Call("QvSocialGPGSLoadAchievements", {Proxy(onAnswer)});
+    Call(METHOD_LOAD_ACHIEVEMENTS, {Proxy(onAnswer)});
 }
 
 void QvSocialGPGS::ShowAchievementsUI() {
-    Call("QvSocialGPGSShowAchievementsUI");
+    Call(METHOD_SHOW_ACHIEVEMENTS_UI);
 }
 
 std::unique_ptr<QvLeaderboardGPGS> QvSocialGPGS::CreateLeaderboard() const {
@@ -89,7 +101,7 @@ std::unique_ptr<QvLeaderboardGPGS> QvSocialGPGS::CreateLeaderboard() const {
 }
 
 void QvSocialGPGS::ReportScore(std::int64_t score, const std::string& leaderboardId, SocialCallback callback) {
-    Call("QvSocialGPGSSubmitScore", {score, leaderboardId, Proxy(callback)});
+    Call(METHOD_SUBMIT_SCORE, {score, leaderboardId, Proxy(callback)});
 }
 
 void QvSocialGPGS::LoadScores(const std::string& leaderboardID, Callback<const Scores&> callback) {
@@ -101,10 +113,10 @@ void QvSocialGPGS::LoadScores(const std::string& leaderboardID, QvLeaderboardTyp
                               int rowCount, Callback<const Scores&> callback) {
     if (!callback) return;
     const JsonCallback onAnswer = [=](const std::string& json) { callback(ReadScores(json, leaderboardID, type)); };
-    Call("QvSocialGPGSLoadScores", {leaderboardID, static_cast<int>(type),
-                                    static_cast<int>(GetNativeTimeSpan(timeScope)), rowCount, Proxy(onAnswer)});
+    Call(METHOD_LOAD_SCORES, {leaderboardID, static_cast<int>(type), static_cast<int>(GetNativeTimeSpan(timeScope)),
+                              rowCount, Proxy(onAnswer)});
 }
 
 void QvSocialGPGS::ShowLeaderboardUI() {
-    Call("QvSocialGPGSShowLeaderboardUI");
+    Call(METHOD_SHOW_LEADERBOARD_UI);
 }

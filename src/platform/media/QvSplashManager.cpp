@@ -11,9 +11,11 @@ REGISTER(QvSplashSettings)
 
 namespace {
 
+constexpr std::string_view formatNameLoader = "loader_{}x{}";
+
 std::string PathOf(const SplashInfo& info) {
     const std::string folder = PathUtils::AppendPathComponent(PathUtils::GetDataRoot(), "Textures/Loader");
-    return PathUtils::AppendPathComponent(folder, fmt::format("loader_{}x{}.png", info.width, info.height));
+    return PathUtils::AppendPathComponent(folder, fmt::format(formatNameLoader, info.width, info.height) + ".png");
 }
 
 }  // namespace

@@ -6,8 +6,17 @@
 
 REGISTER(QvNotificationSettings)
 
+namespace {
+
+constexpr std::string_view METHOD_INIT = "QvNotificationInit";
+constexpr std::string_view METHOD_SCHEDULE_LOCAL_NOTIFICATION = "QvNotificationScheduleLocalNotification";
+constexpr std::string_view METHOD_CANCEL_ALL_LOCAL_NOTIFICATION_WITH_KEY =
+    "QvNotificationCancelAllLocalNotificationWithKey";
+
+}  // namespace
+
 void QvNotificationManager::Init() {
-    Call("QvNotificationInit");
+    Call(METHOD_INIT);
 }
 
 void QvNotificationManager::ScheduleLocalNotification(const std::string& notificationKey,
@@ -15,10 +24,10 @@ void QvNotificationManager::ScheduleLocalNotification(const std::string& notific
                                                       const std::string& iconFileName, const std::string& title,
                                                       const std::string& alertBody, DateTime fireDate, int daysRepeat) {
     const std::string icon = std::filesystem::path(iconFileName).stem();
-    Call("QvNotificationScheduleLocalNotification",
-         {notificationKey, notificationId, icon, title, alertBody, fireDate.Format("MM/dd/yyyy HH:mm:ss"), daysRepeat});
+    Call(METHOD_SCHEDULE_LOCAL_NOTIFICATION, {notificationKey, notificationId, icon, title, alertBody,
+                                              fireDate.Format(DateTime::GeneralPattern), daysRepeat});
 }
 
 void QvNotificationManager::CancelAllLocalNotification(const std::string& notificationKey) {
-    Call("QvNotificationCancelAllLocalNotificationWithKey", {notificationKey});
+    Call(METHOD_CANCEL_ALL_LOCAL_NOTIFICATION_WITH_KEY, {notificationKey});
 }

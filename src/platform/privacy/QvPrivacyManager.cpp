@@ -33,10 +33,6 @@ void DisableEngineAnalyticsOnLoad() {
 
 [[maybe_unused]] const bool isHooked = (Scene::OnBeforeFirstScene.Add(&DisableEngineAnalyticsOnLoad), true);
 
-bool IsReachable() {
-    return Application::InternetReachability() != NetworkReachability::NotReachable;
-}
-
 void ShowBlockingPopup(const std::string& title, const std::string& message,
                        const std::vector<QvAndroidButtonOnPopup>& buttons) {
     QvActivity::ShowPopup(title, message, /*isCancelable=*/false, buttons, /*isBoldAcceptButton=*/true);
@@ -136,7 +132,7 @@ void QvPrivacyManager::SecondPopupSecondButtonClick() {
 void QvPrivacyManager::ClickedSecondPopupButton(bool isAcceptButton) {
     Privacy::WasPrivacyPopupsShown = true;
     Privacy::IsUserConsentAvailable = isAcceptButton;
-    if (IsReachable()) TriggerAgreementSendActions();
+    if (Application::IsOnline()) TriggerAgreementSendActions();
 }
 
 void QvPrivacyManager::CheckShowingPopup() {
@@ -145,10 +141,10 @@ void QvPrivacyManager::CheckShowingPopup() {
     } else if (Privacy::WasPrivacyPopupsShown) {
         if (Privacy::WasIdfaSavedOnServer) {
             CheckIdfa();
-        } else if (IsReachable()) {
+        } else if (Application::IsOnline()) {
             TriggerAgreementSendActions();
         }
-    } else if (IsReachable()) {
+    } else if (Application::IsOnline()) {
         QvEeaLocationManager::RequestIsEeaLocation(Bind(this, &QvPrivacyManager::ProcessEeaCallback));
     } else if (Privacy::IsLastPositionInEurope) {
         ShowFirstSystemPopup();

@@ -4,6 +4,10 @@
 
 namespace {
 
+constexpr std::string_view METHOD_INIT = "QvSharingManagerInit";
+constexpr std::string_view METHOD_SHARE = "QvSharingManagerShare";
+constexpr std::string_view METHOD_INSTAGRAM = "QvSharingOpenInstagramLink";
+
 JavaBytes Utf16BigEndian(const std::string& text) {
     JavaBytes bytes;
     for (const char16_t unit : utf8::utf8to16(utf8::replace_invalid(text))) {
@@ -16,7 +20,7 @@ JavaBytes Utf16BigEndian(const std::string& text) {
 }  // namespace
 
 void QvSharingManager::Initialize() {
-    Call("QvSharingManagerInit");
+    Call(METHOD_INIT);
 }
 
 void QvSharingManager::ShareAll(const std::string& text, const std::string& link) {
@@ -30,7 +34,7 @@ void QvSharingManager::ShareAll(const std::string& text, const std::string& link
 void QvSharingManager::Share(const JavaArguments& content) {
     JavaArguments args{Proxy(&ShareServiceComplete, 0), Proxy(OnSeriveOpened), Proxy(&ShareServiceDismiss, 0)};
     args.insert(args.end(), content.begin(), content.end());
-    Call("QvSharingManagerShare", args);
+    Call(METHOD_SHARE, args);
 }
 
 bool QvSharingManager::AvaliableService(std::string_view scheme) {
@@ -44,5 +48,5 @@ bool QvSharingManager::OpenService(const std::string& scheme) {
 }
 
 void QvSharingManager::OpenInstagramLink(const std::string& link) {
-    Call("QvSharingOpenInstagramLink", {link});
+    Call(METHOD_INSTAGRAM, {link});
 }

@@ -31,7 +31,7 @@ void QvNetworkHelper::SendSubscriptionPurchaseEvent(const SubscriptionVerificati
 
 Routine QvNetworkHelper::Send(std::string body, Callback<bool> callback) {
     const std::shared_ptr<const HttpCall> call = Http::Send(PurchaseMessage(body));
-    co_await Until([&call] { return call->IsDone(); });
+    co_await Answer(call);
 
     const HttpResponse& response = call->response;
     const bool isSuccess = response.state == HttpState::Finished && response.status == 200;

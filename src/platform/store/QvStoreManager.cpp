@@ -9,6 +9,29 @@
 
 namespace {
 
+constexpr std::string_view METHOD_REGISTER_CALLBACKS = "QvStoreManagerRegisterCallbacks";
+constexpr std::string_view METHOD_REQUEST_PRODUCTS = "QvStoreManagerRequestProducts";
+constexpr std::string_view METHOD_SET_CONSUMABLE_PRODUCTS = "QvStoreManagerSetConsumableProducts";
+constexpr std::string_view METHOD_SET_SUBSCRIPTIONS = "QvStoreManagerSetSubscriptions";
+constexpr std::string_view METHOD_SET_DEVELOPER_PAYLOAD = "QvStoreManagerSetDeveloperPayload";
+constexpr std::string_view METHOD_PURCHASE_PRODUCT = "QvStoreManagerPurchaseProduct";
+constexpr std::string_view METHOD_IS_AVAILABLE_PRODUCT = "QvStoreManagerIsAvailableProduct";
+constexpr std::string_view METHOD_LOCALIZED_PRICE_PRODUCT = "QvStoreManagerLocalizedPriceProduct";
+constexpr std::string_view METHOD_PRICE_CURRENCY_CODE_PRODUCT = "QvStoreManagerPriceCurrencyCodeProduct";
+constexpr std::string_view METHOD_REAL_PRICE_PRODUCT = "QvStoreManagerRealPriceProduct";
+constexpr std::string_view METHOD_LOCALIZED_TITLE_PRODUCT = "QvStoreManagerLocalizedTitleProduct";
+constexpr std::string_view METHOD_LOCALIZED_DESCRIPTION_PRODUCT = "QvStoreManagerLocalizedDescriptionProduct";
+constexpr std::string_view METHOD_RESTORE_PURCHASES = "QvStoreManagerRestorePurchases";
+constexpr std::string_view METHOD_CAN_MAKE_PURCHASE = "QvStoreManagerCanMakePurchase";
+constexpr std::string_view METHOD_GET_PURCHASE_SIGNATURE = "QvStoreManagerGetPurchaseSignature";
+constexpr std::string_view METHOD_GET_PURCHASE_DATA = "QvStoreManagerGetPurchaseData";
+constexpr std::string_view METHOD_LOAD_OWNED_SUBS = "QvStoreManagerLoadOwnedSubs";
+constexpr std::string_view METHOD_IS_PURCHASE_HISTORY_SUPPORTED = "QvStoreManagerIsPurchaseHistorySupported";
+constexpr std::string_view METHOD_SUBSCRIPTION_FOR_ID = "QvStoreManagerSubscriptionForID";
+constexpr std::string_view METHOD_SUBSCRIPTION_FOR_DATE = "QvStoreManagerSubscriptionForDate";
+constexpr std::string_view METHOD_LAST_SUBSCRIPTION = "QvStoreManagerLastSubscription";
+constexpr std::string_view METHOD_IS_SUBSCRIPTION_TRIAL = "QvStoreManagerIsSubscriptionTrial";
+
 struct QvSubscriptionResultAndroid {
     std::string productID;
     std::string orderID;
@@ -49,9 +72,8 @@ std::string AdvertisingIdIfAtHand() {
 
 void QvStoreManager::Initialize() {
     if (isInitialized) return;
-    Call("QvStoreManagerRegisterCallbacks",
-         {Proxy(&ReceiveProduct), Proxy(&PurchaseSuccessfulAndroid), Proxy(OnPurchaseFailed), Proxy(OnRestoreComplete),
-          Proxy(OnHistoryLoaded)});
+    Call(METHOD_REGISTER_CALLBACKS, {Proxy(&ReceiveProduct), Proxy(&PurchaseSuccessfulAndroid), Proxy(OnPurchaseFailed),
+                                     Proxy(OnRestoreComplete), Proxy(OnHistoryLoaded)});
     isInitialized = true;
 }
 
@@ -60,43 +82,43 @@ void QvStoreManager::SendProducts(std::string_view methodName, const std::vector
 }
 
 void QvStoreManager::RequestProducts(const std::vector<std::string>& productIDs) {
-    SendProducts("QvStoreManagerRequestProducts", productIDs);
+    SendProducts(METHOD_REQUEST_PRODUCTS, productIDs);
 }
 
 void QvStoreManager::SetConsumableProducts(const std::vector<std::string>& productIDs) {
-    SendProducts("QvStoreManagerSetConsumableProducts", productIDs);
+    SendProducts(METHOD_SET_CONSUMABLE_PRODUCTS, productIDs);
 }
 
 void QvStoreManager::SetSubscriptions(const std::vector<std::string>& productIDs) {
-    SendProducts("QvStoreManagerSetSubscriptions", productIDs);
+    SendProducts(METHOD_SET_SUBSCRIPTIONS, productIDs);
 }
 
 void QvStoreManager::SetPurchaseDeveloperPayload(const TextParameters& payload) {
-    Ask("QvStoreManagerSetDeveloperPayload", {Ravel::JSONSerializer::Serialize(payload)});
+    Ask(METHOD_SET_DEVELOPER_PAYLOAD, {Ravel::JSONSerializer::Serialize(payload)});
 }
 
 bool QvStoreManager::IsAvailableProduct(const std::string& productID) {
-    return Ask<bool>("QvStoreManagerIsAvailableProduct", {productID});
+    return Ask<bool>(METHOD_IS_AVAILABLE_PRODUCT, {productID});
 }
 
 std::string QvStoreManager::LocalizedPriceProduct(const std::string& productID) {
-    return Ask<std::string>("QvStoreManagerLocalizedPriceProduct", {productID});
+    return Ask<std::string>(METHOD_LOCALIZED_PRICE_PRODUCT, {productID});
 }
 
 std::string QvStoreManager::PriceCurrencyCodeProduct(const std::string& productID) {
-    return Ask<std::string>("QvStoreManagerPriceCurrencyCodeProduct", {productID});
+    return Ask<std::string>(METHOD_PRICE_CURRENCY_CODE_PRODUCT, {productID});
 }
 
 std::string QvStoreManager::RealPriceProduct(const std::string& productID) {
-    return Ask<std::string>("QvStoreManagerRealPriceProduct", {productID});
+    return Ask<std::string>(METHOD_REAL_PRICE_PRODUCT, {productID});
 }
 
 std::string QvStoreManager::LocalizedTitleProduct(const std::string& productID) {
-    return Ask<std::string>("QvStoreManagerLocalizedTitleProduct", {productID});
+    return Ask<std::string>(METHOD_LOCALIZED_TITLE_PRODUCT, {productID});
 }
 
 std::string QvStoreManager::LocalizedDescriptionProduct(const std::string& productID) {
-    return Ask<std::string>("QvStoreManagerLocalizedDescriptionProduct", {productID});
+    return Ask<std::string>(METHOD_LOCALIZED_DESCRIPTION_PRODUCT, {productID});
 }
 
 std::string QvStoreManager::CountryCodeProduct(const std::string& /*productID*/) {
@@ -105,7 +127,7 @@ std::string QvStoreManager::CountryCodeProduct(const std::string& /*productID*/)
 }
 
 bool QvStoreManager::CanMakePurchase() {
-    return Ask<bool>("QvStoreManagerCanMakePurchase");
+    return Ask<bool>(METHOD_CAN_MAKE_PURCHASE);
 }
 
 bool QvStoreManager::IsPurchasesInSandbox() {
@@ -114,35 +136,35 @@ bool QvStoreManager::IsPurchasesInSandbox() {
 }
 
 bool QvStoreManager::IsPurchaseHistorySupported() {
-    return Ask<bool>("QvStoreManagerIsPurchaseHistorySupported");
+    return Ask<bool>(METHOD_IS_PURCHASE_HISTORY_SUPPORTED);
 }
 
 void QvStoreManager::PurchaseProduct(const std::string& productID, const std::string& rewardID) {
-    Ask("QvStoreManagerPurchaseProduct", {productID, rewardID});
+    Ask(METHOD_PURCHASE_PRODUCT, {productID, rewardID});
 }
 
 void QvStoreManager::RestorePurchases() {
-    Ask("QvStoreManagerRestorePurchases");
+    Ask(METHOD_RESTORE_PURCHASES);
 }
 
 void QvStoreManager::LoadOwnedSubsAndroid() {
-    Ask("QvStoreManagerLoadOwnedSubs");
+    Ask(METHOD_LOAD_OWNED_SUBS);
 }
 
 bool QvStoreManager::IsSubscriptionTrial(const std::string& productID) {
-    return Ask<bool>("QvStoreManagerIsSubscriptionTrial", {productID});
+    return Ask<bool>(METHOD_IS_SUBSCRIPTION_TRIAL, {productID});
 }
 
 SubscriptionResult QvStoreManager::SubscriptionForDate(DateTime date) {
-    return ReadSubscription(Ask<std::string>("QvStoreManagerSubscriptionForDate", {WholeUnixSeconds(date)}));
+    return ReadSubscription(Ask<std::string>(METHOD_SUBSCRIPTION_FOR_DATE, {WholeUnixSeconds(date)}));
 }
 
 SubscriptionResult QvStoreManager::SubscriptionForID(const std::string& subscriptionID) {
-    return ReadSubscription(Ask<std::string>("QvStoreManagerSubscriptionForID", {subscriptionID}));
+    return ReadSubscription(Ask<std::string>(METHOD_SUBSCRIPTION_FOR_ID, {subscriptionID}));
 }
 
 SubscriptionResult QvStoreManager::LastSubscription() {
-    return ReadSubscription(Ask<std::string>("QvStoreManagerLastSubscription"));
+    return ReadSubscription(Ask<std::string>(METHOD_LAST_SUBSCRIPTION));
 }
 
 void QvStoreManager::SendSubscriptionPurchaseEvent(const std::string& productId, const std::string& transactionId,
@@ -184,8 +206,8 @@ void QvStoreManager::PurchaseSuccessfulAndroid(const std::string& productID, con
            .rewardID = rewardID,
            .transactionState = static_cast<QvTransactionState>(transactionState),
            .validationState = static_cast<QvPurchaseValidationState>(validationState),
-           .dataAndroid = {Ask<std::string>("QvStoreManagerGetPurchaseSignature", {productID}),
-                           Ask<std::string>("QvStoreManagerGetPurchaseData", {productID})}});
+           .dataAndroid = {Ask<std::string>(METHOD_GET_PURCHASE_SIGNATURE, {productID}),
+                           Ask<std::string>(METHOD_GET_PURCHASE_DATA, {productID})}});
 }
 
 void QvStoreManager::PurchaseSuccessful(const QvPurchaseCallbackInfo& purchase) {

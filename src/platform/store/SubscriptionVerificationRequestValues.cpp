@@ -3,19 +3,20 @@
 #include "frame/data/json/JsonConvert.h"
 
 std::string SubscriptionVerificationRequestValues::ToJson() const {
+    namespace Keys = SubscriptionVerificationRequestKeys;
     return JsonConvert::SerializeObject(JsonObject{
-        {"appsFlyerId", appsFlyerId},
-        {"idfa", idfa},
-        {"priceValue", priceValue},
-        {"currency", currency},
-        {"countryCode", countryCode},
-        {"osVersion", osVersion},
-        {"appVersion", appVersion},
-        {"appId", appId},
-        {"productId", productId},
-        {"receiptData", receiptData},
-        {"transactionId", transactionId},
-        {"onStart", onStart},
+        {Keys::appsFlyerId, appsFlyerId},
+        {Keys::idfa, idfa},
+        {Keys::priceValue, priceValue},
+        {Keys::currency, currency},
+        {Keys::countryCode, countryCode},
+        {Keys::osVersion, osVersion},
+        {Keys::appVersion, appVersion},
+        {Keys::appId, appId},
+        {Keys::productId, productId},
+        {Keys::receiptData, receiptData},
+        {Keys::transactionId, transactionId},
+        {Keys::onStart, onStart},
     });
 }
 

@@ -2,6 +2,23 @@
 
 #include <string>
 
+/// What our server calls the values below.
+namespace SubscriptionVerificationRequestKeys {
+inline constexpr const char* appsFlyerId = "appsFlyerId";
+inline constexpr const char* idfa = "idfa";
+inline constexpr const char* priceValue = "priceValue";
+inline constexpr const char* currency = "currency";
+inline constexpr const char* countryCode = "countryCode";
+inline constexpr const char* appId = "appId";
+inline constexpr const char* bundleId = "bundleId";
+inline constexpr const char* receiptData = "receiptData";
+inline constexpr const char* osVersion = "osVersion";
+inline constexpr const char* appVersion = "appVersion";
+inline constexpr const char* productId = "productId";
+inline constexpr const char* transactionId = "transactionId";
+inline constexpr const char* onStart = "onStart";
+}  // namespace SubscriptionVerificationRequestKeys
+
 /// What our server is told about a subscription.
 struct SubscriptionVerificationRequestValues {
     std::string appsFlyerId;

@@ -1,16 +1,23 @@
 #include "platform/vibration/QvVibrationManager.h"
 
-#include "frame/data/CustomPlayerPrefs.h"
+#include "frame/data/Stored.h"
 #include "platform/vibration/QvVibrationSettings.h"
 
-constexpr std::string_view VIBRATION_KEY = "Vibration";
+namespace {
+
+constexpr std::string_view METHOD_PLAY_VIBRATION = "QvVibrationManagerPlayVibration";
+
+constexpr const char* VIBRATION_KEY = "Vibration";
+const Stored<bool> PlayerSwitch{VIBRATION_KEY, true};
+
+}  // namespace
 
 bool QvVibrationManager::IsVibrationEnabled() {
-    return CustomPlayerPrefs::GetBool(VIBRATION_KEY, true);
+    return PlayerSwitch;
 }
 
 void QvVibrationManager::SetVibrationEnabled(bool value) {
-    CustomPlayerPrefs::SetBool(VIBRATION_KEY, value);
+    PlayerSwitch = value;
 }
 
 void QvVibrationManager::PlayVibration(VibrationType type) {
@@ -19,5 +26,5 @@ void QvVibrationManager::PlayVibration(VibrationType type) {
 
     const AndroidVibrationPreset* preset = settings.GetAndroidVibrationPreset(type);
     if (!preset || preset->disabled) return;
-    Call("QvVibrationManagerPlayVibration", {preset->milliseconds, preset->amplitude, preset->lowAmplitude});
+    Call(METHOD_PLAY_VIBRATION, {preset->milliseconds, preset->amplitude, preset->lowAmplitude});
 }

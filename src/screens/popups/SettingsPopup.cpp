@@ -36,7 +36,7 @@ void SettingsPopup::RestoreButton_OnClick() {
 
 void SettingsPopup::TermsAndPrivacyButton_OnClick() {
     StatisticsManager::SendAnalytics(AnalyticsKeys::GdprAnalitics::SETTINGS_POPUP_TERMS_OF_USE);
-    if (Application::InternetReachability() == NetworkReachability::NotReachable) {
+    if (!Application::IsOnline()) {
         GUIManager::ShowPopup(PopupType::NoInternet, true);
         return;
     }

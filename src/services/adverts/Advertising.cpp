@@ -137,8 +137,7 @@ void Advertising::QvAdmobManager_OnBannerLoad(bool result) {
             receivedAdMobImpressionRevenue > 0 ? receivedAdMobImpressionRevenue : ADMOB_IMPRESSION_DEFAULT_REVENUE;
         QvAppsflyerManager::LogRichEvent(UA::ADMOB_LOAD, {{QvAppsflyerEvents::REVENUE, ToText(revenue)}});
         AdMobBannerLoadCount += 1;
-        if (const int count = AdMobBannerLoadCount;
-            std::ranges::count(UA::AD_MOB_BANNER_LOAD_EVENT_NUMBERS, count) > 0) {
+        if (const int count = AdMobBannerLoadCount; UA::IsMilestone(UA::AD_MOB_BANNER_LOAD_EVENT_NUMBERS, count)) {
             StatisticsManager::SendSimpleEvent(UA::ADMOB_BANNER_LOAD_PREFIX + ToText(count), AnalyticsType::DefaultAd);
         }
         OnBannerLoad(revenue);

@@ -8,14 +8,6 @@
 
 using namespace AnalyticsKeys;
 
-namespace {
-
-bool IsOnline() {
-    return Application::InternetReachability() != NetworkReachability::NotReachable;
-}
-
-}  // namespace
-
 std::unique_ptr<AdvertisingPlatform> AdvertisingPlatform::Create(AdType type) {
     return type == AdType::IronSource ? std::make_unique<IronSourcePlatform>() : nullptr;
 }
@@ -33,7 +25,7 @@ void AdvertisingPlatform::ShowVideo(Callback<ShowVideoStatus> resultCallback) {
     showVideoResultCallback = std::move(resultCallback);
     if (!isInitialized) return EndVideo(ShowVideoStatus::InitializeFailed);
     StatisticsManager::SendAnalytics(EngineAnalitics::VIDEO_TIME);
-    if (!IsOnline()) return EndVideo(ShowVideoStatus::NoInternetAvailable);
+    if (!Application::IsOnline()) return EndVideo(ShowVideoStatus::NoInternetAvailable);
     StatisticsManager::SendAnalytics(EngineAnalitics::VIDEO_REQUEST);
     if (!IsVideoAvailable() || !ShowVideoInternal()) EndVideo(ShowVideoStatus::NoVideoAvailable);
 }
@@ -42,7 +34,7 @@ void AdvertisingPlatform::ShowInterstitial(Callback<bool> resultCallback) {
     showInterstitialResultCallback = std::move(resultCallback);
     if (!isInitialized) return EndInterstitial(false);
     StatisticsManager::SendAnalytics(EngineAnalitics::INTERSTITIAL_TIME);
-    if (!IsOnline()) return EndInterstitial(false);
+    if (!Application::IsOnline()) return EndInterstitial(false);
     StatisticsManager::SendSimpleEvent(UA::INTERSTITIAL_REQUEST, AnalyticsType::Engine);
     if (!IsInterstitialAvailable() || !ShowInterstitialInternal()) EndInterstitial(false);
 }

@@ -30,12 +30,11 @@ void ReportShow(const ShowReport& report) {
     StatisticsManager::SendSimpleEvent(report.attributionEvent, AnalyticsType::Tenjin);
 
     IronSourceShowCount += 1;
-    if (const int count = IronSourceShowCount; std::ranges::count(UA::IRONSOURCE_SHOW_EVENT_NUMBERS, count) > 0) {
-        StatisticsManager::SendSimpleEvent(UA::IRONSOURCE_SHOW_PREFIX + std::to_string(count),
-                                           AnalyticsType::AppsFlyer);
+    if (const int count = IronSourceShowCount; UA::IsMilestone(UA::IRONSOURCE_SHOW_EVENT_NUMBERS, count)) {
+        StatisticsManager::SendSimpleEvent(UA::IRONSOURCE_SHOW_PREFIX + ToText(count), AnalyticsType::AppsFlyer);
     }
     report.total += 1;
-    QvFirebaseManager::SetUserProperty(report.totalProperty, std::to_string(report.total));
+    QvFirebaseManager::SetUserProperty(report.totalProperty, ToText(report.total.Get()));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ constexpr int OldestAge = 99;
 constexpr int AdultAge = 16;
 constexpr int AdultEntries = OldestAge - AdultAge + 1;
 constexpr int EntryCount = AdultEntries + 3;
+constexpr float SettleVelocity = 10;
 
 /// The adult ages from the oldest down, then one entry for all children between two blanks, and round again.
 AgeNumberInfo EntryAt(int position) {
@@ -53,7 +54,7 @@ void AgePopup::Awake() {
 void AgePopup::OnEnable() {
     GUIPopup::OnEnable();
     Listen(numbersScroll->OnContentPositionChange, &AgePopup::NumbersScroll_OnContentPositionChange);
-    Listen(numbersScroll->OnFinishedSnap, &AgePopup::SelectNearestRow);
+    Listen(numbersScroll->OnFinishedSnap, &AgePopup::NumbersScroll_OnFinishedSnap);
     Listen(ageEnterButton->OnClick, &AgePopup::AgeEnterButton_OnClick);
 }
 
@@ -73,14 +74,18 @@ float AgePopup::DistanceToMiddle(const AgePopupElement& row) const {
     return glm::distance(Vector2(row.GetTransform().LocalPosition()), Vector2(middle));
 }
 
+AgePopupElement& AgePopup::NearestRow() const {
+    const auto distance = [this](const Ref<AgePopupElement>& row) { return DistanceToMiddle(*row); };
+    return *std::ranges::min(numberElements, {}, distance);
+}
+
 void AgePopup::UpdateColors() {
     for (const Ref<AgePopupElement>& row : numberElements)
         row->SetColor(Clamp01(DistanceToMiddle(*row) / calculatedOffset));
 }
 
 void AgePopup::SelectNearestRow() {
-    const auto distance = [this](const Ref<AgePopupElement>& row) { return DistanceToMiddle(*row); };
-    const AgeNumberInfo& info = std::ranges::min(numberElements, {}, distance)->CurrentAgeNumberInfo();
+    const AgeNumberInfo& info = NearestRow().CurrentAgeNumberInfo();
     if (currentAgeInfo && currentAgeInfo->index != info.index) isScrolling = true;
     currentAgeInfo = info;
 
@@ -99,6 +104,12 @@ void AgePopup::NumbersScroll_OnContentPositionChange() {
         selectedIndex += direction;
     }
     UpdateColors();
+}
+
+void AgePopup::NumbersScroll_OnFinishedSnap(const Transform* snappedRow) {
+    SelectNearestRow();
+    // After a flick too short to count as a swipe, the wheel would coast away from the age that it has just selected.
+    if (!snappedRow) numbersScroll->ScrollTo(NearestRow().GetTransform(), SettleVelocity);
 }
 
 void AgePopup::AgeEnterButton_OnClick() {

@@ -26,9 +26,11 @@ private:
     /// Takes the row from one end of the wheel to the other: +1 from the top to the bottom, -1 the other way.
     void RecycleRow(int direction);
     float DistanceToMiddle(const AgePopupElement& row) const;
+    AgePopupElement& NearestRow() const;
     void UpdateColors();
     void SelectNearestRow();
     void NumbersScroll_OnContentPositionChange();
+    void NumbersScroll_OnFinishedSnap(const Transform* snappedRow);
     void AgeEnterButton_OnClick();
 
     Ref<CircleScrollView> numbersScroll;

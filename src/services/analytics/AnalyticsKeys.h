@@ -2,7 +2,9 @@
 
 /// The names of the analytics events and of their parameters. Dashboards rely on every spelling.
 
+#include <algorithm>
 #include <array>
+#include <span>
 
 namespace AnalyticsKeys {
 inline constexpr const char* TRANSACTION_CURRENCY = "USD";
@@ -43,6 +45,10 @@ inline constexpr std::array SESSIONS_COUNT_EVENT_NUMBERS{3, 10, 15, 20, 30};
 inline constexpr std::array RETENTION_DAYS_EVENT_NUMBERS{2, 3};
 inline constexpr std::array RETURN_DAYS_EVENT_NUMBERS{1};
 inline constexpr std::array RETURN_COUNT_EVENT_NUMBERS{5};
+
+constexpr bool IsMilestone(std::span<const int> milestones, int count) {
+    return std::ranges::count(milestones, count) > 0;
+}
 }  // namespace AnalyticsKeys::UA
 
 namespace AnalyticsKeys::EngineAnalitics {

@@ -16,6 +16,10 @@ namespace {
 
 using LocalNotificationType = NotificationManager::LocalNotificationType;
 
+constexpr const char* DAILY_GIFT_NOTIFICATION_KEY = "daily_gift_notification";
+constexpr const char* DAILY_NOTIFICATION_KEY = "daily_notification";
+constexpr const char* OFFLINE_EARNINGS_NOTIFICATION_KEY = "offline_earnings_notification";
+constexpr const char* DAILY_QUEST_NOTIFICATION_KEY = "daily_quest_notification";
 constexpr int MIN_NOTIFICATION_HOUR = 9;
 constexpr int TextsPerKind = 3;
 
@@ -26,10 +30,10 @@ struct Kind {
 
 /// In the order of LocalNotificationType.
 constexpr std::array Kinds{
-    Kind{"daily_gift_notification", "localnotification.daily.gift.text"},
-    Kind{"daily_notification", "localnotification.daily.standart.text"},
-    Kind{"offline_earnings_notification", "localnotification.offline.earnings.text"},
-    Kind{"daily_quest_notification", "localnotification.daily.quest.text"},
+    Kind{DAILY_GIFT_NOTIFICATION_KEY, "localnotification.daily.gift.text"},
+    Kind{DAILY_NOTIFICATION_KEY, "localnotification.daily.standart.text"},
+    Kind{OFFLINE_EARNINGS_NOTIFICATION_KEY, "localnotification.offline.earnings.text"},
+    Kind{DAILY_QUEST_NOTIFICATION_KEY, "localnotification.daily.quest.text"},
 };
 
 const Stored<int> OfflineMoney{"notification_offline_money"};
@@ -57,7 +61,7 @@ std::string ChoseNotificationString(LocalNotificationType type) {
 
 void NotificationManager::RegisterNotification(LocalNotificationType type, DateTime fireDate, int repeatTime) {
     if (!IsEnableNotification) return;
-    CustomDebug::Log("!!!!!NOTIFICATION REGISTER {} {}", EnumName(type), fireDate.Format("MM/dd/yyyy HH:mm:ss"));
+    CustomDebug::Log("!!!!!NOTIFICATION REGISTER {} {}", EnumName(type), fireDate.Format(DateTime::GeneralPattern));
     ClearAllNotification(type);
     for (int day = 0; day < repeatTime; ++day) {
         const std::string id = ChoseNotificationString(type);

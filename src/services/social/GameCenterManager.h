@@ -20,8 +20,10 @@ public:
     /// With every answer to a login.
     static inline Event<bool> OnAuthentication;
 
-    static std::string LeaderboardDistanceID() { return BundlePrefix::PrefixLeaderboardID() + "distance"; }
-    static std::string LeaderboardWinsID() { return BundlePrefix::PrefixLeaderboardID() + "wins"; }
+    static std::string LeaderboardDistanceID() {
+        return BundlePrefix::PrefixLeaderboardID() + HIGH_SCORE_DISTANCE_POSTFIX_ID;
+    }
+    static std::string LeaderboardWinsID() { return BundlePrefix::PrefixLeaderboardID() + HIGH_SCORE_WINS_POSTFIX_ID; }
     static std::string AchievementPrefixID() { return BundlePrefix::PrefixAchievementID(); }
 
     void LoginUser();
@@ -41,6 +43,9 @@ public:
     void ReportScore(const std::string& leaderboardId, int scoreValue, const Callback<const Error&>& completion) const;
 
 private:
+    static constexpr const char* HIGH_SCORE_WINS_POSTFIX_ID = "wins";
+    static constexpr const char* HIGH_SCORE_DISTANCE_POSTFIX_ID = "distance";
+
     void Start() override { StartRoutine(LoginAfterDelay()); }
     Routine LoginAfterDelay();
     Error LoginError() const;

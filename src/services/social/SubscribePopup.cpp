@@ -21,7 +21,7 @@ void SubscribePopup::OnEnable() {
 
 void SubscribePopup::SendButton_OnClick() {
     AudioManager::PlayAudioWithKey(AudioKeys::UI::BUTTON_PRESS3);
-    if (Application::InternetReachability() == NetworkReachability::NotReachable) {
+    if (!Application::IsOnline()) {
         GUIManager::ShowPopup(PopupType::NoInternet, true);
         return;
     }

@@ -113,7 +113,7 @@ bool ShopReal::IsAllStoreProductsReceived() const {
 void ShopReal::BuyInternal(ShopItem& shopItem, PurchaseCallback onFinishCallback) {
     const ShopPriceReal* price = shopItem.CachedShopPriceReal();
     if (!price || !price->IsDataReceived()) return onFinishCallback(std::nullopt);
-    if (Application::InternetReachability() == NetworkReachability::NotReachable) {
+    if (!Application::IsOnline()) {
         return onFinishCallback(Transaction(StatusCode::NoInternetConnection, QvTransactionState::Failed, &shopItem));
     }
 
