@@ -3,7 +3,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/physics/Physics.h"
+#include "flight/CharacterLayer.h"
 #include "flight/animation/AnimatorHandler.h"
+#include "flight/animation/AnimatorParametersKeys.h"
 #include "flight/camera/CameraController.h"
 #include "flight/characters/CharacterBear.h"
 #include "flight/characters/CharactersManager.h"
@@ -26,7 +28,6 @@ namespace {
 
 /// Below the view, where the penguin waits to be caught.
 constexpr float PenguinWaitingHeight = -15;
-constexpr int AbilityTutorialFadeOrder = 25;
 
 template <class T>
 void DestroyAndForget(Ref<T>& component) {
@@ -232,12 +233,13 @@ void Level::SkinsPopup_OnChangeSkin(SkinType skinType) {
         CreatePenguin(skinType);
     } else if (const SkinInfo* skin = CharactersManager::Instance()->GetSkinInfo(skinType)) {
         flyingPenguinCharacter->SetSkin(*skin);
-        flyingPenguinCharacter->CachedAnimatorHandler().SetTrigger("SkinChange");
+        flyingPenguinCharacter->CachedAnimatorHandler().SetTrigger(
+            AnimatorParametersKeys::PenguinKeys::SKIN_CHANGE_TRIGGER);
     }
 }
 
 void Level::GUIPopup_OnPopupHide(GUIPopup& popup) {
     if (popup.TypePopup() != PopupType::AbilityTutorial) return;
     ResumeLevel();
-    cachedCameraController->FadeCamera(AbilityTutorialFadeOrder, "Character");
+    cachedCameraController->FadeCamera(CharacterLayer::ThrowLessonFade, CharacterLayer::Name);
 }

@@ -1,6 +1,7 @@
 #include "levels/StageLevel.h"
 
 #include "engine/render/Camera.h"
+#include "flight/TimePriority.h"
 #include "flight/aiming/AbilityBase.h"
 #include "flight/camera/CameraController.h"
 #include "flight/characters/CharacterBear.h"
@@ -108,7 +109,7 @@ void StageLevel::StageLevelStateMachineState_OnLevelStateEnter(StageLevelStates 
         case TowerScreen: GUIManager::CloseAnimation(Bind(this, &StageLevel::GiveWayToTower)); break;
         case Reward: GUIManager::ShowScreen(GUIScreenType::Roulette); break;
         case Restart:
-            GameManager::ChangeTimeScale(1, 0, {}, 0, true);
+            GameManager::ChangeTimeScale(1, 0, {}, TimePriority::Lowest, true);
             LevelsManager::Instance()->RestartLevel();
             break;
         case None:

@@ -15,12 +15,7 @@ constexpr Vector2 TouchPoint{540, 1000};
 }  // namespace
 
 FlightTest::FlightTest() {
-    for (const char* key : {"is_gdpr_passed", "is_story_shown", "is_throw_tutorial_shown"}) {
-        PlayerStore::SetInt(key, 1);
-    }
-    PlayerStore::SetInt("is_first_launch_subscription", 0);
     PlayerStore::SetString("stage_level_id", "tutorial_1");
-    SetTutorialPhasesDone(3);
 
     EngineAnalytics::OnReport.Add([this](const AnalyticsReport& report) { reports.push_back(report); });
     ObstacleBase::OnCollision.Add([this](const ObstacleBase& obstacle) { ++hits[obstacle.GetObstacleType()]; });

@@ -9,7 +9,7 @@
 #include "flight/characters/FlyingPenguinCharacter.h"
 #include "flight/obstacles/ObstacleBase.h"
 #include "frame/data/json/JsonConvert.h"
-#include "harness/GameTest.h"
+#include "harness/MenuGameTest.h"
 #include "levels/StageLevel.h"
 #include "levels/format/ObstacleDescription.h"
 
@@ -18,7 +18,7 @@ enum class ConsumablesType;
 
 /// The real game for a player who is past the tutorial, on a stage that has been emptied down to two side walls.
 /// Swipes go straight to the HUD's events, so that no popup of the menu gets in the way.
-class FlightTest : public GameTest {
+class FlightTest : public MenuGameTest {
 protected:
     static constexpr float WallFace = 5.5f;
 

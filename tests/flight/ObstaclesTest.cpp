@@ -35,6 +35,11 @@ protected:
         const BehaviourMoveInfo move{{BehaviourType::Move, time, 0.5f, Curve::Linear(), isRevers}, distance};
         return {{from, 0}, Vector3(0), type, std::move(record), BehaviourType::Move, Json(move)};
     }
+    /// Round and round, `time` seconds to a turn.
+    static ObstacleDescription Turning(ObstacleTypes type, Vector2 center, float time, std::string record) {
+        const BehaviourRotateInfo spin{{BehaviourType::Rotate, time}, 360};
+        return {{center, 0}, Vector3(0), type, std::move(record), BehaviourType::Rotate, Json(spin)};
+    }
     /// Out of harm's way, for tests of what obstacles do by themselves.
     static void ParkPenguin() {
         Shoot({-4, 10}, {0, 0});
@@ -144,6 +149,17 @@ TEST_F(ObstaclesTest, AStickyWallCarriesThePenguinUntilAHeavierFling) {
     EXPECT_EQ(Pose(Penguin()), "Fly");
 }
 
+TEST_F(ObstaclesTest, ASpinningStickyWallKeepsItsFirstGrip) {
+    const auto wall = Add(Turning(StickyWall, {0, 15}, 1.5f, Json(ObstacleStickyWallInfo{{100, 400}})));
+    Shoot({-2, 16}, {20, 0});
+    ASSERT_TRUE(RunUntilHit(StickyWall));
+    Wait(0.5);
+    const auto grip = [&] { return wall->GetTransform().ToLocal({Position(), 0}); };
+    const Vector2 firstGrip = grip();
+    Wait(3.5);
+    EXPECT_THAT(grip(), IsNear(firstGrip, 0.3));
+}
+
 TEST_F(ObstaclesTest, SnowIsGoodForOneBounce) {
     const auto snow = Add(SnowPlatform, {0, 12});
     Shoot({0, 14}, {0, -10});
@@ -159,8 +175,7 @@ TEST_F(ObstaclesTest, SpikesComeInWholeTilesAndKillAlsoWhileTheyTurn) {
     }
 
     ParkPenguin();
-    const BehaviourRotateInfo spin{{BehaviourType::Rotate, 2}, 360};
-    Add({{-4, 12, 0}, Vector3(0), Spikes, Json(ObstacleSpikesInfo{{408, 113}}), BehaviourType::Rotate, Json(spin)});
+    Add(Turning(Spikes, {-4, 12}, 2, Json(ObstacleSpikesInfo{{408, 113}})));
     Wait(0.15);
     EXPECT_FALSE(IsDead());
     ASSERT_TRUE(RunUntilHit(Spikes, 0.5));

@@ -1,5 +1,6 @@
 #include "engine/animation/SkeletonAnimation.h"
 #include "flight/FlightTest.h"
+#include "flight/Heading.h"
 #include "flight/aiming/PenguinArrow.h"
 #include "flight/aiming/SlingshotAbility.h"
 #include "frame/app/GameSettings.h"
@@ -10,8 +11,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
-
-constexpr Vector2 Skyward{0, 1};
 
 class ThrowTest : public FlightTest {
 protected:
@@ -26,7 +25,7 @@ protected:
 
 TEST_F(ThrowTest, TheBearFollowsTheSwipeAndThrowsAlongHisArrowAtAFixedSpeed) {
     Start();
-    Aim(Rotated(Skyward, -40) * 100.0f, 0.7);
+    Aim(DirectionOf(-40) * 100.0f, 0.7);
     SkeletonAnimation& skeleton = Bear().CachedCharacterAnimation();
     EXPECT_NEAR(skeleton.Current(1)->time, 65.0f / 90, 1e-3) << "the lean stops at 20 degrees";
     EXPECT_NEAR(skeleton.Current(2)->time, 0.2f, 1e-3);
@@ -35,7 +34,7 @@ TEST_F(ThrowTest, TheBearFollowsTheSwipeAndThrowsAlongHisArrowAtAFixedSpeed) {
 
     Release();
     Until("state Flying");
-    EXPECT_THAT(throws, ElementsAre(IsNear(Rotated(Skyward, -20) * 20.0f, 0.01)));
+    EXPECT_THAT(throws, ElementsAre(IsNear(DirectionOf(-20) * 20.0f, 0.01)));
     EXPECT_THAT(Reported("match_start", "content_type"), ElementsAre(AnalyticsValue("Default")));
     Wait(1.2);
     EXPECT_EQ(Pose(Bear()), "Idle");
@@ -64,18 +63,18 @@ TEST_F(ThrowTest, TheTutorialArrowPointsWhereThePlayerMustAimAndTheThrowFollowsI
     const float angle = GameSettings::Instance().secondTutorialThrowAngle;
     ASSERT_GT(angle, 8) << "its mirror image must not match too";
 
-    Aim(Rotated(Skyward, angle) * 400.0f, 0.7);
+    Aim(DirectionOf(angle) * 400.0f, 0.7);
     EXPECT_NEAR(DeltaAngle(0, BearArrows().at(1)->Angle()), -angle, 0.01);
     Release();
     Wait(0.3);
     EXPECT_THAT(throws, IsEmpty());
 
-    Aim(Rotated(Skyward, 5 - angle) * 400.0f, 0.3);
+    Aim(DirectionOf(5 - angle) * 400.0f, 0.3);
     ASSERT_EQ(BearArrows().size(), 1u) << "the two have become one";
     EXPECT_NEAR(DeltaAngle(0, BearArrows()[0]->Angle()), -angle, 0.01);
     Release();
     Until("state Flying");
-    EXPECT_THAT(throws, ElementsAre(IsNear(Rotated(Skyward, -angle) * 20.0f, 0.01)));
+    EXPECT_THAT(throws, ElementsAre(IsNear(DirectionOf(-angle) * 20.0f, 0.01)));
 }
 
 TEST_F(ThrowTest, TheCameraClimbsSmoothlyAndStaysUpSoThatABareThrowFallsToItsDeath) {

@@ -21,7 +21,8 @@ float MoveTowards(float current, float target, float maxStep) {
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
     const float stiffness = 2 / std::max(smoothTime, 1e-4f);
-    const float decay = std::exp(-stiffness * deltaTime);
+    const float x = stiffness * deltaTime;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);  // Close to exp(-x).
     const float offset = current - target;
     const float drift = (velocity + stiffness * offset) * deltaTime;
     const float nextOffset = (offset + drift) * decay;

@@ -1,5 +1,7 @@
 #include "flight/aiming/SlingshotAbility.h"
 
+#include "flight/Heading.h"
+#include "flight/TimePriority.h"
 #include "flight/aiming/PenguinArrow.h"
 #include "flight/animation/AnimatorHandler.h"
 #include "flight/animation/AnimatorParametersKeys.h"
@@ -9,7 +11,6 @@
 #include "frame/app/GameManager.h"
 #include "frame/app/Scheduler.h"
 #include "frame/util/ArrayExtention.h"
-#include "frame/util/StuffUtility.h"
 #include "levels/Level.h"
 #include "levels/LevelsManager.h"
 #include "levels/match/StageLevelStateMachineState.h"
@@ -22,15 +23,7 @@ using namespace AnimatorParametersKeys;
 
 namespace {
 
-constexpr Vector2 Up{0, 1};
 constexpr float MinStretch = 10;  // Pixels. Anything up to this is a tap.
-constexpr int SwipePriority = 2;
-constexpr int LockPriority = 1;
-
-/// Positive to the right of straight up.
-float CalculateAngle(Vector2 stretch) {
-    return StuffUtility::Angle(stretch, Up);
-}
 
 }  // namespace
 
@@ -58,7 +51,7 @@ void SlingshotAbility::LockAbility(bool canLockAbility) {
 
     swipe.reset();
     const auto endSwipe = [this] {
-        RampTimeTo(1, LockPriority, true);
+        RampTimeTo(1, TimePriority::AbilityLock, true);
         character->CachedAnimatorHandler().SetTrigger(PenguinKeys::ABILITY_USED_TRIGGER);
         ShowArrow(false);
     };
@@ -68,7 +61,7 @@ void SlingshotAbility::LockAbility(bool canLockAbility) {
 void SlingshotAbility::UniversalScreen_OnSwipeStarted(Vector2 startPosition) {
     swipe.reset();
     if (!CanSwipe()) return;
-    RampTimeTo(slowMoScale, SwipePriority, false);
+    RampTimeTo(slowMoScale, TimePriority::Swipe, false);
     swipe = {startPosition, startPosition};
     character->CachedAnimatorHandler().SetTrigger(PenguinKeys::ABILITY_WAIT_TRIGGER);
     OnAbilityActivate();
@@ -78,12 +71,12 @@ void SlingshotAbility::UniversalScreen_OnSwipeChanged(Vector2 newPosition) {
     if (!swipe || !CanSwipe()) return;
     swipe->currentSwipePoint = newPosition;
     const float length = glm::length(swipe->Stretch());
-    const float angle = CalculateAngle(swipe->Stretch());
+    const float heading = HeadingOf(swipe->Stretch());
+    const float pull = length / maxSwipeLength;
 
     ShowArrow(length > MinStretch);
-    penguinArrow->UpdateArrow(-angle, length / maxSwipeLength);
-    OnAbilitySwipeChanged(InverseLerp(-availableSectorAngle, availableSectorAngle, angle), length / maxSwipeLength,
-                          false);
+    penguinArrow->UpdateArrow(heading, pull);
+    OnAbilitySwipeChanged(InverseLerp(-availableSectorAngle, availableSectorAngle, -heading), pull, false);
 }
 
 void SlingshotAbility::UniversalScreen_OnSwipeFinished() {
@@ -94,7 +87,7 @@ void SlingshotAbility::UniversalScreen_OnSwipeFinished() {
         Activate();
         ThrowCharacter(finished->Stretch());
     }
-    RampTimeTo(1, SwipePriority, false);
+    RampTimeTo(1, TimePriority::Swipe, false);
     ShowArrow(false);
     LevelsManager::CurrentLevel()->CachedCameraController()->Follow(character->GetTransform());
 }
@@ -111,7 +104,7 @@ void SlingshotAbility::ThrowCharacter(Vector2 stretch) {
     OnAbilityStateChanged(currentAbilityState);
 
     const float ratio = targetTutorialAngle ? 1 : glm::length(stretch) / maxSwipeLength;
-    const Vector2 direction = targetTutorialAngle ? Rotated(Up, *targetTutorialAngle) : Normalized(stretch);
+    const Vector2 direction = targetTutorialAngle ? DirectionOf(*targetTutorialAngle) : Normalized(stretch);
     OnChangePower(direction * abilityPowerValue.Clamp(ratio * abilityPowerValue.max));
 }
 

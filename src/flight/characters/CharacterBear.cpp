@@ -3,6 +3,8 @@
 #include "audio/AudioManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/SkeletonAnimation.h"
+#include "flight/CharacterLayer.h"
+#include "flight/Heading.h"
 #include "flight/aiming/PenguinArrow.h"
 #include "flight/animation/AnimatorHandler.h"
 #include "flight/animation/AnimatorParametersKeys.h"
@@ -12,7 +14,6 @@
 #include "frame/app/GameManager.h"
 #include "frame/app/GameSettings.h"
 #include "frame/app/Scheduler.h"
-#include "frame/util/StuffUtility.h"
 #include "frame/util/TransformExtension.h"
 #include "gui/core/GUIManager.h"
 #include "levels/StageLevel.h"
@@ -27,11 +28,9 @@ using namespace AnimatorParametersKeys;
 
 namespace {
 
-constexpr Vector2 Up{0, 1};
 constexpr float MAX_ANIMATION_ANGLE = 45;  // The aim at which his lean clip ends.
 constexpr float MinSwipeTime = 0.52f;      // Longer than the catch.
 constexpr float LaunchDelay = 0.1f;
-constexpr int OrderWhileHolding = 28;  // Above the tutorial's fade, below the penguin.
 constexpr float SnapsPerSecond = 10;
 constexpr float SnapGrowthPerSecond = 2.5f;
 
@@ -87,8 +86,8 @@ void CharacterBear::CatchPenguin() {
     CachedAnimatorHandler().SetTrigger(BearKeys::TAKE_PENGUIN_TRIGGER);
     CachedAnimatorHandler().SetInt(BearKeys::TAKE_PENGUIN_TYPE_INT, 1);
     CachedLevel().GetFlyingPenguinCharacter()->PrepareToCatch();
-    CachedCharacterAnimation().SetSortingLayer("Character");
-    CachedCharacterAnimation().SetSortingOrder(OrderWhileHolding);
+    CachedCharacterAnimation().SetSortingLayer(CharacterLayer::Name);
+    CachedCharacterAnimation().SetSortingOrder(CharacterLayer::HoldingBear);
 }
 
 void CharacterBear::RotatePenguin() {
@@ -134,7 +133,7 @@ void CharacterBear::ShowThrowTutorial() {
 void CharacterBear::UniversalScreen_OnSwipeChanged(Vector2 newPosition) {
     if (!isAvailable) return;
     const Vector2 stretch = startSwipePosition - newPosition;
-    const float aim = Clamp(StuffUtility::Angle(stretch, Up), -maxSwipeAngle, maxSwipeAngle);
+    const float aim = Clamp(-HeadingOf(stretch), -maxSwipeAngle, maxSwipeAngle);
 
     UpdateThrowTutorial(aim);
     isTooWeak = glm::length(stretch) < minSwipeDistance;
@@ -151,6 +150,7 @@ void CharacterBear::UniversalScreen_OnSwipeChanged(Vector2 newPosition) {
 
 void CharacterBear::UpdateThrowTutorial(float currentAngle) {
     if (currentCharacterState != CharacterBearState::Rotate || !tutorialPointer) return;
+    tutorialPointer->GetTransform().SetRotation(FromAngle(-angle));
 
     if (std::abs(currentAngle - angle) <= magnetMinAngle && power >= magnetMinPower) {
         if (!snap) snap = {.startAngle = throwPointer->Angle(), .power = power};
@@ -201,7 +201,7 @@ void CharacterBear::ResetSwipe() {
 
 void CharacterBear::LaunchCharacter() {
     const float throwAngle = (isFirstLaunch ? tutorialPointer : throwPointer)->Angle();
-    const Vector2 launchVelocity = Rotated(Up, throwAngle) * throwPower;
+    const Vector2 launchVelocity = DirectionOf(throwAngle) * throwPower;
 
     GameManager::PlayVibration(VibrationType::Peek);
     AudioManager::PlayAudioWithKey(AudioKeys::InGame::Bear::WHOOSH_SWISH_SMALL);
@@ -211,7 +211,7 @@ void CharacterBear::LaunchCharacter() {
 
     throwPointer->GetObject().SetActive(false);
     if (tutorialPointer) tutorialPointer->GetObject().SetActive(false);
-    CachedCharacterAnimation().SetSortingOrder(0);
+    CachedCharacterAnimation().SetSortingOrder(CharacterLayer::Usual);
     Scheduler::Instance()->CallMethodWithDelay(
         this, [launchVelocity] { OnCharacterLaunch(launchVelocity); }, LaunchDelay);
 }

@@ -7,6 +7,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/TargetJoint.h"
+#include "flight/CharacterLayer.h"
+#include "flight/Heading.h"
 #include "flight/aiming/SlingshotAbility.h"
 #include "flight/animation/AnimatorHandler.h"
 #include "flight/animation/AnimatorParametersKeys.h"
@@ -43,7 +45,6 @@ constexpr float IMMORTAL_TIME = 2;
 constexpr int UpdatesPerBlink = 4;
 constexpr float RestingSpeed = 0.05f;  // Below it the direction is only the solver's noise.
 constexpr float CatchDelay = 0.2f;
-constexpr int OrderAboveTutorialFade = 31;
 
 bool IsShieldActive() {
     const ConsumableObject* shield = ConsumablesManager::Instance()->Find(ConsumablesType::Shield);
@@ -73,7 +74,6 @@ void FlyingPenguinCharacter::Initialize(Level& level) {
     defaultTrail->Initialize(*trailEffectTransform, {0, 0, -2}, FromAngle(0), TransformMode::Local);
     defaultTrail->StopTrail();
     trailSubstrate->SetActive(false);
-    abilityUseCount = 0;
 }
 
 void FlyingPenguinCharacter::OnDestroy() {
@@ -106,7 +106,7 @@ void FlyingPenguinCharacter::LateUpdate() {
 void FlyingPenguinCharacter::UpdateRotation() {
     const Vector2 velocity = CharacterVelocity();
     if (glm::length(velocity) < RestingSpeed) return;
-    rotationTransform->SetRotation(FromAngle(std::atan2(-velocity.x, velocity.y) * RadToDeg));
+    rotationTransform->SetRotation(FromAngle(HeadingOf(velocity)));
 }
 
 void FlyingPenguinCharacter::UpdateFlyDown() {
@@ -142,8 +142,8 @@ void FlyingPenguinCharacter::JumpIntoPaws() {
     catchTargetTransform = CachedLevel().BearCharacter()->RotatePenguinTransform();
     TransformExtension::SetGlobalPositionZ(GetTransform(), SceneObjectsSortingOrders::FLYING_PENGUIN_SORTING_ORDER);
     if (!StatisticsManager::IsSecondTutorialPhaseComplete()) {
-        CachedCharacterAnimation().SetSortingLayer("Character");
-        CachedCharacterAnimation().SetSortingOrder(OrderAboveTutorialFade);
+        CachedCharacterAnimation().SetSortingLayer(CharacterLayer::Name);
+        CachedCharacterAnimation().SetSortingOrder(CharacterLayer::HeldPenguin);
     }
 
     // Where it comes up, beside the bear: it has been waiting far below the view.
@@ -162,7 +162,7 @@ void FlyingPenguinCharacter::CharacterBear_OnBeginRotate() {
 
 void FlyingPenguinCharacter::CharacterBear_OnCharacterLaunch(Vector2 velocity) {
     LaunchCharacter(velocity);
-    CachedCharacterAnimation().SetSortingOrder(0);
+    CachedCharacterAnimation().SetSortingOrder(CharacterLayer::Usual);
     GetTransform().SetLocalRotation(FromAngle(0));
 
     const SkinType skin = CurrentSkinInfo() ? CurrentSkinInfo()->skinType : SkinType::None;
@@ -240,9 +240,8 @@ void FlyingPenguinCharacter::EndImmortality() {
 void FlyingPenguinCharacter::ProcessCharacterDeath(bool isFlyDown) {
     if (currentFlyingPenguinState == FlyingPenguinState::Dead || (isImmortal && !isFlyDown)) return;
 
-    if (CurrentSkinInfo()) {
-        ParticleSystemManager::Instance()->PlaySystemOnce(CurrentSkinInfo()->particleDeathName, &GetTransform());
-    }
+    if (const auto& skin = CurrentSkinInfo())
+        ParticleSystemManager::Instance()->PlaySystemOnce(skin->particleDeathName, &GetTransform());
     CachedAnimatorHandler().SetTrigger(PenguinKeys::DEATH_TRIGGER);
     trailSubstrate->SetActive(false);
     penguinRigidbody->SetRotationFrozen(true);
@@ -254,7 +253,7 @@ void FlyingPenguinCharacter::ProcessCharacterDeath(bool isFlyDown) {
     currentFlyingPenguinState = FlyingPenguinState::Dead;
     CachedLevel().CachedCameraController()->SetCameraFollowTransform(nullptr, 0, false);
 
-    // With no end to it: it also covers the moment between a revive's release and its strike.
+    // The last revive's timer must not end this one, which has to last from a revive's release to its strike.
     EndImmortality();
     isImmortal = true;
 
@@ -285,6 +284,8 @@ void FlyingPenguinCharacter::SetIsFreezePenguinPosition(bool value) {
 
 void FlyingPenguinCharacter::MoveToPoint(Vector2 point, float speed, const Transform* carrier) {
     if (currentFlyingPenguinState == FlyingPenguinState::Dead) return;
+    // A carrier that jerks knocks against the penguin again; a new grip each time would walk it along the surface.
+    if (carrier && pullCarrier == carrier) return;
     penguinRigidbody->SetGravityScale(0);
     SetCharacterVelocity(Vector2(0));
     penguinTargetJoint->SetEnabled(true);

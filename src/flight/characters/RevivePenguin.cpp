@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "engine/animation/SkeletonAnimation.h"
+#include "flight/TimePriority.h"
 #include "flight/aiming/AbilityBase.h"
 #include "flight/camera/CameraController.h"
 #include "flight/characters/FlyingPenguinCharacter.h"
@@ -52,7 +53,7 @@ void RevivePenguin::Appear() {
 
     slowmoTimer = Timer(jumpTime - timeBeforeHit);
     slowmoTimer.Start([this] {
-        GameManager::ChangeTimeScale(targetTimeScaleBeforeHit, targetTimeBeforeHit, {}, 0, true);
+        GameManager::ChangeTimeScale(targetTimeScaleBeforeHit, targetTimeBeforeHit, {}, TimePriority::Lowest, true);
         OnBlockedAbility(false);
     });
 }
@@ -84,7 +85,7 @@ void RevivePenguin::AbilityBase_OnAbilityUsed() {
 void RevivePenguin::SkeletonAnimation_OnEvent(const TrackEntry&, const AnimationEvent& event) {
     if (event.name != hitEventName) return;
     ParticleSystemManager::Instance()->PlaySystemOnce(ParticleSystemKeys::FX_BAT_STRIKE, &GetTransform());
-    GameManager::ChangeTimeScale(1, targetTimeAfterHit, {}, 0, true);
+    GameManager::ChangeTimeScale(1, targetTimeAfterHit, {}, TimePriority::Lowest, true);
     AudioManager::PlayAudioWithKey(AudioKeys::InGame::Objects::BAT_PUNCH_2);
     OnHitCharacter();
     GameManager::PlayVibration(VibrationType::Standard);

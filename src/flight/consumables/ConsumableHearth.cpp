@@ -2,6 +2,7 @@
 
 #include "flight/characters/FlyingPenguinCharacter.h"
 #include "flight/consumables/ConsumableInfo.h"
+#include "frame/app/CustomDebug.h"
 #include "frame/app/GameManager.h"
 #include "frame/data/Stored.h"
 #include "levels/Level.h"
@@ -45,16 +46,13 @@ void ConsumableHearth::Initialize() {
 
     // Doubles, because a due time that was never stored lies two thousand years back.
     const double overdue = (GameManager::CurrentDateTime() - AppearDateTime()).TotalSeconds();
+    if (overdue <= 0) CustomDebug::Log("{}", -overdue);
     const double interval = secondsToRestoreOneHearth;
     const double dueCount = overdue > 0 ? std::floor(overdue / interval) + 1 : 0;
     for (int left = std::min(ToInt(dueCount), defaultHearthCount - Count()); left > 0; --left) {
         ShopManager::Buy(CachedConsumableInfo(), CurrencyType::Free);
     }
     if (!IsFull()) SetDateAndStartTimer(static_cast<float>(dueCount * interval - overdue));
-}
-
-int ConsumableHearth::Count() const {
-    return CustomPlayerPrefs::GetInt(CountKey(), defaultHearthCount);
 }
 
 DateTime ConsumableHearth::AppearDateTime() const {
@@ -67,15 +65,16 @@ void ConsumableHearth::AddHearths() {
 }
 
 void ConsumableHearth::LoseHearth() {
-    if (Count() == defaultHearthCount) SetDateAndStartTimer(static_cast<float>(secondsToRestoreOneHearth));
+    if (Count() == defaultHearthCount) StartInterval();
     if (StatisticsManager::IsTutorialComplete()) SetCount(Count() - 1);
 }
 
 void ConsumableHearth::FillHearth() {
     // A loss in the tutorial starts the clock but takes no heart.
     if (IsFull()) return;
-    ShopManager::Buy(CachedConsumableInfo(), CurrencyType::Free);
-    if (!IsFull()) SetDateAndStartTimer(static_cast<float>(secondsToRestoreOneHearth));
+    ShopManager::Buy(CachedConsumableInfo(), CurrencyType::Free, Bind(this, [this](const PurchaseResult& result) {
+                         if (result && result->IsSuccessful() && !IsFull()) StartInterval();
+                     }));
 }
 
 void ConsumableHearth::UpdateInternal(float deltaTime) {

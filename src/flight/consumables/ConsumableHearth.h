@@ -13,7 +13,6 @@ public:
     /// Grants the hearts that have fallen due in the player's absence, and sets the clock for the next.
     void Initialize() override;
 
-    int Count() const override;
     /// Not clamped: a pack of hearts may take it beyond full.
     void SetCount(int value) override { StoreCount(value); }
     /// Adds one.
@@ -27,10 +26,12 @@ private:
     void OnLoaded() override;
     void OnEnable() override;
     void UpdateInternal(float deltaTime) override;
+    int StartingCount() const override { return defaultHearthCount; }
 
     bool IsFull() const { return Count() >= defaultHearthCount; }
     void LoseHearth();
     void FillHearth();
+    void StartInterval() { SetDateAndStartTimer(static_cast<float>(secondsToRestoreOneHearth)); }
     void SetDateAndStartTimer(float seconds);
     void StopTimer();
 

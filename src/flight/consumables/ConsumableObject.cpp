@@ -1,7 +1,6 @@
 #include "flight/consumables/ConsumableObject.h"
 
 #include "flight/consumables/ConsumableInfo.h"
-#include "frame/data/CustomPlayerPrefs.h"
 #include "shop/ShopManager.h"
 
 REGISTER(ConsumableObject)
@@ -12,12 +11,8 @@ void ConsumableObject::Initialize() {
     if (item != items.end()) cachedConsumableInfo = *item;
 }
 
-std::string ConsumableObject::CountKey() const {
-    return "consumable_" + EnumName(consumablesType);
-}
-
-int ConsumableObject::Count() const {
-    return CustomPlayerPrefs::GetInt(CountKey());
+Stored<int> ConsumableObject::StoredCount() const {
+    return {"consumable_" + EnumName(consumablesType), StartingCount()};
 }
 
 void ConsumableObject::SetCount(int value) {
@@ -25,7 +20,7 @@ void ConsumableObject::SetCount(int value) {
 }
 
 void ConsumableObject::StoreCount(int value) {
-    CustomPlayerPrefs::SetInt(CountKey(), value);
+    StoredCount() = value;
     OnChangeCount(*this);
 }
 

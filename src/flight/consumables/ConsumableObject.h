@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "flight/consumables/ConsumablesType.h"
+#include "frame/data/Stored.h"
 
 class ConsumableInfo;
 
@@ -15,7 +16,7 @@ public:
 
     virtual void Initialize();
 
-    virtual int Count() const;
+    int Count() const { return StoredCount(); }
     /// Stops at 0.
     virtual void SetCount(int value);
     bool IsAvailable() const { return Count() > 0; }
@@ -42,12 +43,15 @@ protected:
     virtual void DiactivateInternal() {}
     virtual void UpdateInternal(float /*deltaTime*/) {}
 
-    std::string CountKey() const;
+    /// What a new player owns.
+    virtual int StartingCount() const { return 0; }
     void StoreCount(int value);
 
     bool isActive = false;
 
 private:
+    Stored<int> StoredCount() const;
+
     ConsumablesType consumablesType = ConsumablesType::None;
     bool isAlwaysExist = false;  ///< Ticked from the start of the game, without being activated.
 

@@ -1,5 +1,6 @@
 #include "flight/consumables/ConsumableShield.h"
 
+#include "flight/TimePriority.h"
 #include "flight/characters/FlyingPenguinCharacter.h"
 #include "flight/effects/ParticleSystemKeys.h"
 #include "frame/app/GameManager.h"
@@ -8,6 +9,13 @@
 #include "platform/vibration/VibrationType.h"
 
 REGISTER(ConsumableShield)
+
+namespace {
+
+constexpr float SaveTimeScale = 0.2f;
+constexpr float SaveRampTime = 0.5f;
+
+}  // namespace
 
 void ConsumableShield::OnEnable() {
     ConsumableBooster::OnEnable();
@@ -22,7 +30,7 @@ void ConsumableShield::DiactivateInternal() {
     const Ref<StageLevel> stage = LevelsManager::CurrentStageLevel();
     if (penguin && stage && stage->CurrentStageLevelState() == StageLevelStates::Flying) {
         penguin->SetCharacterVelocity(penguin->CharacterVelocity() * Vector2(1, -1));
-        GameManager::ChangeTimeScale(0.2f, 0.5f, {}, 2, true);
+        GameManager::ChangeTimeScale(SaveTimeScale, SaveRampTime, {}, TimePriority::Swipe, true);
         GameManager::PlayVibration(VibrationType::TryAgain);
     }
     ConsumableBooster::DiactivateInternal();

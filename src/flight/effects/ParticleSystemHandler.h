@@ -24,7 +24,6 @@ public:
     bool IsAlive() const;
 
     const std::vector<Ref<ParticleSystem>>& ParticleSystems() const { return particleSystems; }
-    Transform& CachedTransform() const { return GetTransform(); }
     bool IsPlayOnAwake() const { return isPlayOnAwake; }
     void SetPlayOnAwake(bool value) { isPlayOnAwake = value; }
     bool IsLooping() const { return isLooping; }

@@ -1,7 +1,9 @@
 #include "flight/obstacles/ObstacleStickyWall.h"
 
 #include "audio/AudioManager.h"
+#include "engine/core/Random.h"
 #include "engine/physics/CapsuleCollider2D.h"
+#include "flight/Heading.h"
 #include "flight/animation/AnimatorHandler.h"
 #include "flight/animation/AnimatorParametersKeys.h"
 #include "flight/characters/CollisionObjectInfo.h"
@@ -11,7 +13,6 @@
 #include "frame/app/GameManager.h"
 #include "frame/app/SceneObjectsSortingOrders.h"
 #include "frame/data/json/JsonConvert.h"
-#include "frame/util/StuffUtility.h"
 #include "frame/util/TransformExtension.h"
 #include "gui/toolkit/vx2dSlicedSprite.h"
 #include "platform/vibration/VibrationType.h"
@@ -51,8 +52,7 @@ void ObstacleStickyWall::ProcessCollision(FlyingPenguinCharacter* character, con
     AudioManager::PlayAudioWithKey(AudioKeys::InGame::Penguin::STICKY_WALL);
     GameManager::PlayVibration(VibrationType::Peek);
     ParticleSystemManager::Instance()->PlaySystemAt(ParticleSystemKeys::FX_SLIME_SPLASH, &GetTransform(),
-                                                    collisionInfo.position,
-                                                    StuffUtility::Angle(Vector2(0, 1), Vector2(collisionInfo.normal)));
+                                                    collisionInfo.position, HeadingOf(collisionInfo.normal));
 }
 
 void ObstacleStickyWall::PlayPenguinAnimation(FlyingPenguinCharacter& character) {

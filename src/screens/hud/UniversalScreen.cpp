@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/render/DebugGui.h"
+#include "flight/CharacterLayer.h"
 #include "flight/aiming/AbilityBase.h"
 #include "flight/aiming/AbilityTutorialPopup.h"
 #include "flight/announcers/AnnouncerText.h"
@@ -34,8 +35,6 @@ REGISTER(UniversalScreen)
 
 namespace {
 
-/// Just behind the bear and the penguin.
-constexpr int TutorialFadeOrder = 25;
 constexpr float FirstPoseSeconds = 0.001f;
 
 void PlayClick() {
@@ -129,7 +128,8 @@ void UniversalScreen::TouchField_OnDown() {
     if (!StatisticsManager::IsThrowTutorialShown()) {
         ShowThrowTutorial();
     } else if (MatchState() == StageLevelStates::MainMenu) {
-        LevelsManager::CurrentLevel()->CachedCameraController()->FadeCamera(TutorialFadeOrder, "Character");
+        LevelsManager::CurrentLevel()->CachedCameraController()->FadeCamera(CharacterLayer::ThrowLessonFade,
+                                                                            CharacterLayer::Name);
     }
 }
 

@@ -1,5 +1,8 @@
 #include "flight/obstacles/tutorials/ObstacleFlyTutorial.h"
 
+#include "flight/CharacterLayer.h"
+#include "flight/Heading.h"
+#include "flight/TimePriority.h"
 #include "flight/aiming/PenguinArrow.h"
 #include "flight/aiming/SlingshotAbility.h"
 #include "flight/camera/CameraController.h"
@@ -7,7 +10,6 @@
 #include "frame/app/GameManager.h"
 #include "frame/app/Scheduler.h"
 #include "frame/data/json/JsonConvert.h"
-#include "frame/util/StuffUtility.h"
 #include "levels/Level.h"
 #include "levels/LevelsManager.h"
 #include "meta/statistics/StatisticsManager.h"
@@ -23,7 +25,6 @@ namespace {
 constexpr float AngleTolerance = 5;
 constexpr float MinFillPower = 0.7f;
 constexpr float RampTime = 0.2f;
-constexpr int StopPriority = 4;  // Above the ability's, so that no swipe sets time going again.
 constexpr float CompletionDelay = 0.1f;
 
 CameraController& LevelCamera() {
@@ -44,7 +45,8 @@ void ObstacleFlyTutorial::ProcessCollision(FlyingPenguinCharacter* character,
     if (!character) return;
     pupil = character;
     penguinArraw = dynamic_cast<SlingshotAbility&>(character->CharacterAbility()).GetPenguinArrow();
-    GameManager::ChangeTimeScale(0, RampTime, {}, StopPriority, true, Bind(this, &ObstacleFlyTutorial::BeginLesson));
+    GameManager::ChangeTimeScale(0, RampTime, {}, TimePriority::Lesson, true,
+                                 Bind(this, &ObstacleFlyTutorial::BeginLesson));
 }
 
 void ObstacleFlyTutorial::BeginLesson() {
@@ -53,10 +55,10 @@ void ObstacleFlyTutorial::BeginLesson() {
     if (!targetArraw) targetArraw = Instantiate(*throwPointerTemplate, &GetTransform());
     targetArraw->GetTransform().SetPosition({from, 0});
     targetArraw->Initialize();
-    targetArraw->UpdateArrow(StuffUtility::Angle(Vector2(0, 1), Vector2(targetTransform->Position()) - from), 1);
+    targetArraw->UpdateArrow(HeadingOf(Vector2(targetTransform->Position()) - from), 1);
     targetArraw->Show(true);
     targetArraw->SetColor(targetColor);
-    LevelCamera().FadeCamera(-1, "Character");
+    LevelCamera().FadeCamera(CharacterLayer::FlingLessonFade, CharacterLayer::Name);
     OnFlyTutorialEnter(targetArraw->Angle());
 }
 
@@ -84,7 +86,7 @@ void ObstacleFlyTutorial::AbilityBase_OnAbilityUsed() {
                                      {{ParametersKeys::VALUE, isGoodAngle ? 1 : 0}});
     if (!isGoodAngle) return;
 
-    GameManager::ChangeTimeScale(1, RampTime, {}, 0, true);
+    GameManager::ChangeTimeScale(1, RampTime, {}, TimePriority::Lowest, true);
     LevelCamera().UnfadeCamera();
     ShowMatch(false);
     Destroy(targetArraw->GetObject());
