@@ -8,7 +8,7 @@ ScreenContents ScreenContents::Read() {
     for (const ScreenReader& reader : Registered<ScreenReader>::All()) reader.read(contents);
     std::erase_if(contents.controls,
                   [](const Control& each) { return !each.isOverlay && Input::IsCovered(each.position); });
-    std::ranges::stable_partition(contents.controls, &Control::isOverlay);
+    std::stable_partition(contents.controls.begin(), contents.controls.end(), std::mem_fn(&Control::isOverlay));
     return contents;
 }
 

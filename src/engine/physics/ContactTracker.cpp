@@ -88,7 +88,7 @@ std::vector<ContactTracker::Touch> ContactTracker::Difference(const std::map<Key
     for (const auto& [key, touch] : from) {
         if (!without.contains(key)) touches.push_back(touch);
     }
-    std::ranges::stable_partition(touches, &Touch::isUrgent);
+    std::stable_partition(touches.begin(), touches.end(), std::mem_fn(&Touch::isUrgent));
     return touches;
 }
 

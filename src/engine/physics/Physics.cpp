@@ -22,7 +22,7 @@ std::vector<Collider2D*> Physics::OverlapCircle(Vector2 center, float radius, La
             found.push_back(&collider);
     }
     std::ranges::sort(found, {}, &Object::InstanceId);
-    found.erase(std::ranges::unique(found).begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;
 }
 

@@ -21,7 +21,7 @@ void SetSortingLayerRecursively(SceneObject& root, SortingLayer layer) {
 void Render(SceneObject& root, Vector3 position, Quaternion rotation, Vector3 scale) {
     std::vector<MeshRenderer*> renderers;
     FindComponentsInChildren(root, renderers);
-    std::ranges::stable_partition(renderers, [](MeshRenderer* renderer) { return dynamic_cast<SkinnedMeshRenderer*>(renderer); });
+    std::stable_partition(renderers.begin(), renderers.end(), [](MeshRenderer* renderer) { return dynamic_cast<SkinnedMeshRenderer*>(renderer); });
 
     for (const MeshRenderer* renderer : renderers) {
         if (!renderer->SharedMesh() || !renderer->SharedMaterial()) continue;
