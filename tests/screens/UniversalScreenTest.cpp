@@ -109,6 +109,23 @@ TEST_F(UniversalScreenTest, OverAFullScreenSettingsIsTheWayBack) {
     EXPECT_EQ(Reachable(), menu);
 }
 
+// Leaving the trophies would bring the menu back in mid-match.
+TEST_F(UniversalScreenTest, TheMenusButtonsAreDeafWhileTheySlideAway) {
+    PlayerStore::SetInt("level_complete_count", 3);
+    EnterMenu();
+    const ScreenContents menu = ScreenContents::Read();
+    Down(Middle);
+    Until("state Aiming");
+    Up();
+    const int shownBefore = Trace::Count(" show ");
+    for (const char* name : {"Achievements", "Skins", "Offer", "Magnet"}) {
+        Down(menu.FindControl(name)->position);
+        Up();
+    }
+    Wait(2);
+    EXPECT_EQ(Trace::Count(" show "), shownBefore);
+}
+
 TEST_F(UniversalScreenTest, TheBoostersMakeRoomForTheBanner) {
     EnterMenu();
     const auto heightWith = [](bool hasBanner) {

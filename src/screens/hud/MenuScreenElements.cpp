@@ -25,6 +25,7 @@
 #include "meta/offers/ProposalsManager.h"
 #include "meta/statistics/StatisticsManager.h"
 #include "platform/vibration/QvVibrationManager.h"
+#include "screens/hud/UniversalScreen.h"
 #include "services/analytics/AnalyticsKeys.h"
 #include "shop/ShopManager.h"
 #include "shop/prices/ShopPriceCoins.h"
@@ -128,6 +129,7 @@ void MenuScreenElements::LateUpdate() {
 }
 
 void MenuScreenElements::ConsumableButton_OnClick(Booster& booster) {
+    if (!UniversalScreen::IsInMenu()) return;
     if (booster.isActivated) {
         AudioManager::PlayAudioWithKey(AudioKeys::UI::BUTTON_X_V1);
     } else {
@@ -280,7 +282,7 @@ void MenuScreenElements::UpdateProposalTab(bool isActive) {
 
 void MenuScreenElements::ProposalButton_OnClick() {
     const Ref<MenuProposalBase> proposal = ProposalsManager::Instance()->ActiveMenuProposal();
-    if (!proposal) return;
+    if (!proposal || !UniversalScreen::IsInMenu()) return;
     Log::Info("{}", EnumName(proposal->ProposalType()));
 
     switch (proposal->ProposalType()) {

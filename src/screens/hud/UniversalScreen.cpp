@@ -74,6 +74,10 @@ StageLevelStates UniversalScreen::MatchState() {
     return stage ? stage->CurrentStageLevelState() : StageLevelStates::None;
 }
 
+bool UniversalScreen::IsInMenu() {
+    return MatchState() == StageLevelStates::MainMenu;
+}
+
 int UniversalScreen::HeartCount() {
     const ConsumableObject* hearts = ConsumablesManager::Instance()->Find(ConsumablesType::Heart);
     return hearts ? hearts->Count() : 0;
@@ -127,7 +131,7 @@ void UniversalScreen::TouchField_OnDown() {
     if (StatisticsManager::IsSecondTutorialPhaseComplete()) return;
     if (!StatisticsManager::IsThrowTutorialShown()) {
         ShowThrowTutorial();
-    } else if (MatchState() == StageLevelStates::MainMenu) {
+    } else if (IsInMenu()) {
         LevelsManager::CurrentLevel()->CachedCameraController()->FadeCamera(CharacterLayer::ThrowLessonFade,
                                                                             CharacterLayer::Name);
     }
@@ -154,9 +158,14 @@ void UniversalScreen::ListenToButtons() {
     Listen(settingButton->OnClick, &UniversalScreen::SettingButton_OnClick);
     Listen(achievementsButton->OnClick, &UniversalScreen::AchievementsButton_OnClick);
     Listen(menuButtom->OnClick, &UniversalScreen::MenuButtom_OnClick);
-    Listen(dailyQuestButton->OnClick, [] { ClickToOpen(PopupType::DailyQuest); });
-    Listen(heartButton->OnClick, [] { ClickToOpen(PopupType::HeartsBankPopup); });
-    Listen(penguinSkinButton->OnClick, [] { ClickToOpen(PopupType::Skins); });
+    const auto opensInMenu = [this](vx2dUIItem& button, PopupType popup) {
+        Listen(button.OnClick, [popup] {
+            if (IsInMenu()) ClickToOpen(popup);
+        });
+    };
+    opensInMenu(*dailyQuestButton, PopupType::DailyQuest);
+    opensInMenu(*heartButton, PopupType::HeartsBankPopup);
+    opensInMenu(*penguinSkinButton, PopupType::Skins);
 }
 
 void UniversalScreen::CoinsButton_OnClick() {
@@ -168,7 +177,7 @@ void UniversalScreen::SettingButton_OnClick() {
     PlayClick();
     if (IsLeftByBackButton(GUIManager::ActiveScreen())) {
         GUIManager::HideActiveScreen();
-    } else if (MatchState() == StageLevelStates::MainMenu) {
+    } else if (IsInMenu()) {
         GUIManager::ShowPopup(QvPrivacyManager::IsPrivacyButtonAvailable() ? PopupType::Settings
                                                                            : PopupType::SettingsWithoutPrivate);
     } else {
@@ -178,6 +187,7 @@ void UniversalScreen::SettingButton_OnClick() {
 }
 
 void UniversalScreen::AchievementsButton_OnClick() {
+    if (!IsInMenu()) return;
     PlayClick();
     StatisticsManager::SendAnalytics(AnalyticsKeys::EngineAnalitics::ACHIVEMENTS_MENU_ENTER);
     GUIManager::ShowScreen(GUIScreenType::Achievements);

@@ -56,6 +56,9 @@ public:
     /// Leaves a control alone that already rests where it should.
     static void UpdateControlVisibility(GUIControl& control, bool isNeedShow, bool isImmediately);
 
+    /// The menu's buttons ask this first: they can still be pressed while they slide away after the first touch.
+    static bool IsInMenu();
+
 private:
     /// None outside a stage.
     static StageLevelStates MatchState();
