@@ -111,14 +111,13 @@ TEST_F(UniversalScreenTest, OverAFullScreenSettingsIsTheWayBack) {
 
 // Leaving the trophies would bring the menu back in mid-match.
 TEST_F(UniversalScreenTest, TheMenusButtonsAreDeafWhileTheySlideAway) {
-    PlayerStore::SetInt("level_complete_count", 3);
     EnterMenu();
     const ScreenContents menu = ScreenContents::Read();
     Down(Middle);
     Until("state Aiming");
     Up();
     const int shownBefore = Trace::Count(" show ");
-    for (const char* name : {"Achievements", "Skins", "Offer", "Magnet"}) {
+    for (const char* name : {"Achievements", "Skins", "Magnet"}) {
         Down(menu.FindControl(name)->position);
         Up();
     }

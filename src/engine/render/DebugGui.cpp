@@ -92,7 +92,8 @@ void DebugGui::Paint(Painter& painter) {
     constexpr float Gap = 2, CornerRadius = 12;
     // Everyone draws without regard to the others, so labels go last: no button may bury a read-out.
     std::vector<Control> inOrder(Controls().begin(), Controls().end());
-    std::stable_partition(inOrder.begin(), inOrder.end(), [](const Control& control) { return control.kind != Kind::Label; });
+    std::stable_partition(inOrder.begin(), inOrder.end(),
+                          [](const Control& control) { return control.kind != Kind::Label; });
     for (const Control& control : inOrder) {
         const Rect face = Rect::Around(control.area.Center(), control.area.Size() - 2 * Gap);
         painter.Clip(control.clip);

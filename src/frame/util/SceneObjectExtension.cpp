@@ -15,13 +15,15 @@ void SetLayerRecursively(SceneObject* root, int layer) {
 }
 
 void SetSortingLayerRecursively(SceneObject& root, SortingLayer layer) {
-    for (MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>(Search::All)) renderer->SetSortingLayer(layer);
+    for (MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>(Search::All))
+        renderer->SetSortingLayer(layer);
 }
 
 void Render(SceneObject& root, Vector3 position, Quaternion rotation, Vector3 scale) {
     std::vector<MeshRenderer*> renderers;
     FindComponentsInChildren(root, renderers);
-    std::stable_partition(renderers.begin(), renderers.end(), [](MeshRenderer* renderer) { return dynamic_cast<SkinnedMeshRenderer*>(renderer); });
+    std::stable_partition(renderers.begin(), renderers.end(),
+                          [](MeshRenderer* renderer) { return dynamic_cast<SkinnedMeshRenderer*>(renderer); });
 
     for (const MeshRenderer* renderer : renderers) {
         if (!renderer->SharedMesh() || !renderer->SharedMaterial()) continue;

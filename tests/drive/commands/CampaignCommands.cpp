@@ -20,8 +20,9 @@ void ListPlaces(SimulatedGame& game, const Arguments&) {
         // The loader and the HUD are not among the screens that can be asked for, but both have been seen by now.
         if (GUIManager::GetScreenByType<GUIScreen>(type) || Trace::Find(line)) fmt::print("{}\n", line);
     }
+    // By their hiding: that proves a way out, and the invitation never announces itself.
     for (const PopupType type : EnumValues<PopupType>()) {
-        if (GUIManager::GetPopupByType(type)) fmt::print("popup show {}\n", EnumName(type));
+        if (GUIManager::GetPopupByType(type)) fmt::print("popup hide {}\n", EnumName(type));
     }
     for (const StageLevelStates state : EnumValues<StageLevelStates>()) {
         if (state != StageLevelStates::None) fmt::print("state {}\n", EnumName(state));

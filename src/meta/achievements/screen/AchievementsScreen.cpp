@@ -57,7 +57,8 @@ float AchievementsScreen::RowPitch() const {
 void AchievementsScreen::InitializeCells() {
     const MicroAchievementManager& manager = *MicroAchievementManager::Instance();
     std::vector<Ref<MicroAchievement>> achievements = manager.Achievements();
-    std::stable_partition(achievements.begin(), achievements.end(), [](const auto& achievement) { return achievement->IsReached(); });
+    std::stable_partition(achievements.begin(), achievements.end(),
+                          [](const auto& achievement) { return achievement->IsReached(); });
 
     float height = 0;
     for (const auto& achievement : achievements) {
