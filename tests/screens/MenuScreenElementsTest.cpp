@@ -6,12 +6,12 @@
 
 using testing::ElementsAre;
 
-class MenuTest : public HudTest {
+class MenuScreenElementsTest : public HudTest {
 protected:
     static ConsumableObject& Stock(ConsumablesType type) { return *ConsumablesManager::Instance()->Find(type); }
 };
 
-TEST_F(MenuTest, ABoosterComesFromStockOrForCoinsAndOnlyOnce) {
+TEST_F(MenuScreenElementsTest, ABoosterComesFromStockOrForCoinsAndOnlyOnce) {
     PlayerStore::SetInt("coins_count", 1000);
     PlayerStore::SetInt("consumable_Shield", 2);
     EnterMenu();
@@ -36,14 +36,14 @@ TEST_F(MenuTest, ABoosterComesFromStockOrForCoinsAndOnlyOnce) {
     EXPECT_EQ(Trace::Count("booster_shield_buy"), 0);
 }
 
-TEST_F(MenuTest, TooFewCoinsLeadToTheBank) {
+TEST_F(MenuScreenElementsTest, TooFewCoinsLeadToTheBank) {
     EnterMenu();
     Tap("Magnet");
     Until("popup show MiniBank", 1);
     EXPECT_FALSE(Stock(ConsumablesType::Magnet).IsBought());
 }
 
-TEST_F(MenuTest, TheFirstLessonLeavesOnlyItsBoosterToTap) {
+TEST_F(MenuScreenElementsTest, TheFirstLessonLeavesOnlyItsBoosterToTap) {
     PlayerStore::SetInt("coins_count", 1000);
     PlayerStore::SetInt("is_first_use_booster_complete", 0);
     EnterMenu();
@@ -54,7 +54,7 @@ TEST_F(MenuTest, TheFirstLessonLeavesOnlyItsBoosterToTap) {
     Throw();
 }
 
-TEST_F(MenuTest, TheReminderCanBeIgnored) {
+TEST_F(MenuScreenElementsTest, TheReminderCanBeIgnored) {
     PlayerStore::SetInt("coins_count", 1000);
     PlayerStore::SetInt("matches_count_without_use_booster", 100);
     EnterMenu();
@@ -62,7 +62,7 @@ TEST_F(MenuTest, TheReminderCanBeIgnored) {
     Throw();
 }
 
-TEST_F(MenuTest, TheTabCountsDownToTheNextChestAndThenLeavesItsCaptionAlone) {
+TEST_F(MenuScreenElementsTest, TheTabCountsDownToTheNextChestAndThenLeavesItsCaptionAlone) {
     EnterMenu();
     EXPECT_FALSE(Scene::Find("Offer"));
 

@@ -34,6 +34,8 @@ void RefreshQuests() {
     // The day may have turned during the video, and brought a new set by itself.
     DailyQuestManager& manager = *DailyQuestManager::Instance();
     if (!manager.QuestsInProgress().empty()) return;
+    // Asking for more quests must not cost the rewards of those that are done.
+    while (!manager.CompletedQuests().empty()) manager.GetReward(manager.CompletedQuests().front()->GetType());
     manager.Refresh();
     DailyQuestManager::IsRefresh = true;
 }

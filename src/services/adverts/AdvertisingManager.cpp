@@ -95,7 +95,9 @@ void AdvertisingManager::Awake() {
         if (HasNoRoomForBanner(screen.ScreenType())) HideBanner();
     });
     GUIScreenManager::OnActiveScreenHide.Add(this, [](GUIScreenType type) {
-        if (HasNoRoomForBanner(type)) ShowBanner();
+        // The gift screen reports its leaving when the roulette is up already.
+        const GUIScreen* next = GUIManager::ActiveScreen();
+        if (HasNoRoomForBanner(type) && !(next && HasNoRoomForBanner(next->ScreenType()))) ShowBanner();
     });
     StageLevelStateMachineState::OnLevelStateEnter.Add(this, [](StageLevelStates state) {
         if (state == StageLevelStates::MainMenu) ShowBanner();

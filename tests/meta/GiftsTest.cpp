@@ -1,0 +1,54 @@
+#include "gui/core/GUIManager.h"
+#include "meta/MenuTest.h"
+#include "meta/gifts/GiftManager.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class GiftsTest : public MenuTest {
+protected:
+    void OpenGifts(int sequence, int day) {
+        PlayerStore::SetInt("gift_sequence_number", sequence);
+        PlayerStore::SetInt("last_gift_number", day);
+        GUIManager::ShowScreen(GUIScreenType::Gift);
+        Wait(2);
+    }
+};
+
+TEST_F(GiftsTest, TheLastGiftPaysItsOwnValueAndTurnsToTheOtherCalendar) {
+    EnterMenu();
+    for (const int sequence : {0, 1}) {
+        const int before = StatisticsManager::Coins();
+        OpenGifts(sequence, 14);
+        Tap("Claim");
+        UntilShown("Day 1");
+        Until("screen hide Gift");
+        Wait(2);
+        EXPECT_EQ(StatisticsManager::Coins(), before + 1505);
+        EXPECT_EQ(GiftManager::CurrentSequenceNumber(), 1 - sequence);
+        EXPECT_EQ(GiftManager::CurrentGiftNumber(), 0);
+        EXPECT_EQ(GiftManager::Instance()->CellsInfo().size(), 15u);
+    }
+    const AnalyticsParameters claim{{"type", 1505}};
+    EXPECT_THAT(Reported("daily_gift_claim"), ElementsAre(claim, claim));
+}
+
+TEST_F(GiftsTest, DamagedNumbersLeaveTheScreenUsable) {
+    EnterMenu();
+    for (const int day : {-3, 15}) {
+        OpenGifts(0, day);
+        Swipe({540, 200}, {540, 200}, 0.1);  // On the claim button.
+        Tap("Settings");
+        Until("screen hide Gift");
+        Wait(2);
+        EXPECT_EQ(GiftManager::CurrentGiftNumber(), day);
+    }
+
+    OpenGifts(7, 0);
+    Tap("Claim");
+    Wait(0.1);
+    EXPECT_EQ(StatisticsManager::Coins(), 505) << "the first calendar stands in";
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#include "gui/core/GUIManager.h"
+#include "meta/MenuTest.h"
+#include "meta/quests/DailyQuestManager.h"
+#include "meta/roulette/GUIRouletteSlot.h"
+#include "meta/roulette/RouletteManager.h"
+#include "meta/roulette/RouletteScreen.h"
+
+namespace {
+
+using enum RouletteRewardType;
+
+class RouletteTest : public MenuTest {
+protected:
+    /// Beyond the chests' achievements and without quests, which would pay coins too.
+    RouletteTest() {
+        PlayerStore::SetInt("opened_chest_count", 100'000);
+        DailyQuestManager::LastQuestDate = DateTime::Now();
+    }
+
+    /// Coins, magnets, shields and hearts.
+    using Goods = std::array<int, 4>;
+
+    static Goods Owned() {
+        return {StatisticsManager::Coins(), PlayerStore::GetInt("consumable_Magnet"),
+                PlayerStore::GetInt("consumable_Shield"), PlayerStore::GetInt("consumable_Heart")};
+    }
+
+    static void OwnNothing() {
+        for (const char* key : {"coins_count", "consumable_Magnet", "consumable_Shield", "consumable_Heart"})
+            PlayerStore::SetInt(key, 0);
+    }
+
+    static inline const std::map<RouletteRewardType, Goods> prizes{
+        {CoinsSmall, {505, 0, 0, 0}},     {CoinsMedium, {1005, 0, 0, 0}},   {CoinsLarge, {1505, 0, 0, 0}},
+        {ConsumableMagnet, {0, 1, 0, 0}}, {ConsumableShield, {0, 0, 1, 0}}, {ConsumableHeart, {0, 0, 0, 1}}};
+};
+
+TEST_F(RouletteTest, EachKindGrantsWhatItShowsAndDecoysNothing) {
+    EnterMenu();
+    for (int kind = 0; kind <= static_cast<int>(ConsumableHeart); ++kind) {
+        RouletteRewardInfo reward;
+        reward.type = static_cast<RouletteRewardType>(kind);
+        OwnNothing();
+        RouletteManager::OpenReward(reward);
+        EXPECT_EQ(Owned(), prizes.contains(reward.type) ? prizes.at(reward.type) : Goods()) << EnumName(reward.type);
+    }
+}
+
+TEST_F(RouletteTest, DrawsByWeight) {
+    EnterMenu();
+    const auto& manager = Spawn<RouletteManager>(R"(
+        active: false
+        RouletteManager:
+          commonRewards: [[CoinsSmall, 1], [CoinsMedium, 1], [CoinsLarge, 2]]
+          fakeRewards: [[Emoji, 3], [Penguin, 1]])");
+    std::map<RouletteRewardType, double> shares;
+    for (int draw = 0; draw < 4000; ++draw) {
+        shares[manager.GenerateRewardBySesion().type] += 1.0 / 4000;
+        shares[manager.GenerateFakeReward().type] += 1.0 / 4000;
+    }
+    for (const auto& [type, share] : {std::pair{CoinsSmall, 0.25}, {CoinsLarge, 0.5}, {Emoji, 2.0 / 3}, {None, 0.0}})
+        EXPECT_NEAR(shares[type], share, 0.03) << EnumName(type);
+
+    EXPECT_EQ(Spawn<RouletteManager>("{active: false, RouletteManager: {}}").GenerateCommonReward().type, None);
+}
+
+TEST_F(RouletteTest, PaysWhatStopsUnderThePointerAndNeverADecoy) {
+    EnterMenu();
+    int decoys = 0;
+    for (int spin = 0; spin < 12; ++spin) {
+        OwnNothing();
+        GUIManager::ShowScreen(GUIScreenType::Roulette);
+        Until("screen show Roulette");
+        Wait(4.8);
+        EXPECT_EQ(Owned(), Goods());
+        Wait(1);
+
+        const auto slots = GUIManager::ActiveScreen()->GetObject().GetComponentsInChildren<GUIRouletteSlot>();
+        ASSERT_EQ(slots.size(), 12u);
+        const auto* top = std::ranges::min(slots, {}, [](const GUIRouletteSlot* slot) {
+            return glm::distance(Vector2(slot->GetTransform().Position()), Vector2(0, 500));
+        });
+        for (const auto* slot : slots) decoys += !prizes.contains(slot->CurrentRewardInfo().type);
+        const Goods shown = prizes.at(top->CurrentRewardInfo().type);
+        Until("screen hide Roulette");
+        Wait(2);
+        EXPECT_EQ(Owned(), shown);
+    }
+    EXPECT_GT(decoys, 0);
+    EXPECT_LT(decoys, 12);
+}
+
+TEST_F(RouletteTest, AWheelWithoutAWinnerPaysNothingAndStillCloses) {
+    EnterMenu();
+    OwnNothing();
+    Spawn<RouletteScreen>("{extends: screens/roulette, RouletteScreen: {slotsInfo: [[Slot0, Common]]}}").Show();
+    Until("sound curtain_disappear");
+    EXPECT_EQ(Owned(), Goods());
+}
+
+}  // namespace
