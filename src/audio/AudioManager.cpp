@@ -6,6 +6,7 @@
 #include "frame/data/Stored.h"
 #include "gui/core/GUIManager.h"
 #include "levels/match/StageLevelStateMachineState.h"
+#include "engine/core/Ranges.h"
 
 REGISTER(AudioManager)
 
@@ -19,9 +20,7 @@ constexpr std::array MusicCategories{AudioKeys::Category::MUSIC, AudioKeys::Cate
 Stored<bool> storedMusicSwitch{"music_enable", true};
 Stored<bool> storedSoundsSwitch{"sounds_enable", true};
 
-bool Contains(const auto& values, const auto& value) {
-    return std::ranges::find(values, value) != values.end();
-}
+
 
 std::string RadioTwinOf(std::string_view track) {
     return track.empty() ? "" : std::string(track).append(RadioSuffix);
@@ -104,8 +103,8 @@ void AudioManager::RestoreSwitches() {
 void AudioManager::ApplyMusicVolumes() const {
     SetCategoryMute(AudioCategory::Music);
     SetCategoryMute(AudioCategory::RadioMusic);
-    if (isMusicEnabled && !isMuteSounds)
-        SetCategoryUnMute(isRadioMusicEnable ? AudioCategory::RadioMusic : AudioCategory::Music);
+    if (!isMusicEnabled || isMuteSounds) return;
+ SetCategoryUnMute(isRadioMusicEnable ? AudioCategory::RadioMusic : AudioCategory::Music);
 }
 
 void AudioManager::ApplySoundVolumes() const {
@@ -141,8 +140,9 @@ void AudioManager::PlayMenuMusic() {
 }
 
 void AudioManager::GameManager_OnGameLoaded() {
-    for (const SoundsCategory& category : SoundsManager::Instance()->Categories())
-        soundCategoriesVolumes[category.Name] = category.volume;
+    for (const SoundsCategory& category : SoundsManager::Instance()->Categories()) {
+soundCategoriesVolumes[category.Name] = category.volume;
+}
     RestoreSwitches();
     PlayMenuMusic();
 }

@@ -44,6 +44,15 @@ TEST_F(Interface, PopupsQueueWhileOverlaysOpenAtOnce) {
     EXPECT_EQ(ActiveType(), PopupType::Ooops);
 }
 
+TEST_F(Interface, AnOverlayStaysInFrontOfAPopupThatComesLater) {
+    GUIManager::ShowPopup(PopupType::Restore, true);
+    GUIManager::ShowPopup(PopupType::NoVideo);
+    Wait(0.5);
+    Tap("Ok");
+    Until("popup hide Restore");
+    EXPECT_EQ(ActiveType(), PopupType::NoVideo);
+}
+
 TEST_F(Interface, AScreenWithoutATemplateLeavesTheCurtainOpen) {
     GUIManager::ShowScreen(GUIScreenType::Upgrade);
     EXPECT_FALSE(IsInputFree());

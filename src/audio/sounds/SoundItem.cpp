@@ -20,7 +20,10 @@ void SoundItem::ComputeNormalizedProbability() {
     float total = 0;
     for (const SoundSubItem& subItem : subItems) total += subItem.Probability;
     float sum = 0;
-    for (SoundSubItem& subItem : subItems) subItem.SummedProbability = sum += subItem.Probability / total;
+    for (SoundSubItem& subItem : subItems) {
+ sum += subItem.Probability / total;
+ subItem.SummedProbability = sum;
+}
 }
 
 int SoundItem::ChooseRandomSubitem(bool allowSameElementTwiceInRow) const {

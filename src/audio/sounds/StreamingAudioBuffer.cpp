@@ -4,6 +4,7 @@
 #include "engine/net/Http.h"
 #include "frame/util/PathUtils.h"
 #include "platform/media/QvSoundsSettings.h"
+#include "engine/core/Ranges.h"
 
 REGISTER(StreamingAudioBuffer)
 
@@ -69,7 +70,7 @@ void StreamingAudioBuffer::UnloadAssetsFromBuffer() {
     const std::vector<std::string> inUse = SoundsManager::GetUsedAudioClipNames();
     std::multimap<float, std::string> unusedByAge;
     for (const auto& [name, item] : cachedClips) {
-        if (std::ranges::count(inUse, name) == 0) unusedByAge.emplace(item.LastLoadTime, name);
+        if (!Contains(inUse, name)) unusedByAge.emplace(item.LastLoadTime, name);
     }
 
     const QvSoundsSettings& settings = QvSoundsSettings::Instance();

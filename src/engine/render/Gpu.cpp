@@ -202,8 +202,10 @@ void Gpu::FreeTextures() {
     };
     long texels = 0;
     for (auto entry = uploads.begin(); entry != uploads.end();) {
-        if (!entry->first.expired()) texels += entry->second.texels;
-        entry = entry->first.expired() ? free(entry) : std::next(entry);
+        const std::shared_ptr<const Texture> texture = entry->first.lock();
+ const bool isCurrent = texture && texture->Revision() == entry->second.revision;
+ if (isCurrent) texels += entry->second.texels;
+ entry = isCurrent ? std::next(entry) : free(entry);
     }
     while (texels > TexelBudget) {
         const auto oldest =

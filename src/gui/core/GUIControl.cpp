@@ -51,11 +51,7 @@ void GUIControl::Show(Completion onFinished, bool immediately, float delay, bool
         if (HasControl(entry)) entry.control->Show(nullptr, immediately, entry.DrawShowDelay() + delay, callInvokes);
     }
 
-    if (GetObject().IsActiveInHierarchy()) {
-        StartRoutine(StartAnimation({std::move(onFinished), callInvokes}));
-    } else {
-        onFinished(*this);
-    }
+    ReportWhenAtRest({std::move(onFinished), callInvokes});
 }
 
 void GUIControl::Hide(Completion onFinished, bool immediately, float delay, bool callInvokes) {
@@ -68,11 +64,9 @@ void GUIControl::Hide(Completion onFinished, bool immediately, float delay, bool
     if (immediately) {
         SetHideObjectsActive(false);
         onFinished(*this);
-    } else if (GetObject().IsActiveInHierarchy()) {
-        StartRoutine(StartAnimation({std::move(onFinished), callInvokes}));
     } else {
-        onFinished(*this);
-    }
+ReportWhenAtRest({std::move(onFinished), callInvokes});
+}
 }
 
 void GUIControl::HideControls(bool immediately, float delay, bool callInvokes) {
@@ -192,6 +186,14 @@ void GUIControl::SetHideObjectsActive(bool isActive) {
     for (const Ref<SceneObject>& object : deactivateOnHideObjects) {
         if (object) object->SetActive(isActive);
     }
+}
+
+void GUIControl::ReportWhenAtRest(ActionWithInvokes action) {
+if (GetObject().IsActiveInHierarchy()) {
+StartRoutine(StartAnimation(std::move(action)));
+} else {
+action.onFinished(*this);
+}
 }
 
 void GUIControl::RunCompletions() {

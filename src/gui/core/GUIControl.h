@@ -102,7 +102,8 @@ private:
     float Duration(float ShowableObject::*delay, float TweenData::*scale) const;
     void SetControlActive(bool isActive);
     void SetHideObjectsActive(bool isActive);
-    void RunCompletions();
+    void ReportWhenAtRest(ActionWithInvokes action);
+ void RunCompletions();
 
     std::vector<TweenData> tweensData;
     std::vector<ControlData> controlsData;

@@ -2,6 +2,7 @@
 
 #include "frame/app/CustomDebug.h"
 #include "gui/toolkit/vx2dSystem.h"
+#include "engine/core/Ranges.h"
 
 REGISTER(GUILayoutCell)
 
@@ -18,7 +19,7 @@ void GUILayoutCell::InitHandlerObjects() {
             GetObject().SetName(*cachedName + "(NOT_FOUND_HANDLERS)");
             CustomDebug::LogWarning("no handlers found in GUILayoutCell references, sceneObject name = {}",
                                     *cachedName);
-        } else if (std::ranges::count(layoutHandlers, handler) == 0) {
+        } else if (!Contains(layoutHandlers, handler)) {
             layoutHandlers.push_back(handler);
         }
     }

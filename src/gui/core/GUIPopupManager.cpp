@@ -62,6 +62,8 @@ void GUIPopupManager::ShowPopupsQueue() {
     const GUIPopupInfo request = std::move(showingPopupsQueue.front());
     showingPopupsQueue.pop_front();
     activeNonOverlayPopup = InstantiatePopup(request);
+    // Behind any overlays that are open.
+    activeNonOverlayPopup->GetTransform().SetSiblingIndex(0);
     activeNonOverlayPopup->Show(request.onFinishCallback);
 }
 

@@ -4,6 +4,7 @@
 #include "frame/app/GameManager.h"
 #include "frame/app/Scheduler.h"
 #include "gui/core/GUIManager.h"
+#include "engine/core/Ranges.h"
 
 REGISTER(GUIScreenManager)
 
@@ -11,15 +12,13 @@ namespace {
 
 constexpr float ReopenDelay = 0.2f;
 
-bool Lists(const std::vector<GUIScreenType>& types, GUIScreenType type) {
-    return std::ranges::count(types, type) > 0;
-}
+
 
 }  // namespace
 
 void GUIScreenManager::ShowScreen(GUIScreenType type, Callback<> callback, bool disableSwitchAnimation,
                                   Callback<GUIScreen&> onCreateScreenCallback) {
-    const bool withoutCurtain = disableSwitchAnimation || Lists(screensWithoutSwitchAnimation, type);
+    const bool withoutCurtain = disableSwitchAnimation || Contains(screensWithoutSwitchAnimation, type);
     const auto showNext = [=, this] {
         Resources::UnloadUnused();
         ShowActiveScreen(type, callback, withoutCurtain, onCreateScreenCallback);
@@ -38,7 +37,7 @@ void GUIScreenManager::HideActiveScreen() {
 }
 
 bool GUIScreenManager::IsActiveScreenWithoutBanner() const {
-    return activeScreen && Lists(screensWithoutBanner, activeScreen->ScreenType());
+    return activeScreen && Contains(screensWithoutBanner, activeScreen->ScreenType());
 }
 
 GUIScreen* GUIScreenManager::GetAlwaysExistsScreenByType(GUIScreenType type) const {
@@ -82,7 +81,7 @@ void GUIScreenManager::HideActiveScreen(const Callback<>& callback, bool without
         activeScreen->CloseAnimationStart();
         lastScreenType = activeScreen->ScreenType();
     }
-    if (!Lists(screensWithoutInputDisable, lastScreenType)) GUIManager::InputDisable(this);
+    if (!Contains(screensWithoutInputDisable, lastScreenType)) GUIManager::InputDisable(this);
 
     if (withoutCurtain) {
         DisposeOfActiveScreen(callback);
@@ -99,7 +98,7 @@ void GUIScreenManager::DisposeOfActiveScreen(const Callback<>& callback) {
     const GUIScreenType type = activeScreen->ScreenType();
     activeScreen->CloseAnimationEnd();
     activeScreen->Hide(Bind(this, [this, type, callback](GUIControl& screen) {
-        if (Lists(screensCreateWithLoad, type)) {
+        if (Contains(screensCreateWithLoad, type)) {
             screen.GetObject().SetActive(false);
         } else {
             Destroy(screen.GetObject());
@@ -144,7 +143,7 @@ void GUIScreenManager::GameManager_OnGameLoaded() {
     for (const Ref<GUIScreen>& screenTemplate : std::exchange(screens, {})) {
         const GUIScreenType type = screenTemplate->ScreenType();
         const bool isFirstOfItsType = screenByType.emplace(type, screenTemplate).second;
-        if (!isFirstOfItsType || !Lists(screensCreateWithLoad, type)) continue;
+        if (!isFirstOfItsType || !Contains(screensCreateWithLoad, type)) continue;
         GUIScreen& screen = CreateScreen(*screenTemplate);
         screen.GetObject().SetActive(false);
         loadScreens[type] = loadedScreens.emplace_back(screen);

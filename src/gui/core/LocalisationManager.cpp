@@ -3,6 +3,7 @@
 #include "engine/core/Text.h"
 #include "frame/app/CustomDebug.h"
 #include "frame/data/CSVReader.h"
+#include "engine/core/Ranges.h"
 
 REGISTER(LocalisationManager)
 
@@ -75,7 +76,7 @@ void LocalisationManager::Awake() {
 
 const LanguageAsset& LocalisationManager::AssetFor(std::string_view language) const {
     const auto serves = [language](const LanguageAsset& asset) {
-        return std::ranges::count(asset.languages, language) > 0;
+        return Contains(asset.languages, language);
     };
     const auto other = std::ranges::find_if(otherLanguagesAssets, serves);
     return serves(defaultLanguageAsset) || other == otherLanguagesAssets.end() ? defaultLanguageAsset : *other;

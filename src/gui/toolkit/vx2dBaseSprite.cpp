@@ -30,7 +30,7 @@ void vx2dBaseSprite::SetSprite(vx2dSpriteCollectionData& newCollection, int id) 
 }
 
 void vx2dBaseSprite::SetSprite(std::shared_ptr<const vx2dSpriteDefinition> definition) {
-    if (!definition || definition == sprite) return;
+    if (definition == sprite) return;
 
     RemoveRetain(collection.get(), *this);
     collection = nullptr;
@@ -80,7 +80,7 @@ void vx2dBaseSprite::Build() {
 
 void vx2dBaseSprite::Awake() {
     AddRetain(Collection().get(), *this);
-    Build();
+ if (sprite) Build();
 }
 
 void vx2dBaseSprite::OnDestroy() {
@@ -88,9 +88,7 @@ void vx2dBaseSprite::OnDestroy() {
 }
 
 void vx2dBaseSprite::UpdateGeometry() {
-    if (!sprite) return;
-
-    SpriteGeometry geometry = Geometry();
+ SpriteGeometry geometry = sprite ? Geometry() : SpriteGeometry();
     std::vector<Vector3> vertices;
     vertices.reserve(geometry.positions.size());
     for (const Vector2& position : geometry.positions) {
@@ -114,9 +112,11 @@ void vx2dBaseSprite::UpdateColors() {
 }
 
 void vx2dBaseSprite::UpdateMaterial() {
-    if (!sprite) return;
-
-    const std::shared_ptr<Material> material = shader ? sprite->material->Copy() : sprite->material;
+    if (!sprite) {
+SetCurrentMaterial(nullptr);
+return;
+}
+ const std::shared_ptr<Material> material = shader ? sprite->material->Copy() : sprite->material;
     if (shader) material->shader = *shader;
     SetCurrentMaterial(material);
 }
@@ -131,10 +131,9 @@ void vx2dBaseSprite::UpdateCollider() {
 }
 
 bool vx2dBaseSprite::AlignIfSizeLocked(const LayoutCellInfo& info) {
-    Transform& transform = GetTransform();
-    if (isLayoutSizeLocked)
-        transform.SetLocalPosition(info.Aligned(transform.LocalPosition(), GetUntrimmedBounds().size));
-    return isLayoutSizeLocked;
+    if (!isLayoutSizeLocked) return false;
+ GetTransform().SetLocalPosition(info.Aligned(GetTransform().LocalPosition(), GetUntrimmedBounds().size));
+ return true;
 }
 
 std::shared_ptr<const vx2dSpriteDefinition> vx2dBaseSprite::FindDefinition(vx2dSpriteCollectionData& collection,

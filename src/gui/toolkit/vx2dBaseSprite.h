@@ -37,7 +37,8 @@ public:
     /// Ids are clamped into the collection.
     void SetSprite(int id);
     void SetSprite(vx2dSpriteCollectionData& newCollection, int id);
-    void SetSprite(std::shared_ptr<const vx2dSpriteDefinition> definition);
+    /// Null shows nothing.
+ void SetSprite(std::shared_ptr<const vx2dSpriteDefinition> definition);
     int SpriteId() { return sprite ? GetSpriteIdByName(sprite->name) : -1; }
     int GetSpriteIdByName(std::string_view name) { return Collection() ? collection->GetSpriteIdByName(name) : -1; }
 

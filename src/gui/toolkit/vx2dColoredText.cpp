@@ -8,8 +8,12 @@
 #include "engine/core/Math.h"
 #include "engine/core/Text.h"
 #include "frame/util/StringExtension.h"
+#include "engine/core/Describe.h"
 
 namespace {
+
+enum class ColorType { unk, rgb, hex, flt };
+ENUM(ColorType, unk, rgb, hex, flt)
 
 using Channels = std::span<const std::string_view>;
 
@@ -134,9 +138,12 @@ std::string vx2dColoredText::ParceColor(std::string_view tag) {
     if (values.size() < 3) return {};
 
     const std::string_view format = tag.substr(equals + 1, open - equals - 1);
-    if (format == "rgb") return rgb2fmtclr(values);
-    if (format == "hex") return hex2fmtclr(values);
-    if (format == "flt") return flt2fmtclr(values);
+    switch (ParseEnum<ColorType>(format).value_or(ColorType::unk)) {
+case ColorType::rgb: return rgb2fmtclr(values);
+case ColorType::hex: return hex2fmtclr(values);
+case ColorType::flt: return flt2fmtclr(values);
+case ColorType::unk: break;
+}
     return {};
 }
 

@@ -2,10 +2,11 @@
 
 #include "engine/scene/Resources.h"
 
-vx2dFontData::vx2dFontData(std::string_view typeface)
-    : name(fmt::format("{} data", typeface)), font(Resources::Named<Font>(typeface)) {}
+vx2dFontData::Typeface vx2dFontData::Typeface::Named(std::string_view name) {
+    return {std::string(name), Resources::Named<Font>(name)};
+}
 
-void vx2dFontData::Read(const Node& node) {
-    *this = vx2dFontData(node.AsText());
+void vx2dFontData::Typeface::Read(const Node& node) {
+    *this = Named(node.AsText());
     if (!font) node.Fail("unknown font '{}'", node.text);
 }

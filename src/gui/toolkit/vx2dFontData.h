@@ -3,23 +3,38 @@
 #include "engine/core/Node.h"
 #include "engine/render/Font.h"
 
-/// A label's font. In data it is the font's name: `title` has an outline, `body` has none. The fonts are sharp at any
-/// size, so one variant serves every screen.
+/// A label's font. In data it is the typeface's name (`title` has an outline, `body` has none), or a map with that as
+/// its `typeface`. The typefaces are sharp at any size, so one variant serves every screen.
 class vx2dFontData final {
 public:
     vx2dFontData() = default;
     /// Empty for an unknown name.
-    explicit vx2dFontData(std::string_view typeface);
+    explicit vx2dFontData(std::string_view typefaceName) : typeface(Typeface::Named(typefaceName)) {}
 
     /// Such as "title data".
-    const std::string& Name() const { return name; }
+    std::string Name() const { return typeface.name + " data"; }
     /// Null when empty.
-    const Font* Inst() const { return font.get(); }
+    const Font* Inst() const { return typeface.font.get(); }
+
     bool operator==(const vx2dFontData&) const = default;
 
-    void Read(const Node& node);
+    bool isPacked = false;  ///< The label's own colours do not tint it.
+    bool premultipliedAlpha = false;
+    bool textureGradients = false;  ///< Gives the mesh a second set of coordinates, into a texture of gradients.
+    int gradientCount = 1;
+    Vector3 resultMeshCustomOffset{0};
 
 private:
-    std::string name;
-    std::shared_ptr<const Font> font;
+    struct Typeface {
+        static Typeface Named(std::string_view name);
+        void Read(const Node& node);
+        bool operator==(const Typeface&) const = default;
+
+        std::string name;
+        std::shared_ptr<const Font> font;
+    };
+
+    Typeface typeface;
+
+    RECORD(vx2dFontData, typeface, isPacked, premultipliedAlpha, textureGradients, gradientCount, resultMeshCustomOffset)
 };

@@ -4,10 +4,22 @@
 #include "frame/app/CustomDebug.h"
 #include "gui/toolkit/vx2dSliceBordersCollector.h"
 #include "gui/toolkit/vx2dSystem.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "frame/render/textures/TextureManager.h"
 
 namespace {
 
 constexpr char VariantMark = '@';
+
+std::string CollectionNameOf(const Sprite& sprite) {
+    return sprite.collection.substr(0, sprite.collection.find(VariantMark));
+}
+
+bool DrawsFrom(const SkeletonData* skeleton, std::string_view collection) {
+    const auto isMember = [&](const Sprite* sprite) { return sprite && CollectionNameOf(*sprite) == collection; };
+    const auto nestsMember = [&](const SkeletonData::Slot& slot) { return DrawsFrom(slot.nested.get(), collection); };
+    return skeleton && (std::ranges::any_of(skeleton->sprites, isMember) || std::ranges::any_of(skeleton->slots, nestsMember));
+}
 
 }  // namespace
 
@@ -15,14 +27,14 @@ std::shared_ptr<vx2dSpriteCollectionData> vx2dSpriteCollectionData::Open(const s
     Variants variants;
     if (const Atlas* only = Atlas::Find(name)) variants.emplace_back("", only);
     for (const Atlas& atlas : Atlas::All()) {
-        if (atlas.name.starts_with(name + VariantMark))
-            variants.emplace_back(atlas.name.substr(name.size() + 1), &atlas);
+        if (!atlas.name.starts_with(name + VariantMark)) continue;
+ variants.emplace_back(atlas.name.substr(name.size() + 1), &atlas);
     }
     return variants.empty() ? nullptr : std::make_shared<vx2dSpriteCollectionData>(name, std::move(variants));
 }
 
 std::shared_ptr<vx2dSpriteCollectionData> vx2dSpriteCollectionData::Of(const vx2dSpriteDefinition& sprite) {
-    return Resources::Load<vx2dSpriteCollectionData>(sprite.collection.substr(0, sprite.collection.find(VariantMark)));
+    return Resources::Load<vx2dSpriteCollectionData>(CollectionNameOf(sprite));
 }
 
 vx2dSpriteCollectionData::vx2dSpriteCollectionData(std::string name, Variants variants)
@@ -43,7 +55,19 @@ const Atlas& vx2dSpriteCollectionData::Inst() {
 
 void vx2dSpriteCollectionData::ResetPlatformData() {
     if (CustomDebug::Enable()) OnSpriteCollectionReset(*this);
-    platformSpecificData = nullptr;
+    if (!platformSpecificData) return;
+    for (const std::shared_ptr<Material>& page : std::exchange(platformSpecificData, nullptr)->pages) {
+        TextureManager::UnloadTexture(page->texture);
+        page->texture->Evict();
+    }
+}
+
+int vx2dSpriteCollectionData::RetainCount() const {
+    // Skeletons belong to the engine, which cannot report to a collection, so they are looked for.
+    const auto isUser = [this](const SkeletonAnimation* skeleton) {
+        return skeleton->IsEnabled() && DrawsFrom(skeleton->Data().get(), spriteCollectionName);
+    };
+    return static_cast<int>(std::ssize(renderRefs) + std::ranges::count_if(Scene::FindAll<SkeletonAnimation>(), isUser));
 }
 
 int vx2dSpriteCollectionData::Count() {

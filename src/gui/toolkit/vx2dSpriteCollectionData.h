@@ -28,7 +28,7 @@ public:
     const std::string& SpriteCollectionName() const { return spriteCollectionName; }
     /// The variant that is drawn, chosen on first use. Its pages are read when they are first seen.
     const Atlas& Inst();
-    /// Makes the next use choose the variant again.
+    /// Frees the pages, and makes the next use choose the variant again.
     void ResetPlatformData();
 
     int Count();
@@ -45,7 +45,8 @@ public:
     /// A user counts once however often it is added.
     void AddRetainCount(const Component& user) { renderRefs.insert(user.InstanceId()); }
     void RemoveRetainCount(const Component& user) { renderRefs.erase(user.InstanceId()); }
-    int RetainCount() const { return static_cast<int>(renderRefs.size()); }
+    /// Those users, and the enabled skeletons that show its sprites. Walks the whole scene.
+ int RetainCount() const;
 
 private:
     std::string spriteCollectionName;

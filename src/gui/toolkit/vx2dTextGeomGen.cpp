@@ -19,6 +19,12 @@ static float LineWidth(std::u32string_view characters, std::size_t start, const 
     return width;
 }
 
+static Color Tinted(Color untinted, Color tint, const vx2dFontData& font) {
+    if (font.isPacked) return untinted;
+    const Color color = untinted * tint;
+    return font.premultipliedAlpha ? (color * color.a).WithAlpha(color.a) : color;
+}
+
 Vector2 GetMeshDimensionsForString(std::u32string_view characters, const vx2dTextMeshData& data) {
     if (!data.font.Inst()) return {};
 
@@ -46,8 +52,10 @@ void SetTextMeshGeom(Mesh& mesh, const vx2dColoredText& text, const vx2dTextMesh
 
     std::vector<Vector3> vertices;
     mesh.uv.clear();
+ mesh.uv2.clear();
     mesh.colors.clear();
-    InlineStyler styler{.meshGradientTexU = static_cast<float>(data.textureGradient)};
+    InlineStyler styler{.curGradientCount = data.font.gradientCount};
+ SetTexUCommand{static_cast<float>(data.textureGradient)}.Apply(styler);
     Vector2 pen(lineStart(0), GetEstimatedBounds(characters, data).Max().y - font.Ascent() * em.y);
     for (std::size_t i = 0; i < characters.size(); ++i) {
         text.ApplyColorCommand(styler, i);
@@ -56,12 +64,13 @@ void SetTextMeshGeom(Mesh& mesh, const vx2dColoredText& text, const vx2dTextMesh
             continue;
         }
         const Glyph& glyph = font.GetGlyph(characters[i]);
-        const Color top = styler.meshTopColor * data.color;
-        const Color bottom = styler.meshBottomColor * (data.useGradient ? data.color2 : data.color);
+        const Color top = Tinted(styler.meshTopColor, data.color, data.font);
+        const Color bottom = Tinted(styler.meshBottomColor, data.useGradient ? data.color2 : data.color, data.font);
         for (const Vector2& corner : {Vector2(0, 1), Vector2(1, 1), Vector2(0, 0), Vector2(1, 0)}) {
             vertices.emplace_back(pen + (glyph.area.Min() + glyph.area.Size() * corner) * em, 0);
             mesh.uv.push_back(glyph.uv.Min() + glyph.uv.Size() * corner);
-            mesh.colors.push_back(corner.y > 0 ? top : bottom);
+            if (data.font.textureGradients) mesh.uv2.emplace_back(styler.meshGradientTexU, corner.y);
+ mesh.colors.push_back(corner.y > 0 ? top : bottom);
         }
         pen.x += Advance(characters, i, data);
     }

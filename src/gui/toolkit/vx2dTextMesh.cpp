@@ -49,9 +49,10 @@ bool vx2dTextMesh::DoNotUse__CommitInternal() {
     currentNumberOfCharacters = std::max(currentNumberOfCharacters, data.RequiredCharactersCount());
     Mesh& mesh = CachedMesh();
     vx2dTextGeomGen::SetTextMeshGeom(mesh, FormattedText(), data, currentNumberOfCharacters);
-    if (!IsRoundShiftDisabled()) {
-        std::vector<Vector3> vertices = mesh.Vertices();
-        for (Vector3& vertex : vertices) vertex = FloorVertex(vertex);
+    const Vector3 offset = data.font.resultMeshCustomOffset;
+ if (!IsRoundShiftDisabled() || Vector2(offset) != Vector2(0)) {
+ std::vector<Vector3> vertices = mesh.Vertices();
+ for (Vector3& vertex : vertices) vertex = (IsRoundShiftDisabled() ? vertex : FloorVertex(vertex)) + offset;
         mesh.SetVertices(std::move(vertices));
     }
     mesh.SetBounds(AdjustedMeshBounds(mesh.GetBounds(), SortingOrder()));

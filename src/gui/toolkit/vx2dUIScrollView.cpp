@@ -106,7 +106,8 @@ void vx2dUIScrollView::OverUpdate() {
     const auto [min, max] = Limits();
     const float offset = ContentOffsetValue();
     const bool isOutside = OutsideLimits(min, max, offset);
-    isOutside&& swipeVelocity == 0 ? ReturnToLimit(Clamp(offset, min, max)) : Coast(isOutside);
+    if (isOutside && swipeVelocity == 0) return ReturnToLimit(Clamp(offset, min, max));
+ Coast(isOutside);
 }
 
 float vx2dUIScrollView::SwipeThreshold() const {

@@ -14,16 +14,15 @@ TweenPosition& TweenPosition::SetPosition(SceneObject& object, Vector3 position,
 }
 
 void TweenPosition::Awake() {
-    for (Vector3* position : {&beginPosition, &endPosition}) {
-        if (useAbsolutePosValues) break;
-        if (needRecalculatePositions) {
-            *position =
-                SizeHelper::RecalculatePosition(*position, SizeFactor::TwoFactor, RoundFloatEnum::DontRoundFloat);
-        } else if (vx2dSystem::IsRetina()) {
-            *position *= Vector3(2, 2, 1);
-        }
-    }
-    Tweener::Awake();
+    beginPosition = Adapted(beginPosition);
+endPosition = Adapted(endPosition);
+Tweener::Awake();
+}
+
+Vector3 TweenPosition::Adapted(Vector3 position) const {
+if (useAbsolutePosValues) return position;
+if (needRecalculatePositions) return SizeHelper::RecalculateByFactor(position, SizeFactor::TwoFactor);
+return vx2dSystem::IsRetina() ? position * Vector3(2, 2, 1) : position;
 }
 
 void TweenPosition::TweenUpdateRuntime(float value, bool) {

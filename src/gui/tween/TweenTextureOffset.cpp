@@ -1,7 +1,6 @@
 #include "gui/tween/TweenTextureOffset.h"
 
-#include "gui/widgets/ColorQuad.h"
-#include "gui/widgets/GradientQuad.h"
+#include "gui/widgets/ProceduralQuad.h"
 
 REGISTER(TweenTextureOffset)
 
@@ -13,17 +12,12 @@ TweenTextureOffset& TweenTextureOffset::SetOffset(SceneObject& object, float dur
 }
 
 Vector2 TweenTextureOffset::CurrentOffset() const {
-    if (const auto* colorQuad = GetComponent<ColorQuad>()) return colorQuad->Offset();
-    const auto* gradientQuad = GetComponent<GradientQuad>();
-    return gradientQuad ? gradientQuad->Offset() : Vector2(-1);
+    const auto* quad = GetComponent<ProceduralQuad>();
+ return quad ? quad->Offset() : Vector2(-1);
 }
 
 void TweenTextureOffset::SetCurrentOffset(Vector2 offset) {
-    if (auto* colorQuad = GetComponent<ColorQuad>()) {
-        colorQuad->SetOffset(offset);
-    } else if (auto* gradientQuad = GetComponent<GradientQuad>()) {
-        gradientQuad->SetOffset(offset);
-    }
+    if (auto* quad = GetComponent<ProceduralQuad>()) quad->SetOffset(offset);
 }
 
 void TweenTextureOffset::TweenUpdateRuntime(float value, bool) {

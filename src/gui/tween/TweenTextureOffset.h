@@ -2,7 +2,7 @@
 
 #include "gui/tween/Tweener.h"
 
-/// Slides the texture of the object's ColorQuad, or else of its GradientQuad.
+/// Slides the texture of the object's ColorQuad or GradientQuad.
 class TweenTextureOffset final : public Tweener {
 public:
     /// Sets the tween up, but leaves starting it to the caller.

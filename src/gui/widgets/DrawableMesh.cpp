@@ -53,9 +53,9 @@ void DrawableMesh::RecalculateAnchor(std::span<Vector3> vertices) const {
     for (const Vector3& vertex : vertices) box.Encapsulate(vertex);
 
     Vector3 shift;
-    if (horizAnchor != HorizontalAnchor::Center)
-        shift.x = (horizAnchor == HorizontalAnchor::Left ? box.Min() : box.Max()).x;
-    if (vertAnchor != VerticalAnchor::Center)
-        shift.y = (vertAnchor == VerticalAnchor::Bottom ? box.Min() : box.Max()).y;
+    if (horizAnchor == HorizontalAnchor::Left) shift.x = box.Min().x;
+if (horizAnchor == HorizontalAnchor::Right) shift.x = box.Max().x;
+if (vertAnchor == VerticalAnchor::Bottom) shift.y = box.Min().y;
+if (vertAnchor == VerticalAnchor::Top) shift.y = box.Max().y;
     for (Vector3& vertex : vertices) vertex -= shift;
 }

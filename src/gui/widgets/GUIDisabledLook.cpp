@@ -10,9 +10,8 @@ void GUIDisabledLook::Awake() {
 }
 
 void GUIDisabledLook::LateUpdate() {
-    if (isGrey != item->IsEnabled()) return;
-
-    isGrey = !isGrey;
+    const bool isDisabled = !item->IsEnabled();
+ if (std::exchange(isGrey, isDisabled) == isDisabled) return;
     for (vx2dBaseSprite* sprite : GetObject().GetComponentsInChildren<vx2dBaseSprite>(Search::All)) {
         sprite->SetShader(isGrey ? std::optional(Shader::Greyscale) : std::nullopt);
     }

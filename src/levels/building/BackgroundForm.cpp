@@ -68,5 +68,5 @@ void BackgroundForm::PlayParticle(const CollisionObjectInfo& collisionInfo) {
 }
 
 void BackgroundForm::PlayPenguinAudio() {
-    AudioManager::PlayAudioWithKey("wall");
+    AudioManager::PlayAudioWithKey(AudioKeys::InGame::Penguin::WALL);
 }

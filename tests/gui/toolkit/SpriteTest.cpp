@@ -2,6 +2,7 @@
 #include "gui/toolkit/ToolkitTest.h"
 #include "gui/toolkit/vx2dProgressBar.h"
 #include "gui/toolkit/vx2dSlicedSprite.h"
+#include "gui/toolkit/vx2dSpriteFromTexture.h"
 
 namespace {
 
@@ -83,6 +84,23 @@ TEST_F(Sprites, SwitchingMovesTheRetainAndAnUnknownNameChangesNothing) {
     EXPECT_EQ(sprite.SpriteId(), world->Count() - 1);
     DestroyImmediate(sprite.GetObject());
     EXPECT_EQ(world->RetainCount(), 0);
+}
+
+TEST_F(Sprites, ASkeletonRetainsItsCollectionWhileItIsEnabled) {
+    const auto cast = Resources::Load<vx2dSpriteCollectionData>("cast");
+    SceneObject& bear = Spawn("SkeletonAnimation: {skeleton: bear}");
+    EXPECT_EQ(cast->RetainCount(), 1);
+    bear.SetActive(false);
+    EXPECT_EQ(cast->RetainCount(), 0);
+}
+
+TEST_F(Sprites, AClearedTextureIsNoLongerDrawn) {
+    auto& picture = Make<vx2dSpriteFromTexture>("vx2dSpriteFromTexture: {}");
+    picture.Create(std::make_shared<Texture>(Image(4, 4)));
+    EXPECT_EQ(FramePlan::OfScene().DrawCalls(), 1);
+    picture.Clear();
+    EXPECT_EQ(FramePlan::OfScene().DrawCalls(), 0);
+    EXPECT_EQ(picture.texture.use_count(), 1);
 }
 
 TEST_F(Sprites, FillACellOrKeepToItsSide) {

@@ -108,6 +108,24 @@ TEST_F(Labels, AreBuiltLateInTheFrameAndLeaveNothingOfALongerText) {
     EXPECT_THAT(std::span(mesh.Vertices()).subspan(8), testing::Each(Vector3(0)));
 }
 
+TEST_F(Labels, FollowTheSettingsOfTheirFont) {
+    auto& fancy = Make<vx2dTextMesh>(R"(
+vx2dTextMesh:
+  data:
+    text: a^3b
+    color: [1, 0, 0, 0.5]
+    textureGradient: 1
+    font:
+      {typeface: body, premultipliedAlpha: true, textureGradients: true, gradientCount: 4, resultMeshCustomOffset: [7, 0]}
+)");
+    const auto& plain = Make<vx2dTextMesh>("vx2dTextMesh: {data: {text: ab, font: body}}");
+    Step();
+    const Mesh& mesh = *fancy.SharedMesh();
+    EXPECT_THAT(mesh.Vertices()[0] - plain.SharedMesh()->Vertices()[0], IsAt(7, 0));
+    EXPECT_EQ(mesh.colors[0], (Color{0.5f, 0, 0, 0.5f}));
+    EXPECT_EQ(std::pair(mesh.uv2.at(0).x, mesh.uv2.at(4).x), std::pair(0.25f, 0.75f));
+}
+
 TEST_F(Labels, WaitForAFont) {
     auto& bare = Scene::Create("Bare").AddComponent<vx2dTextMesh>();
     bare.SetText("a");
