@@ -1,12 +1,12 @@
 #include "audio/AudioManager.h"
 
 #include "audio/sounds/SoundsManager.h"
+#include "engine/core/Ranges.h"
 #include "flight/characters/CharacterBear.h"
 #include "frame/app/GameManager.h"
 #include "frame/data/Stored.h"
 #include "gui/core/GUIManager.h"
 #include "levels/match/StageLevelStateMachineState.h"
-#include "engine/core/Ranges.h"
 
 REGISTER(AudioManager)
 
@@ -19,8 +19,6 @@ constexpr std::array MusicCategories{AudioKeys::Category::MUSIC, AudioKeys::Cate
 
 Stored<bool> storedMusicSwitch{"music_enable", true};
 Stored<bool> storedSoundsSwitch{"sounds_enable", true};
-
-
 
 std::string RadioTwinOf(std::string_view track) {
     return track.empty() ? "" : std::string(track).append(RadioSuffix);
@@ -104,7 +102,7 @@ void AudioManager::ApplyMusicVolumes() const {
     SetCategoryMute(AudioCategory::Music);
     SetCategoryMute(AudioCategory::RadioMusic);
     if (!isMusicEnabled || isMuteSounds) return;
- SetCategoryUnMute(isRadioMusicEnable ? AudioCategory::RadioMusic : AudioCategory::Music);
+    SetCategoryUnMute(isRadioMusicEnable ? AudioCategory::RadioMusic : AudioCategory::Music);
 }
 
 void AudioManager::ApplySoundVolumes() const {
@@ -141,8 +139,8 @@ void AudioManager::PlayMenuMusic() {
 
 void AudioManager::GameManager_OnGameLoaded() {
     for (const SoundsCategory& category : SoundsManager::Instance()->Categories()) {
-soundCategoriesVolumes[category.Name] = category.volume;
-}
+        soundCategoriesVolumes[category.Name] = category.volume;
+    }
     RestoreSwitches();
     PlayMenuMusic();
 }

@@ -21,9 +21,9 @@ void SoundItem::ComputeNormalizedProbability() {
     for (const SoundSubItem& subItem : subItems) total += subItem.Probability;
     float sum = 0;
     for (SoundSubItem& subItem : subItems) {
- sum += subItem.Probability / total;
- subItem.SummedProbability = sum;
-}
+        sum += subItem.Probability / total;
+        subItem.SummedProbability = sum;
+    }
 }
 
 int SoundItem::ChooseRandomSubitem(bool allowSameElementTwiceInRow) const {

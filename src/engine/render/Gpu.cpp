@@ -203,9 +203,9 @@ void Gpu::FreeTextures() {
     long texels = 0;
     for (auto entry = uploads.begin(); entry != uploads.end();) {
         const std::shared_ptr<const Texture> texture = entry->first.lock();
- const bool isCurrent = texture && texture->Revision() == entry->second.revision;
- if (isCurrent) texels += entry->second.texels;
- entry = isCurrent ? std::next(entry) : free(entry);
+        const bool isCurrent = texture && texture->Revision() == entry->second.revision;
+        if (isCurrent) texels += entry->second.texels;
+        entry = isCurrent ? std::next(entry) : free(entry);
     }
     while (texels > TexelBudget) {
         const auto oldest =

@@ -49,8 +49,8 @@ public:
     void SetSampling(Sampling value);
     /// Changes whenever the GPU's copy goes out of date.
     int Revision() const { return revision; }
- /// Frees the GPU's copy until the texture is next drawn.
- void Evict() { ++revision; }
+    /// Frees the GPU's copy until the texture is next drawn.
+    void Evict() { ++revision; }
 
     std::string name;
 

@@ -65,8 +65,8 @@ void GUIControl::Hide(Completion onFinished, bool immediately, float delay, bool
         SetHideObjectsActive(false);
         onFinished(*this);
     } else {
-ReportWhenAtRest({std::move(onFinished), callInvokes});
-}
+        ReportWhenAtRest({std::move(onFinished), callInvokes});
+    }
 }
 
 void GUIControl::HideControls(bool immediately, float delay, bool callInvokes) {
@@ -189,11 +189,11 @@ void GUIControl::SetHideObjectsActive(bool isActive) {
 }
 
 void GUIControl::ReportWhenAtRest(ActionWithInvokes action) {
-if (GetObject().IsActiveInHierarchy()) {
-StartRoutine(StartAnimation(std::move(action)));
-} else {
-action.onFinished(*this);
-}
+    if (GetObject().IsActiveInHierarchy()) {
+        StartRoutine(StartAnimation(std::move(action)));
+    } else {
+        action.onFinished(*this);
+    }
 }
 
 void GUIControl::RunCompletions() {

@@ -103,7 +103,7 @@ private:
     void SetControlActive(bool isActive);
     void SetHideObjectsActive(bool isActive);
     void ReportWhenAtRest(ActionWithInvokes action);
- void RunCompletions();
+    void RunCompletions();
 
     std::vector<TweenData> tweensData;
     std::vector<ControlData> controlsData;

@@ -1,8 +1,8 @@
 #include "gui/core/GUILayoutCell.h"
 
+#include "engine/core/Ranges.h"
 #include "frame/app/CustomDebug.h"
 #include "gui/toolkit/vx2dSystem.h"
-#include "engine/core/Ranges.h"
 
 REGISTER(GUILayoutCell)
 

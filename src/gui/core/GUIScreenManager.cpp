@@ -1,18 +1,16 @@
 #include "gui/core/GUIScreenManager.h"
 
+#include "engine/core/Ranges.h"
 #include "frame/app/CustomDebug.h"
 #include "frame/app/GameManager.h"
 #include "frame/app/Scheduler.h"
 #include "gui/core/GUIManager.h"
-#include "engine/core/Ranges.h"
 
 REGISTER(GUIScreenManager)
 
 namespace {
 
 constexpr float ReopenDelay = 0.2f;
-
-
 
 }  // namespace
 

@@ -1,9 +1,9 @@
 #include "gui/core/LocalisationManager.h"
 
+#include "engine/core/Ranges.h"
 #include "engine/core/Text.h"
 #include "frame/app/CustomDebug.h"
 #include "frame/data/CSVReader.h"
-#include "engine/core/Ranges.h"
 
 REGISTER(LocalisationManager)
 
@@ -75,9 +75,7 @@ void LocalisationManager::Awake() {
 }
 
 const LanguageAsset& LocalisationManager::AssetFor(std::string_view language) const {
-    const auto serves = [language](const LanguageAsset& asset) {
-        return Contains(asset.languages, language);
-    };
+    const auto serves = [language](const LanguageAsset& asset) { return Contains(asset.languages, language); };
     const auto other = std::ranges::find_if(otherLanguagesAssets, serves);
     return serves(defaultLanguageAsset) || other == otherLanguagesAssets.end() ? defaultLanguageAsset : *other;
 }

@@ -80,7 +80,7 @@ void vx2dBaseSprite::Build() {
 
 void vx2dBaseSprite::Awake() {
     AddRetain(Collection().get(), *this);
- if (sprite) Build();
+    if (sprite) Build();
 }
 
 void vx2dBaseSprite::OnDestroy() {
@@ -88,7 +88,7 @@ void vx2dBaseSprite::OnDestroy() {
 }
 
 void vx2dBaseSprite::UpdateGeometry() {
- SpriteGeometry geometry = sprite ? Geometry() : SpriteGeometry();
+    SpriteGeometry geometry = sprite ? Geometry() : SpriteGeometry();
     std::vector<Vector3> vertices;
     vertices.reserve(geometry.positions.size());
     for (const Vector2& position : geometry.positions) {
@@ -113,10 +113,10 @@ void vx2dBaseSprite::UpdateColors() {
 
 void vx2dBaseSprite::UpdateMaterial() {
     if (!sprite) {
-SetCurrentMaterial(nullptr);
-return;
-}
- const std::shared_ptr<Material> material = shader ? sprite->material->Copy() : sprite->material;
+        SetCurrentMaterial(nullptr);
+        return;
+    }
+    const std::shared_ptr<Material> material = shader ? sprite->material->Copy() : sprite->material;
     if (shader) material->shader = *shader;
     SetCurrentMaterial(material);
 }
@@ -132,8 +132,8 @@ void vx2dBaseSprite::UpdateCollider() {
 
 bool vx2dBaseSprite::AlignIfSizeLocked(const LayoutCellInfo& info) {
     if (!isLayoutSizeLocked) return false;
- GetTransform().SetLocalPosition(info.Aligned(GetTransform().LocalPosition(), GetUntrimmedBounds().size));
- return true;
+    GetTransform().SetLocalPosition(info.Aligned(GetTransform().LocalPosition(), GetUntrimmedBounds().size));
+    return true;
 }
 
 std::shared_ptr<const vx2dSpriteDefinition> vx2dBaseSprite::FindDefinition(vx2dSpriteCollectionData& collection,

@@ -38,7 +38,7 @@ public:
     void SetSprite(int id);
     void SetSprite(vx2dSpriteCollectionData& newCollection, int id);
     /// Null shows nothing.
- void SetSprite(std::shared_ptr<const vx2dSpriteDefinition> definition);
+    void SetSprite(std::shared_ptr<const vx2dSpriteDefinition> definition);
     int SpriteId() { return sprite ? GetSpriteIdByName(sprite->name) : -1; }
     int GetSpriteIdByName(std::string_view name) { return Collection() ? collection->GetSpriteIdByName(name) : -1; }
 

@@ -5,10 +5,10 @@
 #include <fmt/format.h>
 #include <utf8.h>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Math.h"
 #include "engine/core/Text.h"
 #include "frame/util/StringExtension.h"
-#include "engine/core/Describe.h"
 
 namespace {
 
@@ -139,11 +139,11 @@ std::string vx2dColoredText::ParceColor(std::string_view tag) {
 
     const std::string_view format = tag.substr(equals + 1, open - equals - 1);
     switch (ParseEnum<ColorType>(format).value_or(ColorType::unk)) {
-case ColorType::rgb: return rgb2fmtclr(values);
-case ColorType::hex: return hex2fmtclr(values);
-case ColorType::flt: return flt2fmtclr(values);
-case ColorType::unk: break;
-}
+        case ColorType::rgb: return rgb2fmtclr(values);
+        case ColorType::hex: return hex2fmtclr(values);
+        case ColorType::flt: return flt2fmtclr(values);
+        case ColorType::unk: break;
+    }
     return {};
 }
 

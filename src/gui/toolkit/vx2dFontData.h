@@ -36,5 +36,6 @@ private:
 
     Typeface typeface;
 
-    RECORD(vx2dFontData, typeface, isPacked, premultipliedAlpha, textureGradients, gradientCount, resultMeshCustomOffset)
+    RECORD(vx2dFontData, typeface, isPacked, premultipliedAlpha, textureGradients, gradientCount,
+           resultMeshCustomOffset)
 };

@@ -1,11 +1,11 @@
 #include "gui/toolkit/vx2dSpriteCollectionData.h"
 
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/render/Atlas.h"
 #include "frame/app/CustomDebug.h"
+#include "frame/render/textures/TextureManager.h"
 #include "gui/toolkit/vx2dSliceBordersCollector.h"
 #include "gui/toolkit/vx2dSystem.h"
-#include "engine/animation/SkeletonAnimation.h"
-#include "frame/render/textures/TextureManager.h"
 
 namespace {
 
@@ -18,7 +18,8 @@ std::string CollectionNameOf(const Sprite& sprite) {
 bool DrawsFrom(const SkeletonData* skeleton, std::string_view collection) {
     const auto isMember = [&](const Sprite* sprite) { return sprite && CollectionNameOf(*sprite) == collection; };
     const auto nestsMember = [&](const SkeletonData::Slot& slot) { return DrawsFrom(slot.nested.get(), collection); };
-    return skeleton && (std::ranges::any_of(skeleton->sprites, isMember) || std::ranges::any_of(skeleton->slots, nestsMember));
+    return skeleton &&
+           (std::ranges::any_of(skeleton->sprites, isMember) || std::ranges::any_of(skeleton->slots, nestsMember));
 }
 
 }  // namespace
@@ -28,7 +29,7 @@ std::shared_ptr<vx2dSpriteCollectionData> vx2dSpriteCollectionData::Open(const s
     if (const Atlas* only = Atlas::Find(name)) variants.emplace_back("", only);
     for (const Atlas& atlas : Atlas::All()) {
         if (!atlas.name.starts_with(name + VariantMark)) continue;
- variants.emplace_back(atlas.name.substr(name.size() + 1), &atlas);
+        variants.emplace_back(atlas.name.substr(name.size() + 1), &atlas);
     }
     return variants.empty() ? nullptr : std::make_shared<vx2dSpriteCollectionData>(name, std::move(variants));
 }
@@ -67,7 +68,8 @@ int vx2dSpriteCollectionData::RetainCount() const {
     const auto isUser = [this](const SkeletonAnimation* skeleton) {
         return skeleton->IsEnabled() && DrawsFrom(skeleton->Data().get(), spriteCollectionName);
     };
-    return static_cast<int>(std::ssize(renderRefs) + std::ranges::count_if(Scene::FindAll<SkeletonAnimation>(), isUser));
+    return static_cast<int>(std::ssize(renderRefs) +
+                            std::ranges::count_if(Scene::FindAll<SkeletonAnimation>(), isUser));
 }
 
 int vx2dSpriteCollectionData::Count() {

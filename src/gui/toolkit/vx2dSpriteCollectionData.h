@@ -46,7 +46,7 @@ public:
     void AddRetainCount(const Component& user) { renderRefs.insert(user.InstanceId()); }
     void RemoveRetainCount(const Component& user) { renderRefs.erase(user.InstanceId()); }
     /// Those users, and the enabled skeletons that show its sprites. Walks the whole scene.
- int RetainCount() const;
+    int RetainCount() const;
 
 private:
     std::string spriteCollectionName;

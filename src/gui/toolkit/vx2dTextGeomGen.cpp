@@ -52,10 +52,10 @@ void SetTextMeshGeom(Mesh& mesh, const vx2dColoredText& text, const vx2dTextMesh
 
     std::vector<Vector3> vertices;
     mesh.uv.clear();
- mesh.uv2.clear();
+    mesh.uv2.clear();
     mesh.colors.clear();
     InlineStyler styler{.curGradientCount = data.font.gradientCount};
- SetTexUCommand{static_cast<float>(data.textureGradient)}.Apply(styler);
+    SetTexUCommand{static_cast<float>(data.textureGradient)}.Apply(styler);
     Vector2 pen(lineStart(0), GetEstimatedBounds(characters, data).Max().y - font.Ascent() * em.y);
     for (std::size_t i = 0; i < characters.size(); ++i) {
         text.ApplyColorCommand(styler, i);
@@ -70,7 +70,7 @@ void SetTextMeshGeom(Mesh& mesh, const vx2dColoredText& text, const vx2dTextMesh
             vertices.emplace_back(pen + (glyph.area.Min() + glyph.area.Size() * corner) * em, 0);
             mesh.uv.push_back(glyph.uv.Min() + glyph.uv.Size() * corner);
             if (data.font.textureGradients) mesh.uv2.emplace_back(styler.meshGradientTexU, corner.y);
- mesh.colors.push_back(corner.y > 0 ? top : bottom);
+            mesh.colors.push_back(corner.y > 0 ? top : bottom);
         }
         pen.x += Advance(characters, i, data);
     }

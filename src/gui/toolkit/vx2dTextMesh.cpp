@@ -50,9 +50,9 @@ bool vx2dTextMesh::DoNotUse__CommitInternal() {
     Mesh& mesh = CachedMesh();
     vx2dTextGeomGen::SetTextMeshGeom(mesh, FormattedText(), data, currentNumberOfCharacters);
     const Vector3 offset = data.font.resultMeshCustomOffset;
- if (!IsRoundShiftDisabled() || Vector2(offset) != Vector2(0)) {
- std::vector<Vector3> vertices = mesh.Vertices();
- for (Vector3& vertex : vertices) vertex = (IsRoundShiftDisabled() ? vertex : FloorVertex(vertex)) + offset;
+    if (!IsRoundShiftDisabled() || Vector2(offset) != Vector2(0)) {
+        std::vector<Vector3> vertices = mesh.Vertices();
+        for (Vector3& vertex : vertices) vertex = (IsRoundShiftDisabled() ? vertex : FloorVertex(vertex)) + offset;
         mesh.SetVertices(std::move(vertices));
     }
     mesh.SetBounds(AdjustedMeshBounds(mesh.GetBounds(), SortingOrder()));

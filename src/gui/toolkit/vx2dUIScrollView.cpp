@@ -107,7 +107,7 @@ void vx2dUIScrollView::OverUpdate() {
     const float offset = ContentOffsetValue();
     const bool isOutside = OutsideLimits(min, max, offset);
     if (isOutside && swipeVelocity == 0) return ReturnToLimit(Clamp(offset, min, max));
- Coast(isOutside);
+    Coast(isOutside);
 }
 
 float vx2dUIScrollView::SwipeThreshold() const {

@@ -15,14 +15,14 @@ TweenPosition& TweenPosition::SetPosition(SceneObject& object, Vector3 position,
 
 void TweenPosition::Awake() {
     beginPosition = Adapted(beginPosition);
-endPosition = Adapted(endPosition);
-Tweener::Awake();
+    endPosition = Adapted(endPosition);
+    Tweener::Awake();
 }
 
 Vector3 TweenPosition::Adapted(Vector3 position) const {
-if (useAbsolutePosValues) return position;
-if (needRecalculatePositions) return SizeHelper::RecalculateByFactor(position, SizeFactor::TwoFactor);
-return vx2dSystem::IsRetina() ? position * Vector3(2, 2, 1) : position;
+    if (useAbsolutePosValues) return position;
+    if (needRecalculatePositions) return SizeHelper::RecalculateByFactor(position, SizeFactor::TwoFactor);
+    return vx2dSystem::IsRetina() ? position * Vector3(2, 2, 1) : position;
 }
 
 void TweenPosition::TweenUpdateRuntime(float value, bool) {

@@ -15,7 +15,7 @@ public:
 
 private:
     void Awake() override;
- Vector3 Adapted(Vector3 position) const;
+    Vector3 Adapted(Vector3 position) const;
     void TweenUpdateRuntime(float value, bool isFinished) override;
 
     COMPONENT(TweenPosition, Tweener, beginPosition, endPosition, useAbsolutePosValues, needRecalculatePositions)

@@ -13,7 +13,7 @@ TweenTextureOffset& TweenTextureOffset::SetOffset(SceneObject& object, float dur
 
 Vector2 TweenTextureOffset::CurrentOffset() const {
     const auto* quad = GetComponent<ProceduralQuad>();
- return quad ? quad->Offset() : Vector2(-1);
+    return quad ? quad->Offset() : Vector2(-1);
 }
 
 void TweenTextureOffset::SetCurrentOffset(Vector2 offset) {

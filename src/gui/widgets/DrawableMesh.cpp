@@ -54,8 +54,8 @@ void DrawableMesh::RecalculateAnchor(std::span<Vector3> vertices) const {
 
     Vector3 shift;
     if (horizAnchor == HorizontalAnchor::Left) shift.x = box.Min().x;
-if (horizAnchor == HorizontalAnchor::Right) shift.x = box.Max().x;
-if (vertAnchor == VerticalAnchor::Bottom) shift.y = box.Min().y;
-if (vertAnchor == VerticalAnchor::Top) shift.y = box.Max().y;
+    if (horizAnchor == HorizontalAnchor::Right) shift.x = box.Max().x;
+    if (vertAnchor == VerticalAnchor::Bottom) shift.y = box.Min().y;
+    if (vertAnchor == VerticalAnchor::Top) shift.y = box.Max().y;
     for (Vector3& vertex : vertices) vertex -= shift;
 }

@@ -11,7 +11,7 @@ void GUIDisabledLook::Awake() {
 
 void GUIDisabledLook::LateUpdate() {
     const bool isDisabled = !item->IsEnabled();
- if (std::exchange(isGrey, isDisabled) == isDisabled) return;
+    if (std::exchange(isGrey, isDisabled) == isDisabled) return;
     for (vx2dBaseSprite* sprite : GetObject().GetComponentsInChildren<vx2dBaseSprite>(Search::All)) {
         sprite->SetShader(isGrey ? std::optional(Shader::Greyscale) : std::nullopt);
     }
