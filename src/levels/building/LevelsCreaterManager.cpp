@@ -19,6 +19,10 @@ void RejectUnreadable(std::string_view record) {
         throw JsonError("a record is no object");
 }
 
+void WarnOfMissingTemplate(ObstacleTypes type) {
+    CustomDebug::LogWarning("Obstacle NULL - with type: {}", EnumName(type));
+}
+
 }  // namespace
 
 void LevelsCreaterManager::LoadLevel(std::string_view levelId, Transform& parent) {
@@ -57,7 +61,7 @@ void LevelsCreaterManager::Build(std::string_view json, Transform& parent) const
     }
     for (const std::optional<ObstacleDescription>& description : level->obstacleDescriptions) {
         if (description && !BuildObstacle(*description, parent, true)) {
-            CustomDebug::LogWarning("Obstacle NULL - with type: {}", EnumName(description->obstacleTypes));
+            WarnOfMissingTemplate(description->obstacleTypes);
         }
     }
 }
@@ -77,6 +81,18 @@ ObstacleBase* LevelsCreaterManager::BuildObstacle(const ObstacleDescription& des
         StuffUtility::AddBehaviourComponent(obstacle->GetObject(), description.behaviourType, behaviourInfo);
     obstacle->Initialize();
     if (const Ref<Level> level = LevelsManager::CurrentLevel()) level->AddObstacle(*obstacle);
+    return obstacle;
+}
+
+ObstacleBase* LevelsCreaterManager::PlaceObstacle(const ObstacleDescription& description, Transform& parent) const {
+    RejectUnreadable(description.additionalInfo);
+    ObstacleBase* obstacle = CreateObstacle(description.obstacleTypes);
+    if (!obstacle) {
+        WarnOfMissingTemplate(description.obstacleTypes);
+        return nullptr;
+    }
+    obstacle->GetTransform().SetParentKeepLocal(&parent);
+    obstacle->SetDescription(description);
     return obstacle;
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+/// Fills an outline in x and y with triangles.
+namespace EarClipping {
+
+/// Three indices into `outline` for each triangle. The outline may be concave and wound either way; of one that crosses
+/// itself only a part is filled.
+std::vector<int> Triangulate(std::span<const Vector2> outline);
+
+}  // namespace EarClipping
