@@ -70,6 +70,17 @@ TEST_F(AssetsTest, AQueueWaitsForItsFirstAsset) {
     RunFrames();
 }
 
+TEST_F(AssetsTest, UnloadingFreesAResourceUnlessItIsHeld) {
+    const AssetLink<Texture> link("Assets/Resources/textures/ice.png");
+    std::shared_ptr<Texture> held = link.GetAsset();
+    const std::weak_ptr<Texture> watch = held;
+    link.Unload();
+    EXPECT_EQ(link.GetAsset(), held);
+    held = nullptr;
+    link.Unload();
+    EXPECT_TRUE(watch.expired());
+}
+
 TEST_F(AssetsTest, TheManagerKeepsTheFirstOfANameUntilItsLastUserLetsGo) {
     Spawn(fmt::format("ResourceManager: {{texturesLinks: ['{}', '{}']}}", Id('3'), Id('4')));
     EXPECT_EQ(TimesLogged(" link with name ice already exist "), 1);

@@ -100,6 +100,11 @@ TEST_F(BatchingTest, AGridThatIsNotSquareFindsEachPartsCell) {
     part.GetTransform().SetParent(&grid.GetTransform());
     grid.GetComponent<tmDynamicGridParentAssigner>()->RebuildCells();
     EXPECT_EQ(part.BatchInstance()->GetTransform().Parent()->GetObject().Name(), "Batch_cell_1:2");
+
+    std::vector<std::pair<Vector3, Vector3>> lines;
+    grid.GetComponent<tmDynamicGridParentAssigner>()->DrawGrid([&](Vector3 a, Vector3 b) { lines.emplace_back(a, b); });
+    ASSERT_EQ(lines.size(), 3 + 4);
+    EXPECT_EQ(lines[1], std::pair(Vector3(0, 0, -1.5f), Vector3(0, 0, 1.5f)));
 }
 
 }  // namespace

@@ -88,7 +88,9 @@ FramePlan FramePlan::OfScene() {
     }
 
     Painter painter;
-    for (const ScreenPicture* picture : Registry<ScreenPicture>::All()) picture->Paint(painter);
+    std::vector<ScreenPicture*> pictures = Registry<ScreenPicture>::All();
+    std::ranges::stable_sort(pictures, {}, &ScreenPicture::GetSortingLayer);
+    for (const ScreenPicture* picture : pictures) picture->Paint(painter);
     DebugGui::Paint(painter);
     Overlay::OnPaint(painter);
     plan.passes.push_back({WholeScreen, std::nullopt, painter.List()});

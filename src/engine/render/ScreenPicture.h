@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/SortingLayer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 
@@ -14,6 +15,8 @@ public:
     /// From the middle of the screen to the middle of the picture.
     void SetAnchoredPosition(Vector2 value) { anchoredPosition = value; }
 
+    /// That of the nearest Canvas, if there is one.
+    SortingLayer GetSortingLayer() const;
     Rect ScreenArea() const;
     void Paint(Painter& painter) const;
 

@@ -16,7 +16,8 @@
 ///
 /// Awake runs once, when the object is first active, even if the component is disabled; OnEnable and OnDisable run
 /// whenever it begins and ceases to be enabled on an active object. All three run inside the call that caused them,
-/// children before their parent, and an object's components in order. Start runs once before the first update.
+/// an object's components in order, and children before their parent, except that Destroy disables the parent first.
+/// Start runs once before the first update.
 /// Constructors also run for templates, so they only set defaults.
 class Component : public Object {
 public:

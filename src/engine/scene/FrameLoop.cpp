@@ -33,7 +33,6 @@ void FrameLoop::RunFrame(double realSeconds) {
     OnDraw();
     RunTick(Component::GuiTick, &Component::OnGUI);
     RunningRoutine::ResumeAll(true);
-    RunningRoutine::SweepStopped();
     Scene::FreeDestroyed();
     OnFrameEnd();
 }
@@ -49,7 +48,6 @@ void FrameLoop::ReportFocus(bool hasFocus) {
 void FrameLoop::Quit() {
     Broadcast(&Component::OnApplicationQuit);
     Scene::Clear();
-    RunningRoutine::SweepStopped();
 }
 
 void FrameLoop::Enlist(Component& component) {

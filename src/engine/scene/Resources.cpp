@@ -80,6 +80,12 @@ void Resources::ReadInto(Object& object, const Node& node) {
     FinishLoading(object, node.origin);
 }
 
+void Resources::Unload(std::shared_ptr<void> resource) {
+    const auto found = std::ranges::find(cache, resource, [](const auto& entry) { return entry.second; });
+    resource.reset();
+    if (found != cache.end() && found->second.use_count() == 1) cache.erase(found);
+}
+
 void Resources::UnloadUnused() {
     // A resource that goes may have been the last holder of another.
     while (std::erase_if(cache, [](const auto& entry) { return entry.second.use_count() == 1; }) > 0) continue;

@@ -65,6 +65,8 @@ public:
     }
     static void ReadInto(Object& object, const Node& node);
 
+    /// Takes the caller's hold on a resource, and lets go of it too unless somebody else holds it.
+    static void Unload(std::shared_ptr<void> resource);
     /// Lets go of every resource that nobody else holds.
     static void UnloadUnused();
 

@@ -30,14 +30,11 @@ void RunningRoutine::ResumeAll(bool isEndOfFrame) {
         if (wait.isEndOfFrame != isEndOfFrame) continue;
         if (!isEndOfFrame && running.lastStepFrame == Time::FrameCount()) continue;
 
+        std::optional<bool> isOver;
+        Guarded([&] { isOver = !wait.isOver || wait.isOver(); });
         // A condition that throws would do so in every frame, so it ends the routine.
-        running.isRunning = false;
-        bool isOver = false;
-        Guarded([&] {
-            isOver = !wait.isOver || wait.isOver();
-            running.isRunning = true;
-        });
-        if (isOver) running.Step();
+        if (!isOver.has_value()) running.Stop();
+        if (running.isRunning && *isOver) running.Step();
     }
 }
 

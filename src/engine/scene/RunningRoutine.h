@@ -17,6 +17,7 @@ public:
 private:
     friend class Component;
     friend class FrameLoop;
+    friend class Scene;
 
     static Ref<RunningRoutine> Start(Component& owner, Routine routine);
     static void StopAllOf(const Component& owner);

@@ -28,6 +28,11 @@ std::vector<SceneObject*> Subtree(const SceneObject& root) {
     return subtree;
 }
 
+void RefuseTemplate(const SceneObject& object) {
+    if (object.IsTemplate())
+        throw std::logic_error(fmt::format("The template '{}' cannot be destroyed", object.Name()));
+}
+
 }  // namespace
 
 SceneObject& Scene::Create(std::string name, Transform* parent) {
@@ -134,6 +139,8 @@ void Scene::Bury(std::span<const Ref<Object>> dead) {
         if (auto* object = dynamic_cast<SceneObject*>(entry.Get())) components = object->GetComponents<Component>();
         if (auto* component = dynamic_cast<Component*>(entry.Get())) components = {component};
         for (Component* component : components) {
+            // A disable hook may bury at once what was still waiting for its own.
+            component->Synchronize();
             const bool hasWoken = std::exchange(component->stage, Component::Stage::Asleep) != Component::Stage::Asleep;
             if (hasWoken) Guarded([&] { component->OnDestroy(); });
         }
@@ -179,7 +186,11 @@ void Scene::FreeDestroyed() {
             Destroy(*entry.object);
         }
     }
-    while (!doomed.empty()) Bury(std::exchange(doomed, {}));
+    do {
+        // First, because a routine's locals may still touch its owner as they go.
+        RunningRoutine::SweepStopped();
+        Bury(std::exchange(doomed, {}));
+    } while (!doomed.empty());
     graveyard.clear();
 }
 
@@ -195,12 +206,12 @@ SceneObject& Instantiate(const SceneObject& original, Vector3 position, Quaterni
 }
 
 void Destroy(SceneObject& object) {
-    if (object.IsTemplate())
-        throw std::logic_error(fmt::format("The template '{}' cannot be destroyed", object.Name()));
+    RefuseTemplate(object);
     Scene::Doom(std::array{&object});
 }
 
 void Destroy(Component& component) {
+    RefuseTemplate(component.GetObject());
     Scene::Doom(component);
 }
 

@@ -12,6 +12,10 @@ Vector3 DivideOr(Vector3 value, Vector3 divisor, Vector3 fallback) {
     return value;
 }
 
+void RefuseCycle(const Transform& child, const Transform* parent) {
+    if (parent && parent->IsBelow(child)) throw std::logic_error("An object cannot be put below itself");
+}
+
 }  // namespace
 
 bool Transform::IsBelow(const Transform& ancestor) const {
@@ -20,6 +24,7 @@ bool Transform::IsBelow(const Transform& ancestor) const {
 
 void Transform::SetParent(Transform* newParent) {
     if (newParent == parent) return;
+    RefuseCycle(*this, newParent);
     localPosition = newParent ? newParent->ToLocal(Position()) : Position();
     localRotation = newParent ? glm::conjugate(newParent->Rotation()) * Rotation() : Rotation();
     localScale = newParent ? DivideOr(WorldScale(), newParent->WorldScale(), localScale) : WorldScale();
@@ -28,7 +33,7 @@ void Transform::SetParent(Transform* newParent) {
 
 void Transform::SetParentKeepLocal(Transform* newParent) {
     if (newParent == parent) return;
-    if (newParent && newParent->IsBelow(*this)) throw std::logic_error("An object cannot be put below itself");
+    RefuseCycle(*this, newParent);
     Link(newParent);
     if (newParent && newParent->IsDestroyed()) Destroy(GetObject());
     GetObject().RefreshActivity();

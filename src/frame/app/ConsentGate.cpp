@@ -8,6 +8,7 @@
 #include "platform/analytics/QvTenjinManager.h"
 #include "platform/privacy/QvPrivacyManager.h"
 #include "services/age/AgePopup.h"
+#include "services/analytics/AnalyticsKeys.h"
 
 GDPRTestGroup ConsentGate::GroupFor(float draw) {
     if (draw <= 0.33f) return GDPRTestGroup::Usual;
@@ -35,11 +36,12 @@ void ConsentGate::OnPrivacyInitialized() {
     AgePopup::OnAgeSelected.Add(this, &ConsentGate::AgePopup_OnAgeSelected);
 
     if (CurrentGDPRGroup == GDPRTestGroup::OnlyAgePopup) {
-        StatisticsManager::SendAnalytics("test_group_age_popup");
+        StatisticsManager::SendAnalytics(AnalyticsKeys::EngineAnalitics::ONLY_AGE_GDPR);
         GUIManager::ShowPopup(PopupType::SelectAge);
     } else {
-        StatisticsManager::SendAnalytics(CurrentGDPRGroup == GDPRTestGroup::Usual ? "test_group_gdpr"
-                                                                                  : "test_group_gdpr_age_popup");
+        StatisticsManager::SendAnalytics(CurrentGDPRGroup == GDPRTestGroup::Usual
+                                             ? AnalyticsKeys::EngineAnalitics::GDPR_WITHOUT_AGE
+                                             : AnalyticsKeys::EngineAnalitics::GDPR_WITH_AGE);
         QvPrivacyManager::Instance()->ShowFirstSystemPopup();
     }
 }

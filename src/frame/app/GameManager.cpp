@@ -21,6 +21,7 @@
 #include "platform/vibration/QvVibrationManager.h"
 #include "screens/story/StoryType.h"
 #include "services/adverts/AdvertisingManager.h"
+#include "services/analytics/AnalyticsKeys.h"
 #include "services/device/DeviceInfo.h"
 
 REGISTER(GameManager)
@@ -139,7 +140,8 @@ void GameManager::LoadManagers(std::span<const Ref<SceneObject>> templates) {
 
 void GameManager::StartApplication() {
     LoadManagers(postLoadManagersTemplates);
-    StatisticsManager::SendAnalytics(IsNetworkAvailable() ? "start_session_internet" : "start_session_no_internet");
+    StatisticsManager::SendAnalytics(IsNetworkAvailable() ? AnalyticsKeys::EngineAnalitics::START_SESSION_INTERNET
+                                                          : AnalyticsKeys::EngineAnalitics::START_SESSION_NO_INTERNET);
     if (isTutorialComplete) SkipTutorials();
     cachedLevelManager = LevelsManager::Instance();
     cachedConsumablesManager = ConsumablesManager::Instance();

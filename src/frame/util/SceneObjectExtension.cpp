@@ -1,5 +1,6 @@
 #include "frame/util/SceneObjectExtension.h"
 
+#include "engine/render/Canvas.h"
 #include "engine/render/FramePlan.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
@@ -17,6 +18,7 @@ void SetLayerRecursively(SceneObject* root, int layer) {
 void SetSortingLayerRecursively(SceneObject& root, SortingLayer layer) {
     for (MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>(Search::All))
         renderer->SetSortingLayer(layer);
+    for (Canvas* canvas : root.GetComponentsInChildren<Canvas>(Search::All)) canvas->SetSortingLayer(layer);
 }
 
 void Render(SceneObject& root, Vector3 position, Quaternion rotation, Vector3 scale) {

@@ -6,15 +6,10 @@
 /// Look-ups and bulk changes on an object tree.
 namespace SceneObjectExtension {
 
-/// Adds one when the object has none.
-template <class T>
-T& GetRequiredComponent(SceneObject& object) {
-    T* existing = object.GetComponent<T>();
-    return existing ? *existing : object.AddComponent<T>();
-}
+/// Fills an empty cache with the object's T, which is added if need be.
 template <class T>
 T& GetRequiredComponent(SceneObject& object, Ref<T>& cache) {
-    if (!cache) cache = GetRequiredComponent<T>(object);
+    if (!cache) cache = object.GetOrAddComponent<T>();
     return *cache;
 }
 
@@ -52,9 +47,10 @@ std::vector<T*> GetAllObjectsInScene() {
 }
 
 void SetLayerRecursively(SceneObject* root, int layer);
-/// Of mesh renderers only.
+/// Of mesh renderers and canvases only.
 void SetSortingLayerRecursively(SceneObject& root, SortingLayer layer);
-/// Shows the tree's meshes in this frame, unskinned, as if the root stood at `position`. Each is turned and scaled in its place.
+/// Shows the tree's meshes in this frame, unskinned, as if the root stood at `position`. Each is turned and scaled in
+/// its place.
 void Render(SceneObject& root, Vector3 position, Quaternion rotation, Vector3 scale = Vector3(1));
 
 }  // namespace SceneObjectExtension

@@ -1,6 +1,5 @@
-#include "engine/render/Graphics.h"
-
 #include "engine/host/Window.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Painter.h"
 #include "engine/render/ScreenPicture.h"
 #include "engine/render/SpriteRenderer.h"
@@ -21,7 +20,8 @@ protected:
     GraphicsTest() { Spawn("Camera: {orthographicSize: 8, clearColor: '#0000ff'}"); }
 
     /// Eight units a side, around the origin.
-    static SpriteRenderer& Show(const std::shared_ptr<Texture>& texture, const std::string& yaml = "SpriteRenderer: {}") {
+    static SpriteRenderer& Show(const std::shared_ptr<Texture>& texture,
+                                const std::string& yaml = "SpriteRenderer: {}") {
         auto& renderer = *Spawn(yaml).GetComponentInChildren<SpriteRenderer>();
         renderer.SetSprite(Sprite::FromTexture(texture));
         renderer.SetPixelsPerUnit(static_cast<float>(texture->Width()) / 8);
@@ -72,8 +72,19 @@ TEST_F(GraphicsTest, NestedClipsAddUp) {
     EXPECT_EQ(At(1, 1), Blue);
 }
 
+TEST_F(GraphicsTest, ACanvasPutsItsPicturesInFrontOfLaterOnes) {
+    const auto show = [](const std::string& yaml, Pixel color) {
+        Spawn(yaml).GetComponent<ScreenPicture>()->SetTexture(std::make_shared<Texture>(Image(1, 1, color)));
+    };
+    show("{Canvas: {sortingLayer: Character}, ScreenPicture: {}}", Red);
+    show("ScreenPicture: {}", Green);
+    EXPECT_EQ(At(0, 0), Red);
+}
+
 TEST_F(GraphicsTest, TheOverlayLiesAboveScreenPicturesAndTintsOnlyTheFillOfItsText) {
-    Spawn("ScreenPicture: {size: [540, 960], anchoredPosition: [0, 480]}").GetComponent<ScreenPicture>()->SetTexture(std::make_shared<Texture>(Image(1, 1, Green)));
+    Spawn("ScreenPicture: {size: [540, 960], anchoredPosition: [0, 480]}")
+        .GetComponent<ScreenPicture>()
+        ->SetTexture(std::make_shared<Texture>(Image(1, 1, Green)));
     EXPECT_EQ(At(0, 4), Green);
     EXPECT_EQ(At(0, -4), Blue);
 

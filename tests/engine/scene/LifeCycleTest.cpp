@@ -25,6 +25,7 @@ public:
     }
 
     Callback<> onPing;
+    Callback<> onDisable;
 
 private:
     void Awake() override { Note("wake"); }
@@ -33,7 +34,10 @@ private:
         Listen(OnPing, &Witness::Witness_OnPing);
     }
     void Start() override { Note("start"); }
-    void OnDisable() override { Note("disable"); }
+    void OnDisable() override {
+        Note("disable");
+        onDisable();
+    }
     void OnDestroy() override { Note("destroy"); }
     void OnApplicationQuit() override { Note("quit"); }
     void Witness_OnPing(int number) {
@@ -137,6 +141,14 @@ TEST_F(LifeCycle, DestructionCanBeImmediateTimedOrOfOneComponent) {
     EXPECT_FALSE(later);
 }
 
+TEST_F(LifeCycle, AChildRemovedAtOnceByItsDyingParentIsStillDisabled) {
+    Witness& parent = AddWitness("parent");
+    Witness& child = AddWitness("child", &parent.GetTransform());
+    parent.onDisable = [&] { DestroyImmediate(child.GetObject()); };
+    Destroy(parent.GetObject());
+    EXPECT_THAT(calls, ElementsAre("parent disable", "child disable", "child destroy"));
+}
+
 TEST_F(LifeCycle, QuitDisablesEverythingBeforeItDestroysAnything) {
     AddWitness("a");
     AddWitness("b");
@@ -220,6 +232,31 @@ TEST_F(LifeCycle, RoutinesNestFailAloneAndMayDestroyTheirObject) {
     EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("boom")));
 }
 
+TEST_F(LifeCycle, ARoutineStaysEndedWhenItsOwnConditionEndsIt) {
+    Witness& witness = AddWitness("w");
+    const auto switchOff = [&] {
+        witness.GetObject().SetActive(false);
+        return true;
+    };
+    witness.StartRoutine(witness.NoteAfter(Until(switchOff), "resumed"));
+    RunFrames(2);
+    EXPECT_THAT(calls, ElementsAre("w disable"));
+}
+
+Routine HoldUntilEnded(Ref<Witness> owner) {
+    const std::shared_ptr<void> guard(nullptr, [&](void*) { calls.emplace_back(owner ? "in time" : "too late"); });
+    co_await Seconds(60);
+}
+
+TEST_F(LifeCycle, ARoutinesLocalsGoBeforeItsOwnerDoes) {
+    Witness &timed = AddWitness("timed"), &quitting = AddWitness("quitting");
+    for (Witness* witness : {&timed, &quitting}) witness->StartRoutine(HoldUntilEnded(witness));
+    Destroy(timed.GetObject(), 0);
+    RunFrames(2);
+    FrameLoop::Quit();
+    EXPECT_THAT(calls, testing::Contains("in time").Times(2));
+}
+
 TEST_F(LifeCycle, ReparentingKeepsTheWorldPlacement) {
     Transform& parent = Spawn("{position: [1, 2, 3], rotation: 90, scale: 2}").GetTransform();
     Transform& child = Spawn("{position: [5, 5, 5], rotation: 30}").GetTransform();
@@ -228,6 +265,9 @@ TEST_F(LifeCycle, ReparentingKeepsTheWorldPlacement) {
     EXPECT_LT(glm::distance(child.LocalPosition(), Vector3(1.5f, -2, 2)), 1e-5);
     EXPECT_NEAR(child.LocalEulerAngles().z, 300, 1e-3);
     EXPECT_EQ(child.WorldScale(), Vector3(1));
+
+    EXPECT_THROW(parent.SetParent(&child), std::logic_error);
+    EXPECT_EQ(parent.LocalPosition(), Vector3(1, 2, 3));
 
     parent.SetLocalScale(Vector3(0));
     EXPECT_NEAR(child.EulerAngles().z, 30, 1e-3);

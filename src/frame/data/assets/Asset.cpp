@@ -1,6 +1,7 @@
 #include "frame/data/assets/Asset.h"
 
 #include "engine/net/Http.h"
+#include "engine/scene/Resources.h"
 #include "frame/app/CustomDebug.h"
 #include "frame/data/AsyncOperationExtension.h"
 #include "frame/util/PathUtils.h"
@@ -56,7 +57,7 @@ void Asset::LoadAsync(Callback<> callback) const {
 }
 
 void Asset::Unload() const {
-    state->loadedAsset = nullptr;
+    Resources::Unload(std::exchange(state->loadedAsset, nullptr));
     state->loadedWWW = nullptr;
 }
 

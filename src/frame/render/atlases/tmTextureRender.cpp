@@ -1,12 +1,11 @@
 #include "frame/render/atlases/tmTextureRender.h"
 
 #include "frame/render/batching/tmBatchObject.h"
-#include "frame/util/SceneObjectExtension.h"
 
 REGISTER(tmTextureRender)
 
 tmBatchObject& tmTextureRender::BatchObject() const {
-    return SceneObjectExtension::GetRequiredComponent<tmBatchObject>(GetObject());
+    return GetObject().GetOrAddComponent<tmBatchObject>();
 }
 
 void tmTextureRender::Rebuild() {

@@ -126,6 +126,7 @@ void tmTextureRenderBase::SetCollectionGUID(Slot& slot, const std::string& guid)
     if (slot.collectionGUID == guid) return;
     slot.collectionGUID = guid;
     slot.collection = nullptr;
+    Resolve(slot);
     AddModifiedFlags(ModifiedMaterial);
 }
 

@@ -1,12 +1,11 @@
 #include "frame/render/batching/tmBatchedInstance.h"
 
 #include "frame/render/batching/tmBatchingManager.h"
-#include "frame/util/SceneObjectExtension.h"
 
 REGISTER(tmBatchedInstance)
 
 void tmBatchedInstance::Awake() {
-    SceneObjectExtension::GetRequiredComponent<MeshRenderer>(GetObject());
+    GetObject().GetOrAddComponent<MeshRenderer>();
 }
 
 void tmBatchedInstance::OnDestroy() {

@@ -9,7 +9,7 @@ void tmDynamicGridParentAssigner::RebuildCells() {
     for (int i = 0; i < xCols * yCols; ++i)
         Scene::Create(fmt::format("Batch_cell_{}:{}", i % xCols, i / xCols), gridRoot.Get());
 
-    const Bounds span{extentsMarker->Position(), extentsMarker->LocalScale()};
+    const Bounds span = Span();
     for (tmBatchObject* part : GetObject().GetComponentsInChildren<tmBatchObject>()) {
         const Vector3 share = (part->GetTransform().Position() - span.Min()) / span.size;
         const int column = Clamp(ToInt(share.x * static_cast<float>(xCols)), 0, xCols - 1);
@@ -17,4 +17,13 @@ void tmDynamicGridParentAssigner::RebuildCells() {
         part->SetRoot(&gridRoot->Child(xCols * row + column));
         part->SetBatchingType(tmBatchingType::Dynamic);
     }
+}
+
+void tmDynamicGridParentAssigner::DrawGrid(const Callback<Vector3, Vector3>& drawLine) const {
+    const Bounds span = Span();
+    const auto corner = [&](int column, int row) {
+        return span.Min() + span.size * Vector3(column, 1, row) / Vector3(xCols, 2, yCols);
+    };
+    for (int column = 0; column <= xCols; ++column) drawLine(corner(column, 0), corner(column, yCols));
+    for (int row = 0; row <= yCols; ++row) drawLine(corner(0, row), corner(xCols, row));
 }

@@ -3,14 +3,13 @@
 #include "frame/render/pools/IPoolCallback.h"
 #include "frame/render/pools/PoolManager.h"
 #include "frame/render/pools/PoolableObjectInfo.h"
-#include "frame/util/SceneObjectExtension.h"
 
 REGISTER(ObjectPool)
 
 namespace {
 
 PoolableObjectInfo& InfoOf(SceneObject& copy) {
-    return SceneObjectExtension::GetRequiredComponent<PoolableObjectInfo>(copy);
+    return copy.GetOrAddComponent<PoolableObjectInfo>();
 }
 
 }  // namespace

@@ -20,8 +20,7 @@ void TextureProviderResources::CancelFetch() {
 }
 
 void TextureProviderResources::Release(std::shared_ptr<Texture> released) {
-    released.reset();
-    Resources::UnloadUnused();
+    Resources::Unload(std::move(released));
 }
 
 std::shared_ptr<Texture> TextureProviderStream::Fetch(TextureFormat format, bool mipmaps) {

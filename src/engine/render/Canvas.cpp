@@ -1,0 +1,3 @@
+#include "engine/render/Canvas.h"
+
+REGISTER(Canvas)
