@@ -19,12 +19,15 @@
 #include "meta/statistics/StatisticsManager.h"
 #include "screens/hud/UniversalScreen.h"
 #include "screens/popups/PausePopup.h"
+#include "services/analytics/AnalyticsKeys.h"
 #include "shop/popups/MoneyPopup.h"
 #include "shop/popups/RevivePopup.h"
 
 REGISTER(StageLevel)
 
 using namespace StageLevelStateMachineParameters;
+namespace Events = AnalyticsKeys::EngineAnalitics;
+namespace Keys = AnalyticsKeys::ParametersKeys;
 
 namespace {
 
@@ -134,10 +137,11 @@ void StageLevel::RecordMatch(bool isWon) {
 }
 
 void StageLevel::SendMatchResult(bool isWon) const {
-    StatisticsManager::SendAnalytics("match_result", {{"level_nm", currentStageInfo.levelID},
-                                                      {"result", isWon},
-                                                      {"minutes_ingame", StatisticsManager::MinutesInGame()},
-                                                      {"coins_total", static_cast<float>(totalCoinsCollected)}});
+    StatisticsManager::SendAnalytics(Events::MATCH_RESULT,
+                                     {{Keys::LEVEL_NM, currentStageInfo.levelID},
+                                      {Keys::RESULT, isWon},
+                                      {Keys::MINUTES_IN_GAME, StatisticsManager::MinutesInGame()},
+                                      {Keys::COINS_TOTAL, static_cast<float>(totalCoinsCollected)}});
 }
 
 void StageLevel::Win() {
@@ -145,8 +149,8 @@ void StageLevel::Win() {
     RecordMatch(true);
     StatisticsManager::MatchCountWithoutUseBooster() += 1;
     SendMatchResult(true);
-    StatisticsManager::SendAnalytics("match_completed",
-                                     {{"level_nm", currentStageInfo.levelID}, {"count", attempt.Get()}});
+    StatisticsManager::SendAnalytics(Events::MATCH_COMPLETED,
+                                     {{Keys::LEVEL_NM, currentStageInfo.levelID}, {Keys::COUNT, attempt.Get()}});
     StatisticsManager::LevelCompleteCount() += 1;
     attempt = 1;
     StatisticsManager::SetTotalEarnedCoins(StatisticsManager::TotalEarnedCoins() + totalCoinsCollected);
@@ -156,9 +160,7 @@ void StageLevel::Win() {
 void StageLevel::Lose() {
     RecordMatch(false);
     LevelsManager::CurrentStageLevelPassesCount() += 1;
-    GUIManager::ShowPopup(PopupType::MoneyFlying, false, nullptr, [coins = totalCoinsCollected](GUIPopup& popup) {
-        dynamic_cast<MoneyPopup&>(popup).Initialize(static_cast<float>(coins), MoneyPopupType::Lose);
-    });
+    MoneyPopup::Open(PopupType::MoneyFlying, static_cast<float>(totalCoinsCollected), MoneyPopupType::Lose);
     SendMatchResult(false);
     StatisticsManager::SetTotalEarnedCoins(StatisticsManager::TotalEarnedCoins() + totalCoinsCollected);
 }
@@ -192,7 +194,8 @@ void StageLevel::SetResults() {
 
 void StageLevel::RevivePopup_OnReviveResult(bool isAccepted) {
     Trigger(isAccepted ? REVIVE_ACCEPTED : REVIVE_DECLINE);
-    StatisticsManager::SendAnalytics("save_me", {{"result", isAccepted}, {"level_nm", currentStageInfo.levelID}});
+    StatisticsManager::SendAnalytics(Events::SAVE_ME,
+                                     {{Keys::RESULT, isAccepted}, {Keys::LEVEL_NM, currentStageInfo.levelID}});
 }
 
 void StageLevel::GUIPopup_OnPopupHide(GUIPopup& popup) {

@@ -1,31 +1,13 @@
 #pragma once
 
-#include <gmock/gmock.h>
-
-#include "engine/storage/PlayerStore.h"
 #include "gui/core/GUIManager.h"
-#include "harness/GameTest.h"
+#include "harness/MenuGameTest.h"
 #include "harness/ScreenContents.h"
 
-/// The whole game of a player who is past the tutorials, and whom no offer greets.
-class HudTest : public GameTest {
+/// The whole game, seen through its HUD.
+class HudTest : public MenuGameTest {
 protected:
     static constexpr Vector2 Middle{540, 900};
-
-    HudTest() {
-        for (const char* flag : {"is_gdpr_passed", "is_story_shown", "is_throw_tutorial_shown",
-                                 "is_first_tutorial_phase_complete", "is_second_tutorial_phase_complete",
-                                 "is_third_tutorial_phase_complete", "is_first_use_booster_complete"}) {
-            PlayerStore::SetInt(flag, 1);
-        }
-        PlayerStore::SetInt("is_first_launch_subscription", 0);
-        PlayerStore::SetString("stage_level_id", "stage_1_1");
-    }
-
-    void EnterMenu() {
-        Until("state MainMenu");
-        Wait(1);
-    }
 
     void Throw() {
         Down(Middle);

@@ -1,6 +1,6 @@
 #pragma once
 
-/// The parameters of the graphs in data/graphs/ that the flight's code sets.
+/// The parameters of the graphs in data/graphs/ that code sets, apart from those of the match.
 namespace AnimatorParametersKeys {
 
 namespace CharacterKeys {
@@ -37,6 +37,11 @@ inline constexpr auto RIGHT_COLLISION_ENTER_TRIGGER = "OnRightCollisionEnter";
 inline constexpr auto SHOOT_CORE_TRIGGER = "ShootCore";
 inline constexpr auto COLLISION_WITH_PENGUIN_TRIGGER = "CollisionWithPenguin";
 }  // namespace ObstacleKeys
+
+namespace PerformanceKeys {
+inline constexpr auto START_PERFORMANCE_TRIGGER = "StartPerformanceTrigger";
+inline constexpr auto FORCED_GO_TO_IDLE_TRIGGER = "IsForcedGoToIdle";
+}  // namespace PerformanceKeys
 
 namespace AnnouncerKeys {
 inline constexpr auto COOL_ANNOUNCE = "OnCoolAnnounce";

@@ -31,6 +31,7 @@ Transform* BackgroundLayer::NextTile() {
         const SceneObject* copy = layerPool ? layerPool->Pop() : nullptr;
         return copy ? &copy->GetTransform() : nullptr;
     }
+    // The template is itself the first tile, so it too must know the pool that it will go back to.
     if (layerPool && !backgroundTileTemplate->GetComponent<PoolableObjectInfo>()) {
         backgroundTileTemplate->GetObject().AddComponent<PoolableObjectInfo>().GetPool();
     }

@@ -73,7 +73,7 @@ void PerformanceMember::ResetActiveTrigger() {
 
 void PerformanceMember::ResetAnimation() {
     ResetActiveTrigger();
-    animatorHandler->SetTrigger("IsForcedGoToIdle");
+    animatorHandler->SetTrigger(AnimatorParametersKeys::PerformanceKeys::FORCED_GO_TO_IDLE_TRIGGER);
     animatorHandler->GetSkeletonAnimation().ClearTracks();
     animatorHandler->GetSkeletonAnimation().ShowRestPose();
     Reinitialize();

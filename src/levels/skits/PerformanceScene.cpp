@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationTracks.h"
 #include "flight/animation/AnimatorHandler.h"
+#include "flight/animation/AnimatorParametersKeys.h"
 #include "flight/animation/SimpleAnimationState.h"
 #include "flight/camera/CameraController.h"
 #include "frame/util/ArrayRandomExtention.h"
@@ -67,7 +68,8 @@ void PerformanceScene::ResetScene() {
 
 void PerformanceScene::CreateSceneActivity() {
     if (currentState != StageLevelStates::MainMenu) return;
-    for (const auto& member : performanceMembers) member->GetAnimatorHandler().SetTrigger("StartPerformanceTrigger");
+    for (const auto& member : performanceMembers)
+        member->GetAnimatorHandler().SetTrigger(AnimatorParametersKeys::PerformanceKeys::START_PERFORMANCE_TRIGGER);
     MakeMemberActivity(availablePairActivities, true);
     MakeMemberActivity(availableSingleActivities, false);
 }

@@ -44,10 +44,8 @@ void Attach(Transform& object, Transform& place) {
 }
 
 void ShowAward() {
-    GUIManager::ShowPopup(PopupType::MoneyFlying, false, nullptr, [](GUIPopup& popup) {
-        const int coins = LevelsManager::CurrentStageLevel()->TotalCoinsCollected();
-        dynamic_cast<MoneyPopup&>(popup).Initialize(static_cast<float>(coins), MoneyPopupType::Win);
-    });
+    const int coins = LevelsManager::CurrentStageLevel()->TotalCoinsCollected();
+    MoneyPopup::Open(PopupType::MoneyFlying, static_cast<float>(coins), MoneyPopupType::Win);
 }
 
 }  // namespace

@@ -79,9 +79,7 @@ void ProposalsManager::ShowQueuePopup() {
             return GUIManager::ShowPopup(type, false, nullptr, Bind(this, &ProposalsManager::PrepareDoubleCoinsPopup));
         case PopupType::MoneyOffline:
             if (!IsOfflineRewardAvailable()) return ShowQueuePopup();
-            return GUIManager::ShowPopup(type, false, nullptr, [reward = GetOfflineReward()](GUIPopup& popup) {
-                dynamic_cast<MoneyPopup&>(popup).Initialize(reward, MoneyPopupType::None);
-            });
+            return MoneyPopup::Open(type, GetOfflineReward(), MoneyPopupType::None);
         case PopupType::SubscriptionReward:
             // A queue that was refilled while this popup was open lists it again, and it always pays at least a day.
             return IsSubscribeRewardAvailable() ? GUIManager::ShowPopup(type) : ShowQueuePopup();

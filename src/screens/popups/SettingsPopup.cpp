@@ -44,7 +44,11 @@ void SettingsPopup::TermsAndPrivacyButton_OnClick() {
     GUIManager::InputDisable(this);
     QvPrivacyManager::Instance()->GetTermsAndPolicyURI(Bind(this, [this](bool isFound, const std::string& address) {
         GUIManager::InputEnable(this);
-        isFound ? LinkOpener::Open(address) : GUIManager::ShowPopup(PopupType::Ooops, true);
+        if (isFound) {
+            LinkOpener::Open(address);
+        } else {
+            GUIManager::ShowPopup(PopupType::Ooops, true);
+        }
     }));
 }
 

@@ -7,6 +7,7 @@
 #include "frame/app/GameSettings.h"
 #include "frame/util/StuffUtility.h"
 #include "gui/core/GUILayoutCell.h"
+#include "gui/core/GUIManager.h"
 #include "gui/toolkit/vx2dSprite.h"
 #include "gui/toolkit/vx2dTextMesh.h"
 #include "gui/toolkit/vx2dUIItem.h"
@@ -33,6 +34,12 @@ int WholeCoins(float reward, int multiplier) {
 }
 
 }  // namespace
+
+void MoneyPopup::Open(PopupType type, float reward, MoneyPopupType moneyPopupType) {
+    GUIManager::ShowPopup(type, false, nullptr, [=](GUIPopup& popup) {
+        dynamic_cast<MoneyPopup&>(popup).Initialize(reward, moneyPopupType);
+    });
+}
 
 void MoneyPopup::Initialize(float reward, MoneyPopupType moneyPopupType) {
     multiplayerCoins = ProposalsManager::Instance()->CalculateMoneyPopupMultiplierType(typePopup);

@@ -17,6 +17,8 @@ ENUM(MoneyPopupType, None, Lose, Win)
 /// multiplied for a video. It pays once.
 class MoneyPopup final : public GUIPopup {
 public:
+    /// Asks for the popup of that type, which will offer `reward`.
+    static void Open(PopupType type, float reward, MoneyPopupType moneyPopupType);
     /// Before it shows.
     void Initialize(float reward, MoneyPopupType moneyPopupType);
 
