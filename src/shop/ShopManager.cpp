@@ -55,6 +55,12 @@ ShopItem* ShopManager::FindItem(std::string_view shopItemID) {
     return nullptr;
 }
 
+ConsumableInfo* ShopManager::FindConsumable(ConsumablesType type) {
+    const auto items = Consumables();
+    const auto item = std::ranges::find(items, type, &ConsumableInfo::GetConsumablesType);
+    return item == items.end() ? nullptr : *item;
+}
+
 SaveMeInfo* ShopManager::SaveMeInfoValue() {
     return dynamic_cast<SaveMeInfo*>(FindItem("save_me"));
 }

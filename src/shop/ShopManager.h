@@ -10,6 +10,7 @@ class MiniBankInfo;
 class SaveMeInfo;
 class ShopItemSubscription;
 class SkinShopInfo;
+enum class ConsumablesType;
 enum class SubscriptionItemType;
 
 /// The catalogue, and the one way to buy from it. It copies its item templates when it wakes and hands each purchase to
@@ -36,6 +37,7 @@ public:
 
     // Null when the catalogue lacks the item.
     static ShopItem* FindItem(std::string_view shopItemID);
+    static ConsumableInfo* FindConsumable(ConsumablesType type);
     static ShopItem* CachedNoAds() { return FindItem("noads"); }
     static SaveMeInfo* SaveMeInfoValue();
     static ShopItemSubscription* CachedStoreItemSubscriptionWeek();

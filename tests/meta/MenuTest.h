@@ -4,21 +4,13 @@
 
 #include "assets/Yaml.h"
 #include "engine/scene/Templates.h"
-#include "engine/storage/PlayerStore.h"
-#include "harness/GameTest.h"
+#include "harness/MenuGameTest.h"
 #include "meta/statistics/StatisticsManager.h"
 
-/// The game of a player who has consented, declined the first offer and finished the tutorial.
-class MenuTest : public GameTest {
+/// A returning player's game, with a record of its analytics events.
+class MenuTest : public MenuGameTest {
 protected:
     MenuTest() {
-        for (const char* key : {"is_gdpr_passed", "is_story_shown", "is_throw_tutorial_shown",
-                                "is_first_tutorial_phase_complete", "is_second_tutorial_phase_complete",
-                                "is_third_tutorial_phase_complete", "is_first_use_booster_complete"}) {
-            PlayerStore::SetInt(key, 1);
-        }
-        PlayerStore::SetInt("is_first_launch_subscription", 0);
-        PlayerStore::SetString("stage_level_id", "stage_1_1");
         EngineAnalytics::OnReport.Add([](const AnalyticsReport& report) { reports.push_back(report); });
     }
 

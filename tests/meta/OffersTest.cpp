@@ -103,6 +103,32 @@ TEST_F(OffersTest, TheCountdownHandsTheTabToTheChestWhenTheClockSaysSo) {
     EXPECT_TRUE(StatisticsManager::IsOneMoreChestActive());
 }
 
+TEST_F(OffersTest, TheCountdownStartsAfreshWithEachChest) {
+    UnlockChest();
+    FreeChestProposal::AppearTime() = DateTime::Now().AddMinutes(10);
+    EnterMenu();
+    ASSERT_EQ(Tab(), MenuProposalType::FreeChest);
+
+    Offers().UseUp<FreeChestProposal>();
+    EXPECT_FLOAT_EQ(dynamic_cast<TimedProposal&>(*Offers().ActiveMenuProposal()).ProposalTimer()->LeftTime(), 1800);
+}
+
+TEST_F(OffersTest, JoiningTheClubDoesNotCostAChestThatFellDueMeanwhile) {
+    UnlockChest();
+    PlayerStore::SetInt("level_complete_count", 10);
+    CustomPlayerPrefs::SetDateTime("menu_proposal_FreeChest", DateTime::Now().AddSeconds(15 - 1800));
+    FreeChestProposal::AppearTime() = DateTime::Now().AddSeconds(15);
+    EnterMenu();
+    Tap("Offer");
+    Until("popup show Subscription");
+    ASSERT_TRUE(RunUntil([] { return Tab() == MenuProposalType::FreeChest; }));
+
+    Tap("Month");
+    Tap("Buy");
+    Until("popup hide Subscription");
+    EXPECT_EQ(Tab(), MenuProposalType::FreeChest);
+}
+
 TEST_F(OffersTest, DoubleCoinsIsAtRestByTheTimeItReportsItsEnd) {
     EnterMenu();
     static auto& offer =

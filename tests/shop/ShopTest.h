@@ -1,25 +1,16 @@
 #pragma once
 
 #include "engine/host/EngineAnalytics.h"
-#include "engine/storage/PlayerStore.h"
 #include "frame/data/CustomPlayerPrefs.h"
-#include "harness/GameTest.h"
-#include "harness/Trace.h"
+#include "harness/MenuGameTest.h"
 #include "meta/statistics/StatisticsManager.h"
 #include "shop/ShopManager.h"
 #include "shop/items/ShopItem.h"
 
 /// The whole game in the menu of a player who is past every introduction and has no coins.
-class ShopTest : public GameTest {
+class ShopTest : public MenuGameTest {
 protected:
     void SetUp() override {
-        for (const char* key : {"is_gdpr_passed", "is_story_shown", "is_throw_tutorial_shown",
-                                "is_first_tutorial_phase_complete", "is_second_tutorial_phase_complete",
-                                "is_third_tutorial_phase_complete", "is_first_use_booster_complete"}) {
-            PlayerStore::SetInt(key, 1);
-        }
-        PlayerStore::SetInt("is_first_launch_subscription", 0);
-        PlayerStore::SetString("stage_level_id", "stage_1_1");
         Until("state MainMenu");
         Wait(2);
         // The game leaves it off. It hears the same events as Firebase, with their types intact.

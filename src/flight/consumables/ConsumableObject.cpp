@@ -6,9 +6,7 @@
 REGISTER(ConsumableObject)
 
 void ConsumableObject::Initialize() {
-    const auto items = ShopManager::Consumables();
-    const auto item = std::ranges::find(items, consumablesType, &ConsumableInfo::GetConsumablesType);
-    if (item != items.end()) cachedConsumableInfo = *item;
+    cachedConsumableInfo = ShopManager::FindConsumable(consumablesType);
 }
 
 Stored<int> ConsumableObject::StoredCount() const {

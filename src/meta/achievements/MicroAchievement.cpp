@@ -4,6 +4,8 @@
 #include "meta/statistics/StatisticsManager.h"
 #include "services/analytics/AnalyticsKeys.h"
 
+using namespace AnalyticsKeys;
+
 REGISTER(MicroAchievement)
 
 namespace {
@@ -20,7 +22,6 @@ void MicroAchievement::ReachAchievement() {
     AchievementLevel() += 1;
     StatisticsManager::AddCoins(reward);
 
-    using namespace AnalyticsKeys;
     StatisticsManager::SendAnalytics(EngineAnalitics::ACHIEVEMENT_UNLOCKED,
                                      {{ParametersKeys::TYPE, EnumName(type)},
                                       {ParametersKeys::MINUTES_IN_GAME, StatisticsManager::MinutesInGame()}});

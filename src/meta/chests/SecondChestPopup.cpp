@@ -9,9 +9,9 @@
 #include "meta/statistics/StatisticsManager.h"
 #include "services/analytics/AnalyticsKeys.h"
 
-REGISTER(SecondChestPopup)
+using namespace AnalyticsKeys;
 
-namespace Events = AnalyticsKeys::EngineAnalitics;
+REGISTER(SecondChestPopup)
 
 void SecondChestPopup::Show(Completion onFinished, bool immediately, float delay, bool callInvokes) {
     StatisticsManager::IsOneMoreChestActive() = false;
@@ -29,17 +29,17 @@ void SecondChestPopup::OnEnable() {
 }
 
 void SecondChestPopup::CloseButton_OnClick() {
-    StatisticsManager::SendAnalytics(Events::ONE_MORE_FREE_CHEST_SKIP);
+    StatisticsManager::SendAnalytics(EngineAnalitics::ONE_MORE_FREE_CHEST_SKIP);
     GUIPopup::CloseButton_OnClick();
 }
 
 void SecondChestPopup::VideoWatched() {
-    StatisticsManager::SendAnalytics(Events::ONE_MORE_FREE_CHEST_DONE);
+    StatisticsManager::SendAnalytics(EngineAnalitics::ONE_MORE_FREE_CHEST_DONE);
     Hide([] { GUIManager::ShowScreen(GUIScreenType::Roulette); });
 }
 
 void SecondChestPopup::VideoCancelled() {
-    StatisticsManager::SendAnalytics(Events::VIDEO_SKIP);
+    StatisticsManager::SendAnalytics(EngineAnalitics::VIDEO_SKIP);
     Hide();
 }
 

@@ -9,9 +9,9 @@
 #include "meta/statistics/StatisticsManager.h"
 #include "services/analytics/AnalyticsKeys.h"
 
-REGISTER(TreasureChestPopup)
+using namespace AnalyticsKeys;
 
-namespace Events = AnalyticsKeys::EngineAnalitics;
+REGISTER(TreasureChestPopup)
 
 void TreasureChestPopup::Show(Completion onFinished, bool immediately, float delay, bool callInvokes) {
     closeButton->GetObject().SetActive(StatisticsManager::IsTutorialComplete());
@@ -28,7 +28,7 @@ void TreasureChestPopup::OnEnable() {
 }
 
 void TreasureChestPopup::CloseButton_OnClick() {
-    StatisticsManager::SendAnalytics(Events::TREASURE_SKIP);
+    StatisticsManager::SendAnalytics(EngineAnalitics::TREASURE_SKIP);
     if (!StatisticsManager::IsTutorialComplete()) return;
 
     StatisticsManager::SetIsIngameChestTaken(false);
@@ -37,13 +37,13 @@ void TreasureChestPopup::CloseButton_OnClick() {
 }
 
 void TreasureChestPopup::VideoWatched() {
-    StatisticsManager::SendAnalytics(Events::TREASURE_CHEST_DONE);
+    StatisticsManager::SendAnalytics(EngineAnalitics::TREASURE_CHEST_DONE);
     TakeChest();
 }
 
 void TreasureChestPopup::VideoCancelled() {
     OnTreasureAccept(false);
-    StatisticsManager::SendAnalytics(Events::VIDEO_SKIP);
+    StatisticsManager::SendAnalytics(EngineAnalitics::VIDEO_SKIP);
     StatisticsManager::SetIsIngameChestTaken(false);
     Hide();
 }

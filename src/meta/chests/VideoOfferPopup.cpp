@@ -1,22 +1,14 @@
 #include "meta/chests/VideoOfferPopup.h"
 
-#include "gui/core/GUIManager.h"
 #include "services/adverts/AdvertisingManager.h"
+#include "shop/popups/Selling.h"
 
 REGISTER(VideoOfferPopup)
 
 void VideoOfferPopup::RequestVideo(Touches whileWaiting) {
-    if (whileWaiting == Touches::Locked) GUIManager::InputDisable(this);
-    AdvertisingManager::ShowVideo(Bind(this, &VideoOfferPopup::TakeVideoResult));
-}
-
-void VideoOfferPopup::TakeVideoResult(ShowVideoStatus status) {
-    GUIManager::InputEnable(this);
-    switch (status) {
-        case ShowVideoStatus::Success: return VideoWatched();
-        case ShowVideoStatus::VideoCancelled: return VideoCancelled();
-        case ShowVideoStatus::NoInternetAvailable: return GUIManager::ShowPopup(PopupType::NoInternet, true);
-        case ShowVideoStatus::NoVideoAvailable: return GUIManager::ShowPopup(PopupType::NoVideo, true);
-        default: return;
-    }
+    const auto onFinished = Bind(this, [this](ShowVideoStatus status) {
+        if (status == ShowVideoStatus::Success) VideoWatched();
+        if (status == ShowVideoStatus::VideoCancelled) VideoCancelled();
+    });
+    whileWaiting == Touches::Locked ? Selling::ShowVideo(*this, onFinished) : Selling::ShowVideo(onFinished);
 }

@@ -2,8 +2,6 @@
 
 #include "gui/core/GUIPopup.h"
 
-enum class ShowVideoStatus;
-
 /// A popup that offers a prize for a video. When no video can be had it says why, and stays open.
 class VideoOfferPopup : public GUIPopup {
 protected:
@@ -14,7 +12,5 @@ protected:
     virtual void VideoCancelled() = 0;
 
 private:
-    void TakeVideoResult(ShowVideoStatus status);
-
     COMPONENT(VideoOfferPopup, GUIPopup)
 };

@@ -11,22 +11,21 @@
 #include "gui/toolkit/vx2dBaseSprite.h"
 #include "gui/toolkit/vx2dTextMesh.h"
 #include "gui/toolkit/vx2dUIItem.h"
+#include "meta/gifts/DailyGiftProposal.h"
 #include "meta/gifts/GUIDailyGiftCell.h"
 #include "meta/gifts/GiftManager.h"
 #include "meta/offers/ProposalsManager.h"
 #include "meta/statistics/StatisticsManager.h"
 #include "services/analytics/AnalyticsKeys.h"
 
+using namespace AnalyticsKeys;
+
 REGISTER(DailyGiftScreen)
 
 namespace {
 
-void UseUpOffer() {
-    if (MenuProposalBase* offer = ProposalsManager::Instance()->ActiveMenuProposal()) offer->DisappearProposal();
-}
-
 void ReportClaim(AnalyticsValue type) {
-    StatisticsManager::SendAnalytics(AnalyticsKeys::EngineAnalitics::DAILY_GIFT_CLAIM, {{"type", std::move(type)}});
+    StatisticsManager::SendAnalytics(EngineAnalitics::DAILY_GIFT_CLAIM, {{ParametersKeys::TYPE, std::move(type)}});
 }
 
 }  // namespace
@@ -53,7 +52,7 @@ void DailyGiftScreen::SetNextrewardInfo() {
     const DailyGiftInfo& gift = nextDailyGiftCell->CellInfo();
     mainRewardSprite->SetSprite(gift.mainIconSpriteName);
     mainRewardTopLabel->SetText(LocalisationManager::Instance()->GetTextByKey(LocalizationKeys::DAILY_GIFT_INFO_DAY) +
-                                std::to_string(GiftManager::CurrentGiftNumber() + 2));
+                                ToText(GiftManager::CurrentGiftNumber() + 2));
     mainRewardLabelBackSprite->SetColor(disableRewardLabelBackColor);
     mainRewardLabelSprite->SetColor(disableLabelBackColor);
     ShowPanelAmount(gift.value);
@@ -121,7 +120,7 @@ void DailyGiftScreen::ClaimButton_OnClick() {
     AudioManager::PlayAudioWithKey(AudioKeys::UI::CLAIMCOINS);
     DisableClaimButton();
     // At once, or quitting before the screen has closed would leave tomorrow's gift on offer.
-    UseUpOffer();
+    ProposalsManager::Instance()->UseUp<DailyGiftProposal>();
 
     if (gift.cellType == DailyGiftCellType::Chest) {
         isRouletteReward = true;

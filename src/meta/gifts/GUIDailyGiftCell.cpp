@@ -1,5 +1,6 @@
 #include "meta/gifts/GUIDailyGiftCell.h"
 
+#include "engine/core/Text.h"
 #include "flight/effects/ParticleSystemKeys.h"
 #include "flight/effects/ParticleSystemManager.h"
 #include "gui/core/GUILayoutCell.h"
@@ -20,7 +21,7 @@ std::string Caption(int day, DailyGiftCellDayType dayType) {
         case DailyGiftCellDayType::Previous: return texts.GetTextByKey(LocalizationKeys::DAILY_GIFT_INFO_CLAIMED);
         case DailyGiftCellDayType::Current: return texts.GetTextByKey(LocalizationKeys::DAILY_GIFT_INFO_TODAY);
         case DailyGiftCellDayType::Next:
-            return texts.GetTextByKey(LocalizationKeys::DAILY_GIFT_INFO_DAY) + std::to_string(day + 1);
+            return texts.GetTextByKey(LocalizationKeys::DAILY_GIFT_INFO_DAY) + ToText(day + 1);
         default: return "";
     }
 }
@@ -29,7 +30,7 @@ std::string Caption(int day, DailyGiftCellDayType dayType) {
 
 void GUIDailyGiftCell::ShowAmount(std::span<const Ref<vx2dTextMesh>> labels, int value) {
     for (const Ref<vx2dTextMesh>& label : labels) {
-        label->SetText(std::to_string(value));
+        label->SetText(ToText(value));
         label->GetObject().SetActive(value > 0);
     }
 }

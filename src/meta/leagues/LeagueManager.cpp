@@ -7,6 +7,8 @@
 #include "meta/statistics/StatisticsManager.h"
 #include "services/analytics/AnalyticsKeys.h"
 
+using namespace AnalyticsKeys;
+
 REGISTER(LeagueManager)
 
 namespace {
@@ -24,7 +26,6 @@ bool LeagueManager::IsLeagueReach(const League& league) {
 void LeagueManager::SetLeagueReach(const League& league, bool isReach) {
     ReachFlag(league) = isReach;
 
-    using namespace AnalyticsKeys;
     StatisticsManager::SendAnalytics(EngineAnalitics::LEAGUE_REACHED,
                                      {{ParametersKeys::LEAGUE_TYPE, league.leagueKey},
                                       {ParametersKeys::MATCH_COUNT, StatisticsManager::MatchCount()},

@@ -15,6 +15,8 @@ void FreeChestWaitProposal::IntializeProposal() {
 }
 
 void FreeChestWaitProposal::AppearProposal() {
+    // A countdown may be left from the chest before: one that was taken early, or that fell due in the background.
+    DropTimer();
     CountDownTo(FreeChestProposal::AppearTime());
 }
 

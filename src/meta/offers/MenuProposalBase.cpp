@@ -11,7 +11,7 @@ constexpr auto MENU_PROPOSAL_PREFIX = "menu_proposal_";
 }
 
 void MenuProposalBase::SetLastProposalTime(DateTime value) {
-    CustomDebug::Log("Proposal Time {} : {} ", EnumName(type), value.Format("yyyy-MM-dd HH:mm:ss"));
+    CustomDebug::Log("Proposal Time {} : {} ", EnumName(type), value.Format(DateTime::GeneralPattern));
     StoredTime() = value;
 }
 

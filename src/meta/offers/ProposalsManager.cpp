@@ -11,7 +11,7 @@
 #include "platform/application/QvApplicationStateRegister.h"
 #include "platform/store/QvStoreManager.h"
 #include "shop/ShopManager.h"
-#include "shop/items/ShopItem.h"
+#include "shop/items/ShopItemSubscription.h"
 #include "shop/popups/DoubleCoinsPopup.h"
 #include "shop/popups/MoneyPopup.h"
 #include "shop/subscription/SubscriptionManager.h"
@@ -23,8 +23,6 @@ namespace {
 constexpr double ShortestRewardedSeconds = 10;
 constexpr double LongestRewardedSeconds = 24 * 60 * 60;
 constexpr float OfflineRewardStep = 10;
-
-const Stored<bool> hasEverSubscribed{"is_subscription_active_once"};
 
 TimeSpan Since(DateTime date) {
     return GameManager::CurrentDateTime() - date;
@@ -133,7 +131,7 @@ bool ProposalsManager::IsSubscribeRewardAvailable() {
 }
 
 bool ProposalsManager::IsSubscriptionFoolishActive() const {
-    if (SubscriptionManager::IsSubscriptionActive() || hasEverSubscribed) return false;
+    if (SubscriptionManager::IsSubscriptionActive() || ShopItemSubscription::HasEverSubscribed) return false;
     return StatisticsManager::LevelCompleteCount() >= matchCountForFoolishPopup &&
            Since(LastFoolishPopupDate()).TotalMinutes() >= minutesBetweenFoolishPopup &&
            QvStoreManager::LastSubscription().productID.empty() && GameManager::IsNetworkAvailable();

@@ -26,6 +26,11 @@ public:
     void ShowQueuePopup();
     /// Null when no offer is available.
     MenuProposalBase* ActiveMenuProposal() const { return activeMenuProposal.Get(); }
+    /// Ends the tab's offer if it is of that kind. The tab may have changed hands since it was tapped.
+    template <class Offer>
+    void UseUp() const {
+        if (auto* offer = dynamic_cast<Offer*>(ActiveMenuProposal())) offer->DisappearProposal();
+    }
 
     /// What a video multiplies that money popup's coins by.
     int CalculateMoneyPopupMultiplierType(PopupType popupType) const;

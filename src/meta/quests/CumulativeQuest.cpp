@@ -12,7 +12,7 @@ void CumulativeQuest::GenerateQuest() {
 }
 
 std::string CumulativeQuest::LocalisationDescription() const {
-    return Replaced(DailyQuest::LocalisationDescription(), "%tag_number%", std::to_string(RequiredValueToComplete()));
+    return Replaced(DailyQuest::LocalisationDescription(), "%tag_number%", ToText(RequiredValueToComplete()));
 }
 
 int CumulativeQuest::RewardUnit() const {

@@ -5,6 +5,8 @@
 #include "meta/statistics/StatisticsManager.h"
 #include "services/analytics/AnalyticsKeys.h"
 
+using namespace AnalyticsKeys;
+
 REGISTER(DailyQuest)
 
 float DailyQuest::ProgressShare() const {
@@ -30,7 +32,7 @@ void DailyQuest::CompleteQuest() {
     Enter(State::Complete);
     StatisticsManager::TotalDailyQuestFinished() += 1;
     StatisticsManager::DailyMissionsCompletePerDay() += 1;
-    StatisticsManager::SendAnalytics(AnalyticsKeys::EngineAnalitics::MISSION_COMPLETE);
+    StatisticsManager::SendAnalytics(EngineAnalitics::MISSION_COMPLETE);
     OnQuestComplete(*this);
 }
 

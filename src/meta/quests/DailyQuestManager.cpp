@@ -9,6 +9,8 @@
 #include "services/analytics/AnalyticsKeys.h"
 #include "services/device/NotificationManager.h"
 
+using namespace AnalyticsKeys;
+
 REGISTER(DailyQuestManager)
 
 namespace {
@@ -115,6 +117,6 @@ void DailyQuestManager::DailyQuest_OnQuestComplete(DailyQuest& quest) {
     if (!questsInProgress.empty()) return;
 
     IsDailyQuestsRewardReady = true;
-    StatisticsManager::SendAnalytics(AnalyticsKeys::EngineAnalitics::MISSION_MAINPRIZE_COMPLETED);
+    StatisticsManager::SendAnalytics(EngineAnalitics::MISSION_MAINPRIZE_COMPLETED);
     OnCurrentMissionsComplete();
 }

@@ -24,11 +24,11 @@
 #include "shop/popups/Selling.h"
 #include "shop/subscription/SubscriptionManager.h"
 
+using namespace AnalyticsKeys;
+
 REGISTER(DailyQuestPopup)
 
 namespace {
-
-namespace Events = AnalyticsKeys::EngineAnalitics;
 
 void RefreshQuests() {
     // The day may have turned during the video, and brought a new set by itself.
@@ -56,7 +56,7 @@ void DailyQuestPopup::Show(Completion onFinished, bool immediately, float delay,
 
     GUIPopup::Show(std::move(onFinished), immediately, delay, callInvokes);
     cachedAudio = AudioManager::PlayAudioWithKey(AudioKeys::UI::MAGIC_POLLEN);
-    StatisticsManager::SendAnalytics(Events::DAILY_MISSIONS_ENTER);
+    StatisticsManager::SendAnalytics(EngineAnalitics::DAILY_MISSIONS_ENTER);
 }
 
 void DailyQuestPopup::Hide(Completion onFinished, bool immediately, float delay, bool callInvokes) {
@@ -130,7 +130,7 @@ void DailyQuestPopup::ClaimButton_OnClick() {
     ParticleSystemManager::Instance()->PlaySystemOnce(ParticleSystemKeys::FX_DAILYMISSION_MAIN_REWARD_CLAIM,
                                                       chestAnimationTransform.Get());
     DailyQuestManager::IsDailyQuestsRewardReady = false;
-    StatisticsManager::SendAnalytics(Events::MISSION_MAINPRIZE_CLAIMED);
+    StatisticsManager::SendAnalytics(EngineAnalitics::MISSION_MAINPRIZE_CLAIMED);
     // It leaves while the curtain is shut, so as not to cover the start of the spin.
     GUIManager::ShowScreen(GUIScreenType::Roulette, nullptr, false, Bind(this, [this] { Hide(); }));
 }
@@ -145,7 +145,7 @@ void DailyQuestPopup::RefreshButton_OnClick() {
         const bool isOpen = popup && popup->IsActiveAndEnabled();
         if (status == ShowVideoStatus::Success) isOpen ? popup->Hide(RefreshQuests) : RefreshQuests();
         if (status == ShowVideoStatus::VideoCancelled) {
-            StatisticsManager::SendAnalytics(Events::VIDEO_SKIP);
+            StatisticsManager::SendAnalytics(EngineAnalitics::VIDEO_SKIP);
             if (isOpen) popup->Hide();
         }
     });

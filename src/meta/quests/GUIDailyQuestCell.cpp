@@ -15,6 +15,8 @@
 #include "meta/statistics/StatisticsManager.h"
 #include "services/analytics/AnalyticsKeys.h"
 
+using namespace AnalyticsKeys;
+
 REGISTER(GUIDailyQuestCell)
 
 void GUIDailyQuestCell::Initialize(DailyQuest& quest) {
@@ -50,7 +52,7 @@ void GUIDailyQuestCell::ShowClaimed() const {
 
 void GUIDailyQuestCell::ClaimButton_OnClick() {
     DailyQuestManager::Instance()->GetReward(cachedQuest->GetType());
-    StatisticsManager::SendAnalytics(AnalyticsKeys::EngineAnalitics::MISSION_CLAIMED);
+    StatisticsManager::SendAnalytics(EngineAnalitics::MISSION_CLAIMED);
     ShowClaimed();
     AudioManager::PlayAudioWithKey(AudioKeys::UI::BUTTON_PRESS3);
     AudioManager::PlayAudioWithKey(AudioKeys::UI::GET_CHARACTER_COMMON);

@@ -8,9 +8,9 @@
 #include "services/adverts/AdvertisingManager.h"
 #include "services/analytics/AnalyticsKeys.h"
 
-REGISTER(ResultLosePopup)
+using namespace AnalyticsKeys;
 
-namespace Events = AnalyticsKeys::EngineAnalitics;
+REGISTER(ResultLosePopup)
 
 void ResultLosePopup::Show(Completion onFinished, bool immediately, float delay, bool callInvokes) {
     AudioManager::PlayLoopAudioWithKey(AudioKeys::UI::PENGUIN_RESULT_DEATH);
@@ -38,13 +38,13 @@ void ResultLosePopup::CloseButton_OnClick() {
 }
 
 void ResultLosePopup::VideoWatched() {
-    StatisticsManager::SendAnalytics(Events::ONE_MORE_FREE_CHEST_DONE);
+    StatisticsManager::SendAnalytics(EngineAnalitics::ONE_MORE_FREE_CHEST_DONE);
     OnNeedReward(true);
     Hide();
 }
 
 void ResultLosePopup::VideoCancelled() {
-    StatisticsManager::SendAnalytics(Events::VIDEO_SKIP);
+    StatisticsManager::SendAnalytics(EngineAnalitics::VIDEO_SKIP);
     OnNeedReward(false);
     Hide();
 }

@@ -1,6 +1,7 @@
 #include "meta/roulette/GUIRouletteSlot.h"
 
 #include "engine/animation/SkeletonAnimation.h"
+#include "engine/core/Text.h"
 #include "flight/consumables/ConsumableInfo.h"
 #include "flight/effects/ParticleSystemHandler.h"
 #include "flight/effects/ParticleSystemKeys.h"
@@ -57,7 +58,7 @@ std::string GUIRouletteSlot::ShowReward() {
         AdaptToRetina(rewardSprite->GetTransform());
         rewardSprite->SetSprite(reward.spriteName);
         rewardSprite->SetScale(Vector3(CoinsScale));
-        return texts.GetTextByKey(LocalizationKeys::LABEL_PREFIX_COINS) + std::to_string(reward.CoinsReward());
+        return texts.GetTextByKey(LocalizationKeys::LABEL_PREFIX_COINS) + ToText(reward.CoinsReward());
     }
     if (const bool isEmoji = reward.type == RouletteRewardType::Emoji;
         isEmoji || reward.type == RouletteRewardType::Penguin) {

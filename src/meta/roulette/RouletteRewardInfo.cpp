@@ -41,8 +41,6 @@ bool RouletteRewardInfo::IsShopItem() const {
 }
 
 ConsumableInfo* RouletteRewardInfo::GetConsumableInfo() const {
-    for (ConsumableInfo* item : ShopManager::Consumables()) {
-        if (item->GetConsumablesType() == ConsumableOf(type)) return item;
-    }
-    return nullptr;
+    const auto kind = ConsumableOf(type);
+    return kind ? ShopManager::FindConsumable(*kind) : nullptr;
 }

@@ -14,16 +14,14 @@
 #include "services/analytics/AnalyticsKeys.h"
 #include "services/analytics/UserProperties.h"
 
+using namespace AnalyticsKeys;
+
 namespace {
 
-namespace Events = AnalyticsKeys::EngineAnalitics;
-namespace Parameters = AnalyticsKeys::ParametersKeys;
-namespace UA = AnalyticsKeys::UA;
-
-constexpr std::string_view TutorialStarts[] = {Events::TUTORIAL_1_START, Events::TUTORIAL_2_START,
-                                               Events::TUTORIAL_3_START};
-constexpr std::string_view TutorialEnds[] = {Events::TUTORIAL_1_FINISHED, Events::TUTORIAL_2_FINISHED,
-                                             Events::TUTORIAL_3_FINISHED};
+constexpr std::string_view TutorialStarts[] = {EngineAnalitics::TUTORIAL_1_START, EngineAnalitics::TUTORIAL_2_START,
+                                               EngineAnalitics::TUTORIAL_3_START};
+constexpr std::string_view TutorialEnds[] = {EngineAnalitics::TUTORIAL_1_FINISHED, EngineAnalitics::TUTORIAL_2_FINISHED,
+                                             EngineAnalitics::TUTORIAL_3_FINISHED};
 
 }  // namespace
 
@@ -74,15 +72,15 @@ void StatisticsManager::SetSessionsCount(int value) {
 void StatisticsManager::SendCollisionEvent() {
     const auto report = [](std::string_view name, int count) {
         if (count <= 0) return;
-        SendAnalytics(name,
-                      {{Parameters::COUNT, count}, {Parameters::LEVEL_NM, LevelsManager::CurrentStageLevelID().Get()}});
+        SendAnalytics(name, {{ParametersKeys::COUNT, count},
+                             {ParametersKeys::LEVEL_NM, LevelsManager::CurrentStageLevelID().Get()}});
     };
     const Collisions hits = std::exchange(Instance()->collisions, {});
-    report(Events::OBSTRUCTION_GUN, hits.cannonball);
-    report(Events::OBSTRUCTION_BLOCK, hits.snowPlatform);
-    report(Events::OBSTRUCTION_STICK, hits.stickyWall);
-    report(Events::OBSTRUCTION_SPIKES, hits.spikes);
-    report(Events::OBSTRUCTION_TRAMPOLINE, hits.trampoline);
+    report(EngineAnalitics::OBSTRUCTION_GUN, hits.cannonball);
+    report(EngineAnalitics::OBSTRUCTION_BLOCK, hits.snowPlatform);
+    report(EngineAnalitics::OBSTRUCTION_STICK, hits.stickyWall);
+    report(EngineAnalitics::OBSTRUCTION_SPIKES, hits.spikes);
+    report(EngineAnalitics::OBSTRUCTION_TRAMPOLINE, hits.trampoline);
 }
 
 void StatisticsManager::CheckRetentionEvents(bool isEnteredBackground) {
@@ -109,12 +107,12 @@ void StatisticsManager::CheckRetentionEvents(bool isEnteredBackground) {
 void StatisticsManager::TutorialPhaseStart() {
     const auto* phase = std::ranges::find(tutorialPhases, false, &Stored<bool>::Get);
     if (phase == std::end(tutorialPhases)) return;
-    SendAnalytics(TutorialStarts[phase - tutorialPhases], {{Parameters::MINUTES_IN_GAME, MinutesInGame()}});
+    SendAnalytics(TutorialStarts[phase - tutorialPhases], {{ParametersKeys::MINUTES_IN_GAME, MinutesInGame()}});
 }
 
 void StatisticsManager::SetTutorialPhase(int index, bool isComplete) {
     tutorialPhases[index] = isComplete;
-    SendAnalytics(TutorialEnds[index], {{Parameters::MINUTES_IN_GAME, MinutesInGame()}});
+    SendAnalytics(TutorialEnds[index], {{ParametersKeys::MINUTES_IN_GAME, MinutesInGame()}});
 }
 
 void StatisticsManager::SetTotal(const Stored<int>& total, int value) {

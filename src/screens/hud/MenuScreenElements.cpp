@@ -39,12 +39,6 @@ ConsumableObject* StockOf(ConsumablesType type) {
     return ConsumablesManager::Instance()->Find(type);
 }
 
-ConsumableInfo* ShopItemOf(ConsumablesType type) {
-    const auto items = ShopManager::Consumables();
-    const auto found = std::ranges::find(items, type, &ConsumableInfo::GetConsumablesType);
-    return found == items.end() ? nullptr : *found;
-}
-
 /// Null if the player can afford none.
 ConsumableInfo* RandomAffordableItem() {
     std::vector<ConsumableInfo*> items = ShopManager::Consumables();
@@ -148,7 +142,7 @@ void MenuScreenElements::Choose(Booster& booster) {
         ConsumableButtonActivate(booster);
     };
 
-    ConsumableInfo* item = ShopItemOf(booster.type);
+    ConsumableInfo* item = ShopManager::FindConsumable(booster.type);
     if (stock->IsAvailable()) {
         arm();
     } else if (item && item->CanBuy(CurrencyType::Coins)) {
@@ -191,7 +185,7 @@ void MenuScreenElements::SetChosen(Booster& booster, bool isChosen) {
 }
 
 void MenuScreenElements::ShowStockAndPrice(Booster& booster) {
-    const ConsumableInfo* item = ShopItemOf(booster.type);
+    const ConsumableInfo* item = ShopManager::FindConsumable(booster.type);
     if (const ShopPriceCoins* price = item ? item->GetShopPriceCoins() : nullptr)
         booster.label->SetText(fmt::format("{}", price->Price()));
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Text.h"
 #include "frame/app/BundlePrefix.h"
-#include "frame/data/CustomPlayerPrefs.h"
+#include "frame/data/Stored.h"
 #include "platform/store/QvStoreManager.h"
 #include "shop/prices/ShopPriceReal.h"
 
@@ -36,12 +36,12 @@ bool ShopItem::CanBuy(CurrencyType type) const {
 }
 
 bool ShopItem::IsBought() const {
-    return CustomPlayerPrefs::GetBool(BundleProductID(), false);
+    return Stored<bool>{BundleProductID()};
 }
 
 void ShopItem::SetIsBought(bool value) {
     if (!value) return Log::Warning("You can't unbought item!");
-    CustomPlayerPrefs::SetBool(BundleProductID(), true);
+    Stored<bool>{BundleProductID()} = true;
 }
 
 void ShopItem::PurchaseComplete() {

@@ -1,7 +1,5 @@
 #include "shop/items/ShopItemSubscription.h"
 
-#include "frame/data/CustomPlayerPrefs.h"
-
 REGISTER(ShopItemSubscription)
 
 void ShopItemSubscription::PurchaseComplete() {
@@ -10,5 +8,5 @@ void ShopItemSubscription::PurchaseComplete() {
 }
 
 void ShopItemSubscription::OpenShopItem() {
-    CustomPlayerPrefs::SetBool("is_subscription_active_once", true);
+    HasEverSubscribed = true;
 }

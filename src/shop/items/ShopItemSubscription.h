@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/data/Stored.h"
 #include "shop/items/ShopItem.h"
 
 enum class SubscriptionItemType { None, Week, Month, Year };
@@ -9,6 +10,9 @@ ENUM(SubscriptionItemType, None, Week, Month, Year)
 class ShopItemSubscription final : public ShopItem {
 public:
     static inline Event<ShopItemSubscription&> OnSubscriptionActive;
+
+    /// The player has had some plan, if only once.
+    static inline const Stored<bool> HasEverSubscribed{"is_subscription_active_once"};
 
     SubscriptionItemType SubscriptionType() const { return subscriptionType; }
     /// Whether it begins with free days. For the week the store's word replaces the template's.

@@ -1,5 +1,6 @@
 #include "shop/popups/DoubleCoinsPopup.h"
 
+#include "audio/AudioManager.h"
 #include "flight/effects/ParticleSystemKeys.h"
 #include "gui/toolkit/vx2dTextMesh.h"
 #include "gui/toolkit/vx2dUIItem.h"
@@ -47,11 +48,9 @@ void DoubleCoinsPopup::SetPrice() {
 }
 
 void DoubleCoinsPopup::BuyButton_OnClick() {
-    Selling::PlayButtonSound();
+    AudioManager::PlayAudioWithKey(AudioKeys::UI::BUTTON_PRESS3);
     Selling::BuyFromStore(ItemOnSale(), [popup = Ref(this)] {
-        if (auto* offer = dynamic_cast<X2CoinsProposal*>(ProposalsManager::Instance()->ActiveMenuProposal())) {
-            offer->DisappearProposal();
-        }
+        ProposalsManager::Instance()->UseUp<X2CoinsProposal>();
         if (IsLive(popup)) popup->Hide();
     });
 }

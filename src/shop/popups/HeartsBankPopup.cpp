@@ -16,7 +16,7 @@
 #include "shop/prices/ShopPriceCoins.h"
 #include "shop/subscription/SubscriptionManager.h"
 
-using namespace AnalyticsKeys::EngineAnalitics;
+using namespace AnalyticsKeys;
 
 REGISTER(HeartsBankPopup)
 
@@ -25,11 +25,9 @@ namespace {
 constexpr auto MAX_COUNT_OF_HEARTS = "/5";
 
 ConsumableInfo* FindConsumable(ConsumablesType type) {
-    for (ConsumableInfo* item : ShopManager::Consumables()) {
-        if (item->GetConsumablesType() == type) return item;
-    }
-    Log::Warning("The catalogue has no item of type {}", EnumName(type));
-    return nullptr;
+    ConsumableInfo* item = ShopManager::FindConsumable(type);
+    if (!item) Log::Warning("The catalogue has no item of type {}", EnumName(type));
+    return item;
 }
 
 ConsumableInfo* HeartInfo() {
@@ -50,8 +48,7 @@ void HeartsBankPopup::Show(Completion onFinished, bool immediately, float delay,
     AudioManager::PlayAudioWithKey(AudioKeys::UI::POP_HEARTS);
     ShowHearts();
     Selling::OfferForVideoOrCoins(*adverstingCell, *coinsCell, *priceForOneHeartLabel, CoinPriceOf(HeartInfo()));
-    if (const auto* price = CoinPriceOf(HeartInfoMultyItem()))
-        priceOfHeartsLabel->SetText(std::to_string(price->Price()));
+    if (const auto* price = CoinPriceOf(HeartInfoMultyItem())) priceOfHeartsLabel->SetText(ToText(price->Price()));
     animatorHandler->SetAnimation(appearAnimationName, false, 0);
     animatorHandler->AddAnimation(appearAnimationIdleName, true, 0);
     GUIPopup::Show(std::move(onFinished), immediately, delay, callInvokes);
@@ -69,7 +66,7 @@ void HeartsBankPopup::ShowHearts() {
     const auto& refill = heart->AppearTimer();
     timeForNewHeartLabel->SetText(
         Timer::GetTimeHHMMSS(refill && refill->IsStarted() ? std::max(refill->LeftTime(), 0.0f) : 0));
-    countOfHeartsLabel->SetText(std::to_string(heart->Count()) + MAX_COUNT_OF_HEARTS);
+    countOfHeartsLabel->SetText(ToText(heart->Count()) + MAX_COUNT_OF_HEARTS);
 }
 
 void HeartsBankPopup::BuyForCoins(ConsumableInfo* item) {
@@ -80,15 +77,15 @@ void HeartsBankPopup::BuyForCoins(ConsumableInfo* item) {
 }
 
 void HeartsBankPopup::AdvertisingButton_OnClick() {
-    Selling::PlayButtonSound();
+    AudioManager::PlayAudioWithKey(AudioKeys::UI::BUTTON_PRESS3);
     if (SubscriptionManager::IsSubscriptionActive()) return BuyForCoins(HeartInfo());
 
     Selling::ShowVideo(*this, [popup = Ref(this)](ShowVideoStatus status) {
         if (status == ShowVideoStatus::Success) {
             ShopManager::Buy(HeartInfo(), CurrencyType::Free);
-            StatisticsManager::SendAnalytics(HEART_VIDEO_CLAIMED);
+            StatisticsManager::SendAnalytics(EngineAnalitics::HEART_VIDEO_CLAIMED);
         } else if (status == ShowVideoStatus::VideoCancelled) {
-            StatisticsManager::SendAnalytics(VIDEO_SKIP);
+            StatisticsManager::SendAnalytics(EngineAnalitics::VIDEO_SKIP);
         } else {
             return;
         }

@@ -1,5 +1,6 @@
 #include "shop/popups/MiniBankItem.h"
 
+#include "audio/AudioManager.h"
 #include "flight/effects/ParticleSystemKeys.h"
 #include "frame/util/StuffUtility.h"
 #include "gui/core/GUILayoutCell.h"
@@ -14,8 +15,7 @@
 #include "shop/popups/Selling.h"
 #include "shop/subscription/SubscriptionManager.h"
 
-using namespace AnalyticsKeys::EngineAnalitics;
-using namespace AnalyticsKeys::ParametersKeys;
+using namespace AnalyticsKeys;
 
 REGISTER(MiniBankItem)
 
@@ -67,15 +67,16 @@ void MiniBankItem::UpdateLabels() {
 }
 
 void MiniBankItem::BuyPack(MiniBankInfo& pack) {
-    Selling::PlayButtonSound();
+    AudioManager::PlayAudioWithKey(AudioKeys::UI::BUTTON_PRESS3);
     Selling::BuyWhileBusy(
         &pack, [popup = cachedPopup, size = pack.GetMiniBankItemType()](const Transaction& transaction) {
             if (transaction.transactionState == QvTransactionState::Purchased) {
-                StatisticsManager::SendAnalytics(PURCHASE_PACK_OF_COINS,
-                                                 {{PACK_VALUE, EnumName(size)},
-                                                  {MATCH_COUNT, StatisticsManager::MatchCount()},
-                                                  {MINUTES_IN_GAME, StatisticsManager::MinutesInGame()},
-                                                  {SUBSCRIPTION_VALUE, SubscriptionManager::IsSubscriptionActive()}});
+                StatisticsManager::SendAnalytics(
+                    EngineAnalitics::PURCHASE_PACK_OF_COINS,
+                    {{ParametersKeys::PACK_VALUE, EnumName(size)},
+                     {ParametersKeys::MATCH_COUNT, StatisticsManager::MatchCount()},
+                     {ParametersKeys::MINUTES_IN_GAME, StatisticsManager::MinutesInGame()},
+                     {ParametersKeys::SUBSCRIPTION_VALUE, SubscriptionManager::IsSubscriptionActive()}});
             }
             if (IsLive(popup)) popup->Hide();
         });

@@ -1,5 +1,6 @@
 #include "shop/popups/MiniBankPopup.h"
 
+#include "audio/AudioManager.h"
 #include "gui/core/GUILayoutCell.h"
 #include "gui/core/GUILayouter.h"
 #include "gui/core/GUIManager.h"
@@ -12,8 +13,7 @@
 #include "shop/popups/Selling.h"
 #include "shop/subscription/SubscriptionManager.h"
 
-using namespace AnalyticsKeys::EngineAnalitics;
-using namespace AnalyticsKeys::ParametersKeys;
+using namespace AnalyticsKeys;
 
 REGISTER(MiniBankPopup)
 
@@ -93,11 +93,12 @@ void MiniBankPopup::UpdateNoAdsButton(bool isBought) {
 }
 
 void MiniBankPopup::NoAdsButton_OnClick() {
-    Selling::PlayButtonSound();
+    AudioManager::PlayAudioWithKey(AudioKeys::UI::BUTTON_PRESS3);
     Selling::BuyWhileBusy(ShopManager::CachedNoAds(), [popup = Ref(this)](const Transaction& transaction) {
         if (transaction.transactionState != QvTransactionState::Restored) {
-            StatisticsManager::SendAnalytics(PURCHASE_NOADS, {{MINUTES_IN_GAME, StatisticsManager::MinutesInGame()},
-                                                              {MATCH_COUNT, StatisticsManager::MatchCount()}});
+            StatisticsManager::SendAnalytics(EngineAnalitics::PURCHASE_NOADS,
+                                             {{ParametersKeys::MINUTES_IN_GAME, StatisticsManager::MinutesInGame()},
+                                              {ParametersKeys::MATCH_COUNT, StatisticsManager::MatchCount()}});
         }
         if (IsLive(popup)) popup->UpdateNoAdsButton(true);
     });

@@ -19,8 +19,7 @@
 #include "shop/popups/Selling.h"
 #include "shop/subscription/SubscriptionManager.h"
 
-using namespace AnalyticsKeys::EngineAnalitics;
-using namespace AnalyticsKeys::ParametersKeys;
+using namespace AnalyticsKeys;
 
 REGISTER(MoneyPopup)
 
@@ -50,7 +49,7 @@ void MoneyPopup::Initialize(float reward, MoneyPopupType moneyPopupType) {
     StartRoutine(StuffUtility::FixedCellByText(rewardLabelCell, rewardLabel));
     xRewardLabel->SetText(StuffUtility::GetShortNumber(cachedReward * static_cast<float>(multiplayerCoins)));
     StartRoutine(StuffUtility::FixedCellByText(xRewardLabelCell, xRewardLabel));
-    coinsXSprite->SetSprite(MULTIPLAYER_SPRITE_PREFIX + std::to_string(multiplayerCoins));
+    coinsXSprite->SetSprite(MULTIPLAYER_SPRITE_PREFIX + ToText(multiplayerCoins));
     if (moneyPopupType == MoneyPopupType::Lose) bearLoseHeartAnimation->SetActive(true);
 }
 
@@ -78,7 +77,7 @@ void MoneyPopup::OnEnable() {
 
 void MoneyPopup::AwardButton_OnClick() {
     if (std::exchange(isChosen, true)) return;
-    Selling::PlayButtonSound();
+    AudioManager::PlayAudioWithKey(AudioKeys::UI::BUTTON_PRESS3);
     StatisticsManager::AddCoins(WholeCoins(cachedReward, 1));
     GameManager::PlayVibration(VibrationType::ImpactLight);
     if (!EndsPlay()) return Hide();
@@ -87,14 +86,16 @@ void MoneyPopup::AwardButton_OnClick() {
 
 void MoneyPopup::XAwardButton_OnClick() {
     if (std::exchange(isChosen, true)) return;
-    Selling::PlayButtonSound();
-    StatisticsManager::SendAnalytics(VIDEO_REWARDXBUTTON_FINISHED, {{BUTTON_TYPE, multiplayerCoins}});
+    AudioManager::PlayAudioWithKey(AudioKeys::UI::BUTTON_PRESS3);
+    StatisticsManager::SendAnalytics(EngineAnalitics::VIDEO_REWARDXBUTTON_FINISHED,
+                                     {{ParametersKeys::BUTTON_TYPE, multiplayerCoins}});
 
     auto settle = [coins = WholeCoins(cachedReward, multiplayerCoins), multiplier = multiplayerCoins,
                    updatePopup = Bind(this, &MoneyPopup::FinishVideo)](ShowVideoStatus status) mutable {
         if (status == ShowVideoStatus::Success) StatisticsManager::AddCoins(coins);
         if (status == ShowVideoStatus::VideoCancelled) {
-            StatisticsManager::SendAnalytics(VIDEO_SKIP, {{PLACEMENT, fmt::format("X{}", multiplier)}});
+            StatisticsManager::SendAnalytics(EngineAnalitics::VIDEO_SKIP,
+                                             {{ParametersKeys::PLACEMENT, fmt::format("X{}", multiplier)}});
         }
         updatePopup(status);
     };

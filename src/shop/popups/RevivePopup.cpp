@@ -1,5 +1,6 @@
 #include "shop/popups/RevivePopup.h"
 
+#include "audio/AudioManager.h"
 #include "frame/app/GameManager.h"
 #include "gui/core/GUIManager.h"
 #include "gui/toolkit/vx2dProgressBar.h"
@@ -13,7 +14,7 @@
 #include "shop/popups/Selling.h"
 #include "shop/subscription/SubscriptionManager.h"
 
-using namespace AnalyticsKeys::EngineAnalitics;
+using namespace AnalyticsKeys;
 
 REGISTER(RevivePopup)
 
@@ -43,14 +44,14 @@ void RevivePopup::Update() {
 }
 
 void RevivePopup::CloseButton_OnClick() {
-    Selling::PlayButtonSound();
+    AudioManager::PlayAudioWithKey(AudioKeys::UI::BUTTON_PRESS3);
     Decide(false);
 }
 
 void RevivePopup::ReviveButton_OnClick() {
     if (isDecided) return;
-    Selling::PlayButtonSound();
-    StatisticsManager::SendAnalytics(SAVE_ME_SHOW);
+    AudioManager::PlayAudioWithKey(AudioKeys::UI::BUTTON_PRESS3);
+    StatisticsManager::SendAnalytics(EngineAnalitics::SAVE_ME_SHOW);
     GameManager::PauseGame();
     popupTimer.Pause();
 
@@ -71,7 +72,7 @@ void RevivePopup::FinishVideo(ShowVideoStatus status) {
         case ShowVideoStatus::Success: return Decide(true);
         case ShowVideoStatus::VideoCancelled: return Decide(false);
         case ShowVideoStatus::NoInternetAvailable:
-        case ShowVideoStatus::NoVideoAvailable: return StatisticsManager::SendAnalytics(SAVE_ME_TRY);
+        case ShowVideoStatus::NoVideoAvailable: return StatisticsManager::SendAnalytics(EngineAnalitics::SAVE_ME_TRY);
         default: return;  // The offer waits for another press.
     }
 }
@@ -94,7 +95,7 @@ void RevivePopup::SetFill(float amount) {
 void RevivePopup::Decide(bool isRevived) {
     if (std::exchange(isDecided, true)) return;
     popupTimer.Stop();
-    if (!isRevived) StatisticsManager::SendAnalytics(SAVE_ME_SKIP);
+    if (!isRevived) StatisticsManager::SendAnalytics(EngineAnalitics::SAVE_ME_SKIP);
     GameManager::ResumeGame();
     OnReviveResult(isRevived);
     // Counted after the event: the second-chance achievement compares the count as it was before.

@@ -1,6 +1,5 @@
 #include "shop/popups/Selling.h"
 
-#include "audio/AudioManager.h"
 #include "flight/effects/ParticleSystemHandler.h"
 #include "flight/effects/ParticleSystemManager.h"
 #include "gui/core/GUIManager.h"
@@ -21,10 +20,6 @@ void Conclude(const PurchaseResult& transaction, const Callback<const Transactio
 }
 
 }  // namespace
-
-void Selling::PlayButtonSound() {
-    AudioManager::PlayAudioWithKey(AudioKeys::UI::BUTTON_PRESS3);
-}
 
 void Selling::PlayEffect(std::string_view name, Transform& parent) {
     auto* effect = ParticleSystemManager::Instance()->PlaySystemOnce(name, &parent);
@@ -54,12 +49,18 @@ void Selling::BuyWhileBusy(ShopItem* item, Callback<const Transaction&> onSucces
     });
 }
 
-void Selling::ShowVideo(const GUIPopup& popup, Callback<ShowVideoStatus> onFinished) {
-    GUIManager::InputDisable(&popup);
-    AdvertisingManager::ShowVideo([lock = Ref(popup), onFinished](ShowVideoStatus status) {
-        if (lock) GUIManager::InputEnable(lock.Get());
+void Selling::ShowVideo(Callback<ShowVideoStatus> onFinished) {
+    AdvertisingManager::ShowVideo([onFinished](ShowVideoStatus status) {
         if (status == ShowVideoStatus::NoInternetAvailable) GUIManager::ShowPopup(PopupType::NoInternet, true);
         if (status == ShowVideoStatus::NoVideoAvailable) GUIManager::ShowPopup(PopupType::NoVideo, true);
+        onFinished(status);
+    });
+}
+
+void Selling::ShowVideo(const GUIPopup& popup, Callback<ShowVideoStatus> onFinished) {
+    GUIManager::InputDisable(&popup);
+    ShowVideo([lock = Ref(popup), onFinished](ShowVideoStatus status) {
+        if (lock) GUIManager::InputEnable(lock.Get());
         onFinished(status);
     });
 }
@@ -71,5 +72,5 @@ void Selling::OfferForVideoOrCoins(SceneObject& videoFace, SceneObject& coinsFac
     coinsFace.SetActive(isMember);
     if (!isMember) return;
     if (!price) Log::Warning("The catalogue lacks what {} is to sell", coinsFace.Name());
-    priceLabel.SetText(price ? std::to_string(price->Price()) : "");
+    priceLabel.SetText(price ? ToText(price->Price()) : "");
 }

@@ -12,7 +12,6 @@ enum class ShowVideoStatus;
 
 namespace Selling {
 
-void PlayButtonSound();
 /// Once, at the parent's origin and in its scale.
 void PlayEffect(std::string_view name, Transform& parent);
 
@@ -26,8 +25,9 @@ void BuyFromStore(ShopItem* item, Callback<const Transaction&> onSuccess);
 /// The same, behind the busy overlay.
 void BuyWhileBusy(ShopItem* item, Callback<const Transaction&> onSuccess);
 
-/// Plays a rewarded video with the popup's input locked, and tells the player why when there is none. The callback
-/// runs even if the popup has gone meanwhile.
+/// Plays a rewarded video, and tells the player why when there is none.
+void ShowVideo(Callback<ShowVideoStatus> onFinished);
+/// The same with the popup's input locked. The callback runs even if the popup has gone meanwhile.
 void ShowVideo(const GUIPopup& popup, Callback<ShowVideoStatus> onFinished);
 
 /// Members see no adverts, so where others watch a video they pay coins. Shows the face of a button that applies.

@@ -5,18 +5,17 @@
 #include "shop/items/ShopItem.h"
 #include "shop/prices/ShopPriceCoins.h"
 
-using namespace AnalyticsKeys::EngineAnalitics;
-using namespace AnalyticsKeys::ParametersKeys;
+using namespace AnalyticsKeys;
 
 void ShopCoins::BuyInternal(ShopItem& shopItem, PurchaseCallback onFinishCallback) {
     onFinishCallback(SellAtOnce<ShopPriceCoins>(shopItem, [&](const ShopPriceCoins& price) {
         StatisticsManager::SubCoins(price.Price());
         shopItem.PurchaseComplete();
-        StatisticsManager::SendAnalytics(SPEND_INGAME_CURRENCY,
-                                         {{CURRENCY_TYPE, EnumName(GetCurrencyType())},
-                                          {CURRENCY_AMOUNT, price.Price()},
-                                          {CONTENT_CLASS, EnumName(shopItem.GetContentClass())},
-                                          {CONTENT_TYPE, shopItem.ShopItemID()},
-                                          {MINUTES_IN_GAME, StatisticsManager::MinutesInGame()}});
+        StatisticsManager::SendAnalytics(EngineAnalitics::SPEND_INGAME_CURRENCY,
+                                         {{ParametersKeys::CURRENCY_TYPE, EnumName(GetCurrencyType())},
+                                          {ParametersKeys::CURRENCY_AMOUNT, price.Price()},
+                                          {ParametersKeys::CONTENT_CLASS, EnumName(shopItem.GetContentClass())},
+                                          {ParametersKeys::CONTENT_TYPE, shopItem.ShopItemID()},
+                                          {ParametersKeys::MINUTES_IN_GAME, StatisticsManager::MinutesInGame()}});
     }));
 }

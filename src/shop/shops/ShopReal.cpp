@@ -14,8 +14,7 @@
 #include "shop/items/ShopItemSubscription.h"
 #include "shop/prices/ShopPriceReal.h"
 
-using namespace AnalyticsKeys::EngineAnalitics;
-using namespace AnalyticsKeys::ParametersKeys;
+using namespace AnalyticsKeys;
 
 namespace {
 
@@ -54,14 +53,15 @@ void CountPurchase(const ShopItem& item) {
                                           item.CachedShopPriceReal()->PriceTier());
 
     const std::pair<Stored<bool>, const char*> milestones[] = {
-        {StatisticsManager::FirstPurchaseComplete(), PURCHASE_FIRST},
-        {StatisticsManager::SecondPurchaseComplete(), PURCHASE_SECOND},
-        {StatisticsManager::ThirdPurchaseComplete(), PURCHASE_THIRD}};
+        {StatisticsManager::FirstPurchaseComplete(), EngineAnalitics::PURCHASE_FIRST},
+        {StatisticsManager::SecondPurchaseComplete(), EngineAnalitics::PURCHASE_SECOND},
+        {StatisticsManager::ThirdPurchaseComplete(), EngineAnalitics::PURCHASE_THIRD}};
     for (const auto& [isReached, eventName] : milestones) {
         if (isReached) continue;
         isReached = true;
-        StatisticsManager::SendAnalytics(
-            eventName, {{MINUTES_IN_GAME, StatisticsManager::MinutesInGame()}, {PRODUCT_ID, item.ShopItemID()}});
+        StatisticsManager::SendAnalytics(eventName,
+                                         {{ParametersKeys::MINUTES_IN_GAME, StatisticsManager::MinutesInGame()},
+                                          {ParametersKeys::PRODUCT_ID, item.ShopItemID()}});
         return;
     }
 }

@@ -23,7 +23,7 @@
 #include "shop/skins/GUISkinsCell.h"
 #include "shop/skins/SkinInfo.h"
 
-using namespace AnalyticsKeys::EngineAnalitics;
+using namespace AnalyticsKeys;
 
 REGISTER(SkinsPopup)
 
@@ -44,7 +44,7 @@ SkinShopInfo* FindShopItem(SkinType type) {
 void SkinsPopup::Show(Completion onFinished, bool immediately, float delay, bool callInvokes) {
     Initialize();
     GUIPopup::Show(std::move(onFinished), immediately, delay, callInvokes);
-    StatisticsManager::SendAnalytics(PENGUINS_MENU_ENTER);
+    StatisticsManager::SendAnalytics(EngineAnalitics::PENGUINS_MENU_ENTER);
 }
 
 void SkinsPopup::Awake() {
@@ -131,7 +131,7 @@ void SkinsPopup::PresentCentredSkin() {
     choosingSkin = skin.skinType;
     choosenSkinInfo = FindShopItem(choosingSkin);
     if (choosenSkinInfo && !choosenSkinInfo->IsBought()) {
-        priceLabel->SetText(std::to_string(choosenSkinInfo->GetShopPriceCoins()->Price()));
+        priceLabel->SetText(ToText(choosenSkinInfo->GetShopPriceCoins()->Price()));
         ShowButton(buyButton);
     } else {
         ShowButton(choosingSkin == StatisticsManager::ChoosingSkinType().Get() ? selectedButton : chooseButton);

@@ -1,5 +1,6 @@
 #include "shop/subscription/SubscriptionFoolishPopup.h"
 
+#include "audio/AudioManager.h"
 #include "gui/core/GUILayoutCell.h"
 #include "gui/core/GUIManager.h"
 #include "gui/toolkit/vx2dTextMesh.h"
@@ -14,8 +15,7 @@
 #include "shop/shops/ShopReal.h"
 #include "shop/subscription/SubscriptionManager.h"
 
-using namespace AnalyticsKeys::EngineAnalitics;
-using namespace AnalyticsKeys::GdprAnalitics;
+using namespace AnalyticsKeys;
 
 REGISTER(SubscriptionFoolishPopup)
 
@@ -35,8 +35,10 @@ bool IsFirstLaunchOffer(PopupType type) {
 
 Funnel FunnelOf(PopupType type) {
     if (IsFirstLaunchOffer(type))
-        return {SUBSCRIPTION_START_SHOW, SUBSCRIPTION_START_TRY, SUBSCRIPTION_START_DONE, SUBSCRIPTION_START_SKIP};
-    return {SUBSCRIPTION_FOOLISH_SHOW, SUBSCRIPTION_FOOLISH_TRY, SUBSCRIPTION_FOOLISH_DONE, SUBSCRIPTION_FOOLISH_SKIP};
+        return {GdprAnalitics::SUBSCRIPTION_START_SHOW, GdprAnalitics::SUBSCRIPTION_START_TRY,
+                GdprAnalitics::SUBSCRIPTION_START_DONE, GdprAnalitics::SUBSCRIPTION_START_SKIP};
+    return {EngineAnalitics::SUBSCRIPTION_FOOLISH_SHOW, EngineAnalitics::SUBSCRIPTION_FOOLISH_TRY,
+            EngineAnalitics::SUBSCRIPTION_FOOLISH_DONE, EngineAnalitics::SUBSCRIPTION_FOOLISH_SKIP};
 }
 
 /// Once the player has answered it, the first-launch offer does not come again.
@@ -79,26 +81,23 @@ void SubscriptionFoolishPopup::CloseButton_OnClick() {
 
 void SubscriptionFoolishPopup::WeekButton_OnClick() {
     StatisticsManager::SendAnalytics(FunnelOf(typePopup).attempt);
-    Selling::PlayButtonSound();
+    AudioManager::PlayAudioWithKey(AudioKeys::UI::BUTTON_PRESS3);
     Selling::BuyWhileBusy(ShopManager::CachedStoreItemSubscriptionWeek(), [popup = Ref(this), type = typePopup] {
         StatisticsManager::SendAnalytics(FunnelOf(type).done);
         MarkAnswered(type);
-        if (auto* offer =
-                dynamic_cast<DiamondMembershipProposal*>(ProposalsManager::Instance()->ActiveMenuProposal())) {
-            offer->DisappearProposal();
-        }
+        ProposalsManager::Instance()->UseUp<DiamondMembershipProposal>();
         if (IsLive(popup)) popup->Hide();
     });
 }
 
 void SubscriptionFoolishPopup::RestoreButton_OnClick() {
-    Selling::PlayButtonSound();
-    if (IsFirstLaunchOffer(typePopup)) StatisticsManager::SendAnalytics(SUBSCRIPTION_START_RESTORE_TRY);
+    AudioManager::PlayAudioWithKey(AudioKeys::UI::BUTTON_PRESS3);
+    if (IsFirstLaunchOffer(typePopup)) StatisticsManager::SendAnalytics(GdprAnalitics::SUBSCRIPTION_START_RESTORE_TRY);
     GUIManager::ShowLoadingScreen();
     ShopReal::RestorePurchases([popup = Ref(this)](bool isRestored) {
         GUIManager::HideLoadingScreen();
         if (!isRestored || !SubscriptionManager::IsSubscriptionActive()) return;
-        StatisticsManager::SendAnalytics(SUBSCRIPTION_START_RESTORE_DONE);
+        StatisticsManager::SendAnalytics(GdprAnalitics::SUBSCRIPTION_START_RESTORE_DONE);
         if (IsLive(popup)) popup->CloseButton_OnClick();
     });
 }

@@ -1,8 +1,10 @@
 #include "shop/subscription/SubscriptionPopup.h"
 
+#include "audio/AudioManager.h"
 #include "gui/core/GUILayoutCell.h"
 #include "gui/toolkit/vx2dTextMesh.h"
 #include "gui/toolkit/vx2dUIItem.h"
+#include "meta/offers/DiamondMembershipProposal.h"
 #include "meta/offers/ProposalsManager.h"
 #include "meta/statistics/StatisticsManager.h"
 #include "services/analytics/AnalyticsKeys.h"
@@ -10,13 +12,13 @@
 #include "shop/items/ShopItemSubscription.h"
 #include "shop/popups/Selling.h"
 
-using namespace AnalyticsKeys::EngineAnalitics;
+using namespace AnalyticsKeys;
 
 REGISTER(SubscriptionPopup)
 
 void SubscriptionPopup::Show(Completion onFinished, bool immediately, float delay, bool callInvokes) {
     SubscriptionOfferPopup::Show(std::move(onFinished), immediately, delay, callInvokes);
-    StatisticsManager::SendAnalytics(SUBSCRIPTION_BUTTON_SHOW);
+    StatisticsManager::SendAnalytics(EngineAnalitics::SUBSCRIPTION_BUTTON_SHOW);
 
     const auto* week = ShopManager::CachedStoreItemSubscriptionWeek();
     trialButton->GetObject().SetActive(week && week->IsTrial());
@@ -49,11 +51,11 @@ void SubscriptionPopup::ShowPrice(const ShopItem* plan, const PriceTag& tag) {
 }
 
 void SubscriptionPopup::Subscribe(ShopItem* plan) {
-    StatisticsManager::SendAnalytics(SUBSCRIPTION_BUTTON_TRY);
-    Selling::PlayButtonSound();
+    StatisticsManager::SendAnalytics(EngineAnalitics::SUBSCRIPTION_BUTTON_TRY);
+    AudioManager::PlayAudioWithKey(AudioKeys::UI::BUTTON_PRESS3);
     Selling::BuyWhileBusy(plan, [popup = Ref(this)] {
-        StatisticsManager::SendAnalytics(SUBSCRIPTION_BUTTON_DONE);
-        if (MenuProposalBase* offer = ProposalsManager::Instance()->ActiveMenuProposal()) offer->DisappearProposal();
+        StatisticsManager::SendAnalytics(EngineAnalitics::SUBSCRIPTION_BUTTON_DONE);
+        ProposalsManager::Instance()->UseUp<DiamondMembershipProposal>();
         if (IsLive(popup)) popup->Hide();
     });
 }

@@ -1,9 +1,9 @@
 #include "shop/subscription/SubscriptionRewardPopup.h"
 
+#include "audio/AudioManager.h"
 #include "gui/toolkit/vx2dTextMesh.h"
 #include "gui/toolkit/vx2dUIItem.h"
 #include "meta/statistics/StatisticsManager.h"
-#include "shop/popups/Selling.h"
 #include "shop/subscription/SubscriptionManager.h"
 
 REGISTER(SubscriptionRewardPopup)
@@ -21,7 +21,7 @@ void SubscriptionRewardPopup::OnEnable() {
 
 void SubscriptionRewardPopup::ClaimReward() {
     if (rewardDay == 0) return;
-    Selling::PlayButtonSound();
+    AudioManager::PlayAudioWithKey(AudioKeys::UI::BUTTON_PRESS3);
     // The claim settles every day up to now, so also one that has fallen due while the popup was open.
     const int days = std::max(std::exchange(rewardDay, 0), SubscriptionManager::SubscriptionRewardCount());
     StatisticsManager::AddCoins(days * SubscriptionManager::CoinsForDay());
