@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include <malloc.h>
+
 #include "app/Folders.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Text.h"
@@ -13,6 +15,7 @@
 
 namespace {
 
+constexpr int PictureBytes = 256 * 1024;
 constexpr WindowSize HeadlessSize{Screen::Width / 2, Screen::Height / 2};
 
 /// The component that draws an SDK's test screen.
@@ -31,6 +34,8 @@ App::App(const Options& options, Mode mode)
     : mode(mode),
       windowOptions{std::string(Application::Name()), options.windowSize, options.isFullscreen},
       sdkTestScreen(options.sdkTest.empty() ? nullptr : &SdkTestScreen(options.sdkTest)) {
+    // Pictures come and go. Left to itself, the allocator would soon put them on the heap, which does not shrink.
+    mallopt(M_MMAP_THRESHOLD, PictureBytes);
     Application::SetDevelopment(options.isDevelopment);
     Http::SetOffline(options.isOffline);
     Resources::SetDataFolder(Folders::Data());
@@ -60,6 +65,7 @@ App::~App() {
 void App::Launch() {
     Scene::Load("splash");
     FrameLoop::RunFrame(0);
+    if (mode == Mode::Window) window->Present();
     if (sdkTestScreen) {
         SceneObject& screen = Scene::Create(std::string(sdkTestScreen->Name()));
         Scene::KeepAcrossScenes(screen);

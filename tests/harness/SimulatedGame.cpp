@@ -100,6 +100,11 @@ void SimulatedGame::Until(std::string_view text, double seconds) {
     if (!RunUntil(isFound, seconds)) throw std::runtime_error(fmt::format("no \"{}\" within {} s", text, seconds));
 }
 
+void SimulatedGame::ForgetTrace() {
+    Trace::Clear();
+    unmatchedLine = 0;
+}
+
 void SimulatedGame::UntilShown(std::string_view text, double seconds) {
     if (RunUntil([&] { return ScreenContents::Read().Shows(text); }, seconds)) return;
     throw std::runtime_error(

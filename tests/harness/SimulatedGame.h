@@ -47,6 +47,8 @@ public:
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double seconds = DefaultPatience);
     /// Runs until a trace line after the last one found this way contains the text.
     void Until(std::string_view text, double seconds = DefaultPatience);
+    /// For a long run, in which the trace would pile up.
+    void ForgetTrace();
     /// Runs until the text is on the screen.
     void UntilShown(std::string_view text, double seconds = DefaultPatience);
     /// Moves the device's clock without running the game.

@@ -25,6 +25,7 @@ public:
     static int Count(std::string_view text);
     /// The last few lines, for a failure message.
     static std::string Tail();
+    static void Clear() { lines.clear(); }
 
 private:
     static void Append(const std::string& line);

@@ -79,6 +79,51 @@ std::string DescribeShape(const SheetSprite& sprite, PixelRect texels, PixelRect
                        sprite.slice ? fmt::format("{}", fmt::join(*sprite.slice, " ")) : "");
 }
 
+struct Cutting {
+    std::string name;
+    std::string shape;
+    Image picture;
+};
+
+/// Sprites that are packed together.
+using Group = std::vector<Cutting>;
+
+int TexelCount(const Image& picture) {
+    return picture.Width() * picture.Height();
+}
+
+/// A page is read, and takes up memory, as soon as any of its sprites shows; but each page in sight is a draw call. So
+/// a small sheet stays together, while a large one gives each of its large sprites a page of its own.
+std::vector<Group> Split(Group sheet) {
+    constexpr int LargeSheet = 600'000;
+    constexpr int LargeSprite = 40'000;
+    int texels = 0;
+    for (const Cutting& cutting : sheet) texels += TexelCount(cutting.picture);
+
+    std::vector<Group> groups(1);
+    for (Cutting& cutting : sheet) {
+        const bool standsAlone = texels >= LargeSheet && TexelCount(cutting.picture) >= LargeSprite;
+        (standsAlone ? groups.emplace_back() : groups.front()).push_back(std::move(cutting));
+    }
+    return groups;
+}
+
+Group Cut(const Sheet& sheet) {
+    const std::optional<Image> rendering = Image::Load(sheet.rendering);
+    if (!rendering) throw ContentError(sheet.source, 1, "the sheet was not rendered");
+
+    Group cuttings;
+    for (const SheetSprite& sprite : sheet.sprites) {
+        const PixelRect texels = TexelsOf(sprite, sheet.density);
+        const Image whole = rendering->Crop(texels);
+        PixelRect kept = Trimmed(whole);
+        if (kept.IsEmpty()) throw ContentError(sheet.source, sprite.line, sprite.name + " shows nothing");
+        if (sprite.slice) kept = {0, 0, whole.Width(), whole.Height()};
+        cuttings.push_back({sprite.name, DescribeShape(sprite, texels, kept), whole.Crop(kept)});
+    }
+    return cuttings;
+}
+
 }  // namespace
 
 Sheet::Sheet(const SvgFile& svg, fs::path rendering)
@@ -95,36 +140,26 @@ Sheet::Sheet(const SvgFile& svg, fs::path rendering)
 }
 
 Paths BakeAtlas(std::span<const Sheet> sheets, const fs::path& index) {
-    std::vector<Image> pictures;
-    std::vector<std::pair<std::string, std::string>> namesAndShapes;
+    Paths outputs{index};
+    std::string pageLines, spriteLines;
     for (const Sheet& sheet : sheets) {
-        const std::optional<Image> rendering = Image::Load(sheet.rendering);
-        if (!rendering) throw ContentError(sheet.source, 1, "the sheet was not rendered");
-        for (const SheetSprite& sprite : sheet.sprites) {
-            const PixelRect texels = TexelsOf(sprite, sheet.density);
-            const Image whole = rendering->Crop(texels);
-            PixelRect kept = Trimmed(whole);
-            if (kept.IsEmpty()) throw ContentError(sheet.source, sprite.line, sprite.name + " shows nothing");
-            if (sprite.slice) kept = {0, 0, whole.Width(), whole.Height()};
-            pictures.push_back(whole.Crop(kept));
-            namesAndShapes.emplace_back(sprite.name, DescribeShape(sprite, texels, kept));
+        for (Group& group : Split(Cut(sheet))) {
+            std::vector<Image> pictures;
+            for (Cutting& cutting : group) pictures.push_back(std::move(cutting.picture));
+            const Packing packing = Pack(pictures);
+            const std::size_t firstPage = outputs.size() - 1;
+            for (const Image& page : packing.pages) {
+                const std::string name = fmt::format("{}_{}.qoi", index.stem().string(), outputs.size() - 1);
+                Files::Write(outputs.emplace_back(index.parent_path() / name), EncodeQoi(page));
+                pageLines += fmt::format("page {} {} {}\n", name, page.Width(), page.Height());
+            }
+            for (std::size_t i = 0; i < group.size(); ++i) {
+                const auto& [page, area] = packing.places[i];
+                spriteLines += fmt::format("sprite {} {}  {} {} {} {}  {}\n", group[i].name, firstPage + page, area.x,
+                                           area.y, area.width, area.height, group[i].shape);
+            }
         }
     }
-
-    const Packing packing = Pack(pictures);
-    Paths outputs{index};
-    std::string text;
-    for (const Image& page : packing.pages) {
-        const std::string name = fmt::format("{}_{}.qoi", index.stem().string(), outputs.size() - 1);
-        Files::Write(outputs.emplace_back(index.parent_path() / name), EncodeQoi(page));
-        text += fmt::format("page {} {} {}\n", name, page.Width(), page.Height());
-    }
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-        const auto& [page, area] = packing.places[i];
-        const auto& [name, shape] = namesAndShapes[i];
-        text +=
-            fmt::format("sprite {} {}  {} {} {} {}  {}\n", name, page, area.x, area.y, area.width, area.height, shape);
-    }
-    Files::Write(index, text);
+    Files::Write(index, pageLines + spriteLines);
     return outputs;
 }

@@ -3,6 +3,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/host/Screen.h"
+#include "engine/render/FramePlan.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Painter.h"
 
@@ -27,7 +28,7 @@ Image ContactSheet::Render() const {
 
     Gpu gpu;
     return gpu.DrawOffscreen(rowWidth * rowsAbreast, height, [&] {
-        gpu.BeginFrame();
+        gpu.BeginFrame({});
         for (int index = 0; index < count; ++index) {
             const Row& row = rows[index];
             const Rect view = ViewOf(row);

@@ -7,12 +7,13 @@
 
 #include <GLES3/gl3.h>
 
-#include "engine/render/Texture.h"
+#include "engine/render/FramePlan.h"
+#include "engine/render/Material.h"
 
 namespace {
 
 /// Without a GPU, textures live in main memory. Beyond this many texels, those longest unseen are freed until needed.
-constexpr long TexelBudget = 9'000'000;
+constexpr long TexelBudget = 7'500'000;
 
 // Textures are uploaded top row first, hence the flip.
 constexpr const char* VertexShader = R"(
@@ -99,12 +100,35 @@ void SendPixels(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
+/// A software driver compiles code for each pairing of shader, blending and sampling when it first draws with it, which
+/// takes a frame or two. These are the pairings that pictures come in, to be drawn unseen, one a frame, during launch.
+DrawList Rehearsal(long frame) {
+    enum Picture { None, Page, Pattern };
+    constexpr std::pair<Shader, Picture> Pairings[]{
+        {Shader::Straight, Page},  {Shader::Opaque, None},      {Shader::Straight, None},
+        {Shader::Opaque, Pattern}, {Shader::Straight, Pattern}, {Shader::DistanceField, Page},
+        {Shader::Greyscale, Page},
+    };
+    constexpr long FirstFrame = 2;  // Nothing may hold up the first.
+
+    DrawList list{Matrix(1)};
+    if (frame < FirstFrame || frame - FirstFrame >= std::ssize(Pairings)) return list;
+    const auto [shader, picture] = Pairings[frame - FirstFrame];
+    // Whether the sides are powers of two counts as well.
+    const int side = picture == Pattern ? 4 : 3;
+    const auto texture = std::make_shared<Texture>(Image(side, side));
+    texture->SetSampling({.wrap = picture == Pattern ? WrapMode::Repeat : WrapMode::Clamp});
+    list.AddQuad(Material(shader, picture == None ? nullptr : texture), {-1, -1, 2, 2}, {0, 0, 1, 1}, Color::White());
+    return list;
+}
+
 }  // namespace
 
 Gpu::Gpu() {
     for (std::size_t i = 0; i < programs.size(); ++i) {
         programs[i] = Link(VertexShader, std::string(FragmentInputs) + FragmentShaders[i]);
     }
+    glReleaseShaderCompiler();  // Some 9 MiB.
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(2, buffers.data());
     glBindVertexArray(vertexArray);
@@ -127,9 +151,19 @@ Gpu::~Gpu() {
     glDeleteVertexArrays(1, &vertexArray);
 }
 
-void Gpu::BeginFrame() {
-    FreeTextures();
+void Gpu::BeginFrame(const FramePlan& plan) {
     ++frame;
+    for (const FramePlan::Pass& pass : plan.passes) {
+        for (const DrawCall& call : pass.list.Calls()) {
+            const std::shared_ptr<const Texture>& texture = call.state.texture;
+            if (!texture) continue;
+            Upload& upload = uploads[texture];
+            upload.texels = long{texture->Width()} * texture->Height();
+            upload.lastFrame = frame;
+        }
+    }
+    FreeTextures();
+    Draw(Rehearsal(frame), {0, 0, 1, 1});
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -220,9 +254,7 @@ void Gpu::Bind(const std::shared_ptr<const Texture>& texture) {
     Upload& upload = uploads[texture];
     if (upload.name == 0) glGenTextures(1, &upload.name);
     glBindTexture(GL_TEXTURE_2D, upload.name);
-    upload.lastFrame = frame;
     if (upload.revision == texture->Revision()) return;
     upload.revision = texture->Revision();
-    upload.texels = long{texture->Width()} * texture->Height();
     SendPixels(*texture);
 }

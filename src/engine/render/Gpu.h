@@ -8,6 +8,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 
+struct FramePlan;
+
 /// The OpenGL ES 3 back end: all that the engine says to GL is said here. Its context must be current for as long as
 /// it lives. Pixel rectangles have their origin at the bottom left.
 class Gpu final {
@@ -18,8 +20,8 @@ public:
     Gpu(const Gpu&) = delete;
     Gpu& operator=(const Gpu&) = delete;
 
-    /// Clears the whole target to black, and frees the textures that the game has let go of or has no room for.
-    void BeginFrame();
+    /// Clears the whole target to black, and makes room for the textures that the plan will draw.
+    void BeginFrame(const FramePlan& plan);
     void Clear(PixelRect area, Color color);
     void Draw(const DrawList& list, PixelRect viewport);
     /// Runs `draw` with a picture of this size as the target.

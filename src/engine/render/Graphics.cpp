@@ -2,7 +2,7 @@
 
 void Graphics::Draw(PixelRect viewport) {
     const FramePlan plan = FramePlan::OfScene();
-    gpu.BeginFrame();
+    gpu.BeginFrame(plan);
     for (const FramePlan::Pass& pass : plan.passes) {
         const PixelRect area =
             ViewArea{pass.viewport.Min() * 2.0f - 1.0f, pass.viewport.Max() * 2.0f - 1.0f}.Within(viewport);

@@ -41,8 +41,7 @@ void BackgroundGradient::CreateMesh(const Rect& view) {
     }
 
     gradientMesh = std::make_shared<Mesh>();
-    // A vertex at a time rather than a row, which covers each band in both windings.
-    for (int k = 0; k + 3 < std::ssize(vertices); ++k) {
+    for (int k = 0; k + 3 < std::ssize(vertices); k += 2) {
         gradientMesh->triangles.insert(gradientMesh->triangles.end(), {k, k + 1, k + 2, k + 2, k + 1, k + 3});
     }
     gradientMesh->SetVertices(std::move(vertices));

@@ -13,6 +13,10 @@ namespace {
 
 constexpr std::string_view formatNameLoader = "loader_{}x{}";
 
+/// The splash and then the loader ask for the same picture, and decoding it is a good part of the launch.
+std::string loadedPath;
+std::shared_ptr<Texture> loadedPicture;
+
 std::string PathOf(const SplashInfo& info) {
     const std::string folder = PathUtils::AppendPathComponent(PathUtils::GetDataRoot(), "Textures/Loader");
     return PathUtils::AppendPathComponent(folder, fmt::format(formatNameLoader, info.width, info.height) + ".png");
@@ -34,7 +38,10 @@ QvSplashManager::SplashData QvSplashManager::GetSplashData(bool /*isUseLandscape
         return {};
     }
 
-    const auto texture = TextureManager::LoadTexture(PathUtils::AppendWWWFilePrefix(path), /*doMipMaps=*/false);
+    if (std::exchange(loadedPath, path) != path || !loadedPicture) {
+        loadedPicture = TextureManager::LoadTexture(PathUtils::AppendWWWFilePrefix(path), /*doMipMaps=*/false);
+    }
+    const std::shared_ptr<Texture>& texture = loadedPicture;
     const Vector2 size(texture->Width(), texture->Height());
     const float scale = std::min(size.x / Screen::Width, size.y / Screen::Height);
     return {.texture = texture, .pixelsPerMeter = scale, .newResolution = size / scale};
@@ -43,6 +50,7 @@ QvSplashManager::SplashData QvSplashManager::GetSplashData(bool /*isUseLandscape
 void QvSplashManager::UnloadTexture(vx2dSpriteFromTexture* sprite) {
     if (!sprite) return;
     sprite->Clear();
+    loadedPicture = nullptr;
     if (sprite->texture) TextureManager::UnloadTexture(std::exchange(sprite->texture, nullptr));
 }
 

@@ -63,6 +63,16 @@ std::shared_ptr<Texture> BlackTexture(bool doMipMaps, int width = 4, int height 
     return texture;
 }
 
+/// The pixels go from the file straight to the GPU when they are first drawn, so that they are never held twice.
+std::shared_ptr<Texture> OpenStreamingFile(const std::string& imagePath, bool doMipMaps) {
+    constexpr std::string_view Scheme = "file://";
+    const std::string path = AssetStreaming(imagePath).StreamingAssetPath();
+    const auto texture = Texture::FromFile(path.substr(path.starts_with(Scheme) ? Scheme.size() : 0));
+    if (!texture) return BlackTexture(doMipMaps);
+    texture->SetSampling({.wrap = WrapMode::Clamp, .mipmaps = doMipMaps});
+    return texture;
+}
+
 }  // namespace
 
 void RegisterLoader(std::shared_ptr<ITextureLoader> newLoader) {
@@ -78,10 +88,9 @@ void RegisterLoader(std::shared_ptr<ITextureLoader> newLoader) {
 
 std::shared_ptr<Texture> LoadTexture(const std::string& imagePath, bool doMipMaps) {
     Initialize();
+    if (!externalLoader) return OpenStreamingFile(imagePath, doMipMaps);
     const auto texture = BlackTexture(doMipMaps);
-    if (!externalLoader) {
-        if (const auto file = AssetStreaming(imagePath).GetWWW()) texture->LoadImage(file->response.body);
-    } else if (externalLoader->GetInfo(imagePath).exist) {
+    if (externalLoader->GetInfo(imagePath).exist) {
         if (const NativeTexture pixels = externalLoader->LoadTexture(imagePath, doMipMaps)) {
             texture->SetPixels(*pixels);
             nativeTextures[texture->InstanceId()] = pixels;
