@@ -15,7 +15,7 @@ JavaMethods::Class JavaMethods::In(std::string_view name, std::string_view packa
 }
 
 JavaValue JavaMethods::Call(std::string_view className, std::string_view method, const JavaArguments& arguments) const {
-    const auto found = methods.find(std::tuple(className, method, arguments.size()));
+    const auto found = methods.find({std::string(className), std::string(method), arguments.size()});
     if (found == methods.end()) {
         throw std::runtime_error(
             fmt::format("{} has no method {} with {} arguments", className, method, arguments.size()));

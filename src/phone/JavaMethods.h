@@ -77,5 +77,5 @@ private:
     };
 
     /// By class, name and number of arguments.
-    std::map<std::tuple<std::string, std::string, std::size_t>, Method, std::less<>> methods;
+    std::map<std::tuple<std::string, std::string, std::size_t>, Method> methods;
 };

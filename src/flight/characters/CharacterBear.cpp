@@ -212,8 +212,13 @@ void CharacterBear::LaunchCharacter() {
     throwPointer->GetObject().SetActive(false);
     if (tutorialPointer) tutorialPointer->GetObject().SetActive(false);
     CachedCharacterAnimation().SetSortingOrder(CharacterLayer::Usual);
-    Scheduler::Instance()->CallMethodWithDelay(
-        this, [launchVelocity] { OnCharacterLaunch(launchVelocity); }, LaunchDelay);
+    // A pause between the release and the launch would stop nothing: the penguin would fly on behind the popup.
+    GUIManager::InputDisable(this);
+    const auto launch = [this, launchVelocity] {
+        GUIManager::InputEnable(this);
+        OnCharacterLaunch(launchVelocity);
+    };
+    Scheduler::Instance()->CallMethodWithDelay(this, launch, LaunchDelay);
 }
 
 void CharacterBear::CharacterAnimatorHandler_OnAnimationComplete(const TrackEntry& entry) {

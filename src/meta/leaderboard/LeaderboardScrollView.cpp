@@ -221,7 +221,7 @@ void LeaderboardScrollView::StepShift(float shiftShare, float liftShare) {
 }
 
 void LeaderboardScrollView::CustomGUI_OnDebugGUI() {
-    const TextStyle style{30, Color(1, 1, 0), TextAnchor::UpperLeft, Font::Title};
+    const TextStyle style{30, Color{1, 1, 0}, TextAnchor::UpperLeft, Font::Title};
     const std::pair<const char*, int> lines[] = {{"Position - ", guiPlayerPosition},
                                                  {"Before - ", guiBeforePlayerPositions},
                                                  {"After - ", guiAfterPlayerPositions},
