@@ -45,7 +45,8 @@ extern "C" size_t LLVMFuzzerMutate(std::uint8_t* data, size_t size, size_t maxSi
 
 // Random bytes seldom leave a text that is JSON twice over intact, so half the time a number is swapped instead.
 extern "C" size_t LLVMFuzzerCustomMutator(std::uint8_t* data, size_t size, size_t maxSize, unsigned seed) {
-    static constexpr std::array Numbers{"0", "1", "-1", "2", "3", "5", "8", "11", "0.001", "1e-30", "1e9", "-3e38", "3e38"};
+    static constexpr std::array Numbers{"0",  "1",     "-1",    "2",   "3",     "5",   "8",
+                                        "11", "0.001", "1e-30", "1e9", "-3e38", "3e38"};
     constexpr const char* NumberCharacters = "-.0123456789e";
 
     Random random(seed);
@@ -54,6 +55,7 @@ extern "C" size_t LLVMFuzzerCustomMutator(std::uint8_t* data, size_t size, size_
     if (digit == text.npos || random.Next(0, 2) == 0) return LLVMFuzzerMutate(data, size, maxSize);
 
     const size_t start = text.find_last_not_of(NumberCharacters, digit) + 1;
-    text.replace(start, text.find_first_not_of(NumberCharacters, digit) - start, Numbers[random.NextBits() % Numbers.size()]);
+    text.replace(start, text.find_first_not_of(NumberCharacters, digit) - start,
+                 Numbers[random.NextBits() % Numbers.size()]);
     return text.copy(reinterpret_cast<char*>(data), maxSize);
 }
