@@ -10,6 +10,8 @@ struct AnimationEvent;
 /// chance lies only in what is put on the slots beforehand. It must be made afresh for each showing.
 class RouletteScreen final : public GUIScreen {
 public:
+    static inline Event<> OnNeedRestart;
+
     using GUIScreen::Hide;
     using GUIScreen::Show;
     void Show(Completion onFinished, bool immediately, float delay, bool callInvokes) override;

@@ -13,6 +13,8 @@ class vx2dTextMesh;
 /// player is short of coins.
 class MiniBankPopup final : public GUIPopup {
 public:
+    static inline Event<bool> OnShow;
+
     /// Whether the members' prices have had their one grand entrance.
     static inline const Stored<bool> IsVipActive{"minibankpopup_vip_open"};
 
