@@ -144,7 +144,10 @@ Paths BakeFont(const FontRecipe& recipe, const fs::path& index) {
     check(FT_New_Face(library, recipe.typeface.c_str(), 0, &face));
     check(FT_Set_Pixel_Sizes(face, 0, PixelsPerEm));
     const auto load = [&](char32_t character) -> const FT_GlyphSlotRec& {
-        check(FT_Load_Char(face, character, FT_LOAD_RENDER | FT_LOAD_NO_HINTING));
+        // The typeface's zero has a stroke through it, and with an outline reads as an 8. A narrowed O stands in.
+        FT_Matrix narrow{.xx = 0xF000, .xy = 0, .yx = 0, .yy = 0x10000};
+        FT_Set_Transform(face, character == U'0' ? &narrow : nullptr, nullptr);
+        check(FT_Load_Char(face, character == U'0' ? U'O' : character, FT_LOAD_RENDER | FT_LOAD_NO_HINTING));
         return *face->glyph;
     };
 

@@ -9,6 +9,7 @@ REGISTER(PenguinArrow)
 namespace {
 
 constexpr float MinBearLength = 0.1f;
+constexpr float FullHeadLength = 0.3f;
 constexpr MinMaxFloat BearRowOrigin{0.5f, 2.2f};
 constexpr float HeadGap = 0.12f;
 
@@ -53,6 +54,8 @@ void PenguinArrow::UpdateLength(float length) {
     } else {
         pointerTransform->SetLocalPosition({0, BearRowOrigin.Lerp(length), 0});
         SetColor(minMaxBearColor.Lerp(length));
+        // Until the pull has lifted it clear, the head would sit on the bear's face like a beak.
+        arrowTransform->SetLocalScale(Vector3(InverseLerp(MinBearLength, FullHeadLength, length)));
     }
 
     const auto count = static_cast<float>(maxPointCount);

@@ -5,7 +5,6 @@
 #include "engine/animation/AnimatorGraph.h"
 #include "engine/animation/SkeletonData.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Templates.h"
 
 namespace {
 
@@ -49,18 +48,5 @@ void CheckAnimation(DataProblems& problems) {
     }
 }
 const Registered<DataCheck> animation({"skeletons and graphs", CheckAnimation});
-
-void CheckEffectNames(const Node& node, DataProblems& problems) {
-    if (node.text.starts_with("FX_") && !Resources::FindFile("effects/" + node.text, ".node")) {
-        problems.Add("{}:{}: unknown effect '{}'", node.origin.file, node.origin.line, node.text);
-    }
-    for (const Node& item : node.items) CheckEffectNames(item, problems);
-}
-
-void CheckEffects(DataProblems& problems) {
-    for (const std::string& path : Resources::List("effects")) problems.Try([&] { Templates::Load(path); });
-    for (const std::string& path : Resources::List("")) CheckEffectNames(Resources::ReadNode(path).value(), problems);
-}
-const Registered<DataCheck> effects({"effects", CheckEffects});
 
 }  // namespace

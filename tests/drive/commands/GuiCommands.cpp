@@ -1,5 +1,6 @@
 #include "drive/Command.h"
 #include "gui/core/GUIManager.h"
+#include "screens/story/StoryType.h"
 
 namespace {
 
@@ -31,5 +32,9 @@ void ShowScreen(SimulatedGame& game, const Arguments& args) {
     GUIManager::ShowScreen(type);
 }
 const Registered<Command> screen({"show screen TYPE", "Switch to a screen", ShowScreen});
+
+const Registered<Command> story({"show story TYPE", "Tell a story", [](SimulatedGame& game, const Arguments& args) {
+                                     GUIManager::PresentSlideShow(AwaitGui<StoryType>(game, args), nullptr);
+                                 }});
 
 }  // namespace
