@@ -35,11 +35,14 @@ void ForEachValue(const Node& node, const std::string& field, const auto& visit)
 class Catalogue final {
 public:
     explicit Catalogue(DataProblems& problems) : problems(problems) {
-        for (const auto& [key, text] : LocalisationManager::ParseTable(Resources::ReadText("text/localisation").value()))
+        for (const auto& [key, text] :
+             LocalisationManager::ParseTable(Resources::ReadText("text/localisation").value()))
             names.emplace(Kind::Text, key);
-        for (const std::string& path : Resources::List("effects")) names.emplace(Kind::Effect, fs::path(path).filename());
+        for (const std::string& path : Resources::List("effects"))
+            names.emplace(Kind::Effect, fs::path(path).filename());
         for (const std::string& path : Resources::List(SkeletonData::Folder)) {
-            for (const auto& clip : Resources::Load<SkeletonData>(path)->animations) names.emplace(Kind::Animation, clip.name);
+            for (const auto& clip : Resources::Load<SkeletonData>(path)->animations)
+                names.emplace(Kind::Animation, clip.name);
         }
         ForEachValue(Resources::ReadNode("templates/managers/SoundsManager").value(), {},
                      [&](const Node& value, const std::string& field) {
@@ -89,13 +92,15 @@ void CheckValues(const Catalogue& catalogue) {
         for (const Rule& look : Looks) {
             if (std::regex_match(value.text, look.pattern)) kind = look.kind;
         }
-        if (field == "leagueKey" || ((field == "text" || field == "title") && std::regex_match(value.text, AnyKey))) kind = Kind::Text;
+        if (field == "leagueKey" || ((field == "text" || field == "title") && std::regex_match(value.text, AnyKey)))
+            kind = Kind::Text;
         if (kind) require(*kind, value.text);
         if (field == "cupSpriteNamePrefix") require(Kind::Sprite, value.text + "_disabled");
         if (field == "multiplayerValue") require(Kind::Sprite, "mini_flag_x" + value.text);
     };
     for (const char* folder : {"templates", "settings", "graphs"}) {
-        for (const std::string& path : Resources::List(folder)) ForEachValue(Resources::ReadNode(path).value(), {}, check);
+        for (const std::string& path : Resources::List(folder))
+            ForEachValue(Resources::ReadNode(path).value(), {}, check);
     }
 }
 
@@ -131,7 +136,8 @@ void CheckComponents(const Catalogue& catalogue, DataProblems& problems) {
 std::map<std::string, std::string> ReadSources() {
     std::map<std::string, std::string> sources;
     for (const fs::directory_entry& file : fs::recursive_directory_iterator(fs::path(PROJECT_FOLDER) / "src")) {
-        if (file.is_regular_file()) sources[file.path().lexically_relative(PROJECT_FOLDER)] = AtomicFile::Read(file).value();
+        if (file.is_regular_file())
+            sources[file.path().lexically_relative(PROJECT_FOLDER)] = AtomicFile::Read(file).value();
     }
     return sources;
 }
@@ -142,7 +148,8 @@ void ForEachMatch(const std::string& source, const std::regex& pattern, const au
     int number = 1;
     for (std::string line; std::getline(lines, line); ++number) {
         if (line.starts_with('#') || line.find('"') == std::string::npos) continue;
-        for (std::sregex_iterator match(line.begin(), line.end(), pattern), end; match != end; ++match) visit(*match, number);
+        for (std::sregex_iterator match(line.begin(), line.end(), pattern), end; match != end; ++match)
+            visit(*match, number);
     }
 }
 
@@ -168,7 +175,7 @@ void CheckCode(const Catalogue& catalogue, DataProblems& problems) {
         if (!keys) return problems.Add("src/{} has moved", header);
         std::string users;
         for (const auto& [file, text] : sources) {
-            if (text.find(header) != std::string::npos) users += text;
+            if (text.find(fs::path(header).stem()) != std::string::npos) users += text;
         }
         static const std::regex Word(R"(\b[A-Z]\w+)");
         const std::set<std::string> words(std::sregex_token_iterator(users.begin(), users.end(), Word), {});
@@ -188,7 +195,8 @@ void CheckCode(const Catalogue& catalogue, DataProblems& problems) {
 /// The names that code makes of a stem and a number.
 void CheckSeries(const Catalogue& catalogue) {
     const auto require = [&](Kind kind, std::string_view stem, std::initializer_list<int> numbers) {
-        for (const int number : numbers) catalogue.Require(kind, fmt::format("{}{}", stem, number), "NamesCheck.cpp", __LINE__);
+        for (const int number : numbers)
+            catalogue.Require(kind, fmt::format("{}{}", stem, number), "NamesCheck.cpp", __LINE__);
     };
     require(Kind::Sprite, "micro_announcer_", {0, 1, 2, 3, 4, 5});
     require(Kind::Sprite, "mini_flag_x", {2, 4, 8});
