@@ -5,6 +5,8 @@
 #include "app/Folders.h"
 #include "editor/StagePicture.h"
 #include "editor/source/StageSource.h"
+#include "editor/window/EditorWindow.h"
+#include "engine/host/Application.h"
 #include "engine/host/Window.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Graphics.h"
@@ -12,7 +14,6 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Templates.h"
 #include "engine/storage/AtomicFile.h"
-#include "frame/app/CustomDebug.h"
 #include "levels/authoring/LevelsCreater.h"
 
 namespace fs = std::filesystem;
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
             if (!LevelsCreater::IsPlainName(name)) throw std::runtime_error(name + " is not a plain file name");
         }
         Resources::SetDataFolder(Folders::Data());
-        CustomDebug::Enable();
+        Application::SetDevelopment(true);  // For the warnings.
         Physics::SetSimulating(false);
         auto& bench = *Instantiate(*Templates::Load("editor/bench")).GetComponent<LevelsCreater>();
         bench.SetLevelsFolder(data / "levels");
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
             Graphics graphics;
             forEachLevel([&] { SavePicture(bench, graphics, pictures, width); });
         }
+        if (!bakes && pictures.empty()) forEachLevel([&] { EditorWindow(bench).Run(); });
         Scene::Clear();
         return isSaved ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {

@@ -17,6 +17,7 @@ public:
 
     void Initialize(Vector2 launchVelocity);
     void UpdateGunCore(float time);
+    Vector2 Velocity() const { return velocity; }
 
 private:
     void OnTriggerEnter(Collider2D& other) override;

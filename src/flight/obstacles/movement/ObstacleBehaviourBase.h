@@ -27,6 +27,9 @@ public:
     /// False until it has been initialised.
     bool UpdateBehaviour(float deltaTime);
 
+    /// How far it will have gone from where it is now after that time, in sweeps; negative is towards the start.
+    float SweepsAfter(float seconds) const;
+
     virtual BehaviourType GetBehaviourType() const = 0;
     /// The settings, not the progress.
     virtual std::string Serialize() const = 0;
@@ -40,6 +43,7 @@ protected:
     virtual void MoveTo(RigidBody& body, float fraction) const = 0;
 
 private:
+    float FractionAt(float secondsIntoSweep, bool isBack) const;
     void StartTimer();
     void BeginNextSweep();
 
