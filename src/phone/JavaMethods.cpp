@@ -1,5 +1,7 @@
 #include "phone/JavaMethods.h"
 
+#include <algorithm>
+
 #include "engine/host/Secret.h"
 
 std::string JavaMethods::Describe(std::string_view name, const JavaArguments& arguments, const Secrets& secrets) {
@@ -15,7 +17,7 @@ JavaMethods::Class JavaMethods::In(std::string_view name, std::string_view packa
 }
 
 JavaValue JavaMethods::Call(std::string_view className, std::string_view method, const JavaArguments& arguments) const {
-    const auto found = methods.find({std::string(className), std::string(method), arguments.size()});
+    const auto found = methods.find(std::tuple(std::string(className), std::string(method), arguments.size()));
     if (found == methods.end()) {
         throw std::runtime_error(
             fmt::format("{} has no method {} with {} arguments", className, method, arguments.size()));

@@ -1,5 +1,8 @@
 #include "phone/PhoneSwitches.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <fmt/ranges.h>
 
 #include "engine/host/UserSettings.h"

@@ -1,5 +1,7 @@
 #include "engine/render/SortingLayer.h"
 
+#include <algorithm>
+
 #include "engine/scene/Resources.h"
 
 namespace {

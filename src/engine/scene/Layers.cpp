@@ -1,5 +1,7 @@
 #include "engine/scene/Layers.h"
 
+#include <algorithm>
+
 #include "engine/core/Text.h"
 #include "engine/scene/Resources.h"
 

@@ -1,6 +1,7 @@
 #include "gui/toolkit/vx2dColoredText.h"
 
 #include <array>
+#include <span>
 
 #include <fmt/format.h>
 #include <utf8.h>

@@ -5,7 +5,8 @@
 namespace {
 
 DateTime FromUnixMillis(std::int64_t millis) {
-    return DateTime::UnixEpoch().AddSeconds(static_cast<double>(millis / 1000)) +
+    const std::int64_t wholeSeconds = millis / 1000;
+    return DateTime::UnixEpoch().AddSeconds(static_cast<double>(wholeSeconds)) +
            TimeSpan{millis % 1000 * TimeSpan::TicksPerSecond / 1000};
 }
 

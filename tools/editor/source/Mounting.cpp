@@ -31,7 +31,7 @@ std::optional<Footing> FindFooting(StageSketch& sketch, Vector2 point, std::opti
             for (const Stretch& piece : sketch.Exposed(wall, edge)) {
                 if (piece.Length() < 1 || distanceTo(piece) >= shortest) continue;
                 shortest = distanceTo(piece);
-                nearest.emplace(wall, piece);
+                nearest.emplace(Footing{wall, piece});
             }
         }
     }

@@ -1,6 +1,7 @@
 #include "frame/data/json/JSONCustomConverter.h"
 
 #include <array>
+#include <functional>
 
 #include <fmt/format.h>
 
@@ -76,12 +77,8 @@ public:
 
     JsonValue Serialize(const std::any& value) const override {
         const auto key = std::any_cast<Keyframe>(value);
-        return JsonObject{{"inTangent", key.inTangent},
-                          {"outTangent", key.outTangent},
-                          {"inWeight", key.inWeight},
-                          {"outWeight", key.outWeight},
-                          {"weightedMode", key.weightedMode},
-                          {"time", key.time},
+        return JsonObject{{"inTangent", key.inTangent}, {"outTangent", key.outTangent},     {"inWeight", key.inWeight},
+                          {"outWeight", key.outWeight}, {"weightedMode", key.weightedMode}, {"time", key.time},
                           {"value", key.value}};
     }
 
