@@ -29,7 +29,7 @@ AnimatorHandler: {currentAnimator: ., skeletonAnimation: .})");
             [this](const TrackEntry& entry) { played.push_back(entry.Name()); });
         Animator& animator = *actor.GetComponent<Animator>();
         animator.SetGraph(
-            std::make_shared<AnimatorGraph>(ParseYaml("{triggers: Done, states: {Play: {behaviour: " + behaviour +
+            std::make_shared<AnimatorGraph>(ParseYaml("{triggers: [Done, Again], any: {to: Play, when: Again}, states: {Play: {behaviour: " + behaviour +
                                                       ", transitions: {to: Over, when: Done}}, Over: {}}}")));
         return animator;
     }
@@ -61,6 +61,32 @@ TEST_F(FlightHelpersTest, AStateWithOneRandomClipPlaysItOnce) {
     SpawnActor("{type: PenguinIdleAnimations, idleClips: [fly]}");
     RunSeconds(2);
     EXPECT_THAT(played, ElementsAre("fly"));
+}
+
+TEST_F(FlightHelpersTest, ALoopedRandomStateKeepsOneClipForAVisitAndTakesAnotherAtTheNext) {
+    Animator& animator =
+        SpawnActor("{type: SimpleRandomLoopedAnimationState, randomAnimations: [[collision, 1], [fly, 1]]}");
+    int rounds = 0;
+    animator.GetComponent<SkeletonAnimation>()->OnComplete.Add([&] { ++rounds; });
+    RunSeconds(2);
+    EXPECT_EQ(played.size(), 1u);
+    EXPECT_GT(rounds, 1);
+    animator.SetTrigger("Again");
+    RunSeconds(1);
+    EXPECT_THAT(played, testing::UnorderedElementsAre("collision", "fly"));
+}
+
+TEST_F(FlightHelpersTest, ASkinStatePlaysTheClipOfItsPenguinsLook) {
+    for (const auto& [look, clip] : {std::pair{"Odinary", "z_dance"}, {"None", "idle"}}) {
+        const SceneObject& member = Instantiate(*Templates::Load("skits/member"));
+        member.GetComponent<Animator>()->SetGraph(std::make_shared<AnimatorGraph>(ParseYaml(
+            "states: {Play: {behaviour: {type: SkinAnimationState, onStateEnterPlayClip: idle, skinAnimationInfos: [[" +
+            std::string(look) + ", z_dance]]}}}")));
+        member.GetComponent<SkeletonAnimation>()->OnStart.Add(
+            [this](const TrackEntry& entry) { played.push_back(entry.Name()); });
+        member.GetComponent<Animator>()->Advance(0);
+        EXPECT_THAT(std::exchange(played, {}), ElementsAre(clip));
+    }
 }
 
 TEST_F(FlightHelpersTest, AnArrowShowsDotsInProportionToItsLength) {

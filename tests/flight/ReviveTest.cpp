@@ -60,6 +60,9 @@ TEST_F(ReviveTest, AShieldTurnsOneFallIntoABattedRelaunch) {
     Release();
     EXPECT_THAT(flings, IsEmpty()) << "it began while the lifeguard was on his way";
     EXPECT_EQ(Pose(Penguin()), "Dazed");
+    AimTheBat({0, 0});
+    Wait(0.1);
+    EXPECT_EQ(Pose(Penguin()), "Dazed") << "a tap changes nothing";
     EXPECT_TRUE(View().IsPointIntoCameraView(Position()));
     EXPECT_THAT(Scene::FindAll<RevivePenguin>().at(0)->GetTransform().Position(),
                 IsNear(Position() + Vector2(2, -2), 0.01));

@@ -1,3 +1,4 @@
+#include "flight/obstacles/ObstacleStickyWall.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "flight/FlightTest.h"
 #include "flight/Heading.h"
@@ -157,6 +158,24 @@ TEST_F(ThrowTest, ALevelDestroyedWhileAimingLeavesNothingBehind) {
     Until("state Flying");
     Aim({0, 200});
     EXPECT_THAT(Reported("match_ability_usage", "count"), ElementsAre(AnalyticsValue(1), AnalyticsValue(0)));
+}
+
+TEST_F(ThrowTest, ATapLeavesThePenguinInThePoseThatItHad) {
+    StartFlying();
+    const auto poseAfterTap = [this] {
+        Aim({0, 0});
+        EXPECT_THAT(Pose(Penguin()), testing::StartsWith("Aim"));
+        Release();
+        Wait(0.1);
+        return Pose(Penguin());
+    };
+    EXPECT_EQ(poseAfterTap(), "Fly");
+
+    Add(ObstacleTypes::StickyWall, {3, 20}, 0, Json(ObstacleStickyWallInfo{{100, 400}}));
+    Shoot({0, 20}, {15, 0});
+    ASSERT_TRUE(RunUntilHit(ObstacleTypes::StickyWall));
+    Wait(0.1);
+    EXPECT_EQ(poseAfterTap(), "Stuck");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "flight/effects/ParticleSystemHandler.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Templates.h"
@@ -65,6 +66,51 @@ TEST_F(BackgroundsTest, ALayerMovesOnlyItsActiveDirectChildren) {
     EXPECT_EQ(PlaceOf("Shown", layer), Vector3(2, -0.5f, 0));
     EXPECT_EQ(PlaceOf("Below", layer), Vector3(0));
     EXPECT_EQ(PlaceOf("Hidden", layer), Vector3(0));
+}
+
+TEST_F(BackgroundsTest, ALayersTilesComeFromItsPoolAndGoBackOldestFirst) {
+    SceneObject& object = Spawn(R"(
+        BackgroundLayer: {backgroundTileTemplate: Tile, layerHeight: 8, heightBetweenTiles: 2}
+        children: {Tile: {position: [3, 1]}})");
+    auto& layer = *object.GetComponent<BackgroundLayer>();
+    const auto heights = [&] {
+        std::vector<float> found;
+        for (const Transform* tile : object.GetTransform().Children()) {
+            if (tile->GetObject().IsActiveSelf()) found.push_back(tile->LocalPosition().y);
+        }
+        return found;
+    };
+
+    layer.InitLayer(1, true);
+    layer.IncreaseLayer(11);
+    EXPECT_THAT(heights(), ElementsAre(-4, 14));
+    EXPECT_EQ(layer.LayerLeftBorder(), -2);
+    EXPECT_EQ(layer.FirstTileLeftBorder(), -7);
+    layer.DeleteTile();
+    EXPECT_THAT(heights(), ElementsAre(14));
+    layer.ResetTilesYPosition();
+    EXPECT_THAT(heights(), ElementsAre(1));
+    layer.DeleteTiles();
+    EXPECT_THAT(heights(), ElementsAre());
+
+    layer.CreateTiles(2);
+    EXPECT_THAT(heights(), ElementsAre(-4, 14)) << "an emptied layer fills again";
+}
+
+TEST_F(BackgroundsTest, APropPlaysItsEffectAtOnceOrAfterEachInterval) {
+    Instantiate(*Templates::Load("managers/ParticleSystemManager"));
+    const SceneObject& once = Spawn("BackgroundObject: {effectTransform: ., effectName: FX_Bat_Strike}");
+    const SceneObject& repeating = Instantiate(Define(
+        "DeathStarBackgroundObject: {effectTransform: ., effectName: FX_Bat_Strike, shootingInterval: 3}", "repeating"));
+    const auto isPlaying = [](const SceneObject& prop) {
+        return prop.GetComponentInChildren<ParticleSystemHandler>() != nullptr;
+    };
+    for (int interval = 0; interval < 3; ++interval) {
+        RunSeconds(0.1f);
+        EXPECT_EQ(isPlaying(once), interval == 0) << interval;
+        EXPECT_EQ(isPlaying(repeating), interval > 0) << interval;
+        RunSeconds(2.9f);
+    }
 }
 
 TEST_F(BackgroundsTest, TheGradientHasSixRowsAndBlendsItsColoursByDistance) {

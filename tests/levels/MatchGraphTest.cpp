@@ -1,3 +1,5 @@
+#include "assets/Yaml.h"
+#include "levels/match/TutorialLevelStateMachineState.h"
 #include "levels/match/StageLevelStateMachineState.h"
 #include "support/SceneTest.h"
 
@@ -45,6 +47,28 @@ TEST_F(MatchGraphTest, APauseDuringTheOfferDoesNotFollowTheRevive) {
 TEST_F(MatchGraphTest, ReachingTheFinishWinsEvenWithADeathInTheSameFrame) {
     EXPECT_EQ(Play({{"Flying"}, {"ReviveDecline", "LevelComplete"}, {"Restart"}}),
               "Flying Result ResultWin TowerScreen Restart ");
+}
+
+TEST_F(MatchGraphTest, CampaignAndTutorialStatesAnnounceThemselvesAndClearTheirTriggers) {
+    CampaignLevelStateMachineState::OnLevelStateEnter.Add(
+        [this](CampaignLevelStates state) { announced += "campaign " + EnumName(state) + " "; });
+    TutorialLevelStateMachineState::OnLevelStateEnter.Add(
+        [this](TutorialLevelStates state) { announced += "tutorial " + EnumName(state) + " "; });
+    Animator& graph = *Instantiate(*level).GetComponent<Animator>();
+    graph.SetGraph(std::make_shared<AnimatorGraph>(ParseYaml(R"(
+        triggers: [Flying, Pause]
+        states:
+          First:
+            behaviour: {type: CampaignLevelStateMachineState, campaignLevelStates: Upgrade, resetCampaignParameterInfos: [Pause]}
+            transitions: {to: Second, when: Flying}
+          Second:
+            behaviour: {type: TutorialLevelStateMachineState, tutorialLevelStates: ThrowTutorial, resetTutorialParameterInfos: [Flying]}
+            transitions: {to: First, when: Pause})")));
+
+    Step(graph, {"Flying", "Pause"});
+    EXPECT_EQ(std::exchange(announced, ""), "campaign Upgrade tutorial ThrowTutorial ");
+    Step(graph, {"Flying", "Pause"});
+    EXPECT_EQ(announced, "campaign Upgrade ");
 }
 
 }  // namespace

@@ -177,15 +177,19 @@ TEST_F(StageLevelTest, AWallAnswersAHitButNotATouch) {
     EXPECT_EQ(soundsAfter(1.3f), 1);
 }
 
-TEST_F(StageLevelTest, AStoryAfterTheWinLeadsOnToTheTower) {
+class StoryAfterWinTest : public StageLevelTest, public testing::WithParamInterface<StoryType> {};
+INSTANTIATE_TEST_SUITE_P(, StoryAfterWinTest, testing::Values(StoryType::Kidnapping, StoryType::Final),
+                         [](const auto& story) { return EnumName(story.param); });
+
+TEST_P(StoryAfterWinTest, LeadsOnToTheTower) {
     StartAt("stage_1_1");
     Animator& graph = *Stage().GetComponent<Animator>();
-    graph.SetInteger("StoryType", static_cast<int>(StoryType::Final));
+    graph.SetInteger("StoryType", static_cast<int>(GetParam()));
     graph.SetBool("LevelComplete", true);
     graph.SetTrigger("CatchPenguin");
     Until("state Aiming");
     graph.SetTrigger("Flying");
-    Until("state FinalStory");
+    Until(GetParam() == StoryType::Final ? "state FinalStory" : "state KidnappedStory");
     Until("state TowerScreen");
 }
 

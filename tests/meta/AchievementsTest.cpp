@@ -1,3 +1,5 @@
+#include "meta/achievements/RuntimeAchievement.h"
+#include "gui/core/GUIControl.h"
 #include "flight/aiming/AbilityBase.h"
 #include "flight/characters/FlyingPenguinCharacter.h"
 #include "flight/obstacles/ObstacleBase.h"
@@ -144,6 +146,14 @@ TEST_F(AchievementsTest, OnlyACupThatWasSeenBeforeGlints) {
     EXPECT_TRUE(RunUntil([&] { return glare("Bronze1") > 0.9f; }, 4));
     EXPECT_TRUE(RunUntil([&] { return glare("Bronze1") == 0; }, 1));
     EXPECT_FALSE(RunUntil([&] { return glare("Bronze2") > 0; }, 4));
+}
+
+TEST_F(AchievementsTest, TheToastShowsTheRewardLiftedToTheNextFive) {
+    EnterMenu();
+    RuntimeAchievement& toast = *Scene::FindAll<RuntimeAchievement>().at(0);
+    toast.Initialize(*Manager().GetAchievement(Kind::UseAbilityNTimesAtAll));
+    toast.GetObject().GetComponentInParent<GUIControl>()->Show();
+    UntilShown("+55", 1);
 }
 
 }  // namespace

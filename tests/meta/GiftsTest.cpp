@@ -1,3 +1,4 @@
+#include "meta/gifts/DailyGiftScreen.h"
 #include "gui/core/GUIManager.h"
 #include "meta/MenuTest.h"
 #include "meta/gifts/GiftManager.h"
@@ -49,6 +50,20 @@ TEST_F(GiftsTest, DamagedNumbersLeaveTheScreenUsable) {
     Tap("Claim");
     Wait(0.1);
     EXPECT_EQ(StatisticsManager::Coins(), 505) << "the first calendar stands in";
+}
+
+TEST_F(GiftsTest, ThePanelCanShowTomorrowsGiftOrTodaysAsClaimed) {
+    EnterMenu();
+    OpenGifts(0, 0);
+    const auto timesShown = [](const std::string& text) { return std::ranges::count(ScreenContents::Read().texts, text); };
+    auto& screen = dynamic_cast<DailyGiftScreen&>(*GUIManager::ActiveScreen());
+    EXPECT_EQ(timesShown("Day 2"), 1);
+    screen.SetNextrewardInfo();
+    EXPECT_EQ(timesShown("Day 2"), 2);
+    EXPECT_EQ(timesShown("Claimed"), 0);
+    screen.DisableCurrentRewatdInfo();
+    EXPECT_EQ(timesShown("Claimed"), 1);
+    EXPECT_EQ(timesShown("Lucky chest"), 0);
 }
 
 }  // namespace

@@ -103,6 +103,29 @@ TEST_F(OffersTest, TheCountdownHandsTheTabToTheChestWhenTheClockSaysSo) {
     EXPECT_TRUE(StatisticsManager::IsOneMoreChestActive());
 }
 
+TEST_F(OffersTest, OffersThatFallDueDuringAMatchWaitForTheMenu) {
+    UnlockChest();
+    CustomPlayerPrefs::SetDateTime("menu_proposal_FreeChest", DateTime::Now().AddSeconds(15 - 1800));
+    FreeChestProposal::AppearTime() = DateTime::Now().AddSeconds(15);
+    EnterMenu();
+    Swipe({540, 900}, {540, 400}, 1);
+    Until("state Flying");
+    Tap("Settings");
+    Until("popup show Pause");
+    LeaveFor(60);
+    ASSERT_TRUE(RunUntil([] { return Tab() == MenuProposalType::FreeChest; }));
+    Tap("Resume");
+    Until("popup hide Pause");
+    Wait(0.2);
+    ASSERT_EQ(Trace::Count("popup show MoneyOffline"), 0);
+
+    Tap("Settings");
+    Tap("Home");
+    Until("state MainMenu");
+    Tap("Collect");
+    Until("popup hide MoneyOffline");
+}
+
 TEST_F(OffersTest, TheCountdownStartsAfreshWithEachChest) {
     UnlockChest();
     FreeChestProposal::AppearTime() = DateTime::Now().AddMinutes(10);

@@ -249,4 +249,18 @@ TEST_F(QuestsTest, QuestsWonInFlightAreAnnouncedOneAfterAnotherAndOnceEach) {
     Quit();
 }
 
+TEST_F(QuestsTest, OnlyAQuestInProgressCanBeAdvancedOrDrawnAnewByItsType) {
+    Preset(PlayNTimesQuest, 1000, 4);
+    EnterMenu();
+    for (const DailyQuestType type : {PlayNTimesQuest, OpenNChests}) Manager().ReportProgress(type);
+    EXPECT_EQ(Quest(PlayNTimesQuest).Progress(), 5);
+    EXPECT_EQ(Quest(OpenNChests).Progress(), 0);
+
+    for (const DailyQuestType type : {PlayNTimesQuest, OpenNChests}) Manager().ResetQuest(type);
+    EXPECT_EQ(Quest(PlayNTimesQuest).Progress(), 0);
+    EXPECT_LT(Quest(PlayNTimesQuest).RequiredValueToComplete(), 1000);
+    EXPECT_EQ(Manager().QuestsInProgress().size(), 1u);
+    EXPECT_FALSE(Quest(OpenNChests).IsInProgress());
+}
+
 }  // namespace

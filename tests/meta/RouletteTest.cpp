@@ -90,6 +90,19 @@ TEST_F(RouletteTest, PaysWhatStopsUnderThePointerAndNeverADecoy) {
     EXPECT_LT(decoys, 12);
 }
 
+TEST_F(RouletteTest, LeavingInMidSpinPaysThePrizeAtOnceAndNotAgain) {
+    EnterMenu();
+    StatisticsManager::SetMatchCount(3);  // Its prize is fixed.
+    GUIManager::ShowScreen(GUIScreenType::Roulette);
+    Until("screen show Roulette");
+    Wait(1);
+    Minimise();
+    EXPECT_EQ(StatisticsManager::Coins(), 1505);
+    Restore();
+    Until("screen hide Roulette");
+    EXPECT_EQ(StatisticsManager::Coins(), 1505);
+}
+
 TEST_F(RouletteTest, AWheelWithoutAWinnerPaysNothingAndStillCloses) {
     EnterMenu();
     OwnNothing();

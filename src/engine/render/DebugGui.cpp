@@ -14,6 +14,7 @@ constexpr float WheelSpeed = 1000;
 
 struct Press {
     Vector2 start{-1};
+    std::optional<Rect> button;  ///< Buttons may overlap, and only the one that is seen takes the press.
     bool hasScrolled = false;
 };
 
@@ -23,12 +24,19 @@ Press press;
 Vector2 origin(0);
 Rect clip = WholeScreen;
 
+std::optional<Rect> TopButtonAt(Vector2 point) {
+    const auto top = std::find_if(controls.rbegin(), controls.rend(), [&](const DebugGui::Control& control) {
+        return control.kind == Kind::Button && control.area.Contains(point) && control.clip.Contains(point);
+    });
+    return top == controls.rend() ? std::nullopt : std::optional(top->area);
+}
+
 /// Every control begins with this, so the first of a frame also clears away the last frame's.
 Rect Place(const Rect& area) {
     if (std::exchange(frameOfControls, Time::FrameCount()) != Time::FrameCount()) {
+        if (Input::WasPointerPressed()) press = {Input::PointerPosition(), TopButtonAt(Input::PointerPosition())};
         controls.clear();
         DebugGui::EndScrollView();
-        if (Input::WasPointerPressed()) press = {Input::PointerPosition()};
     }
     return {origin.x + area.x, WholeScreen.height - origin.y - area.y - area.height, area.width, area.height};
 }
@@ -47,8 +55,9 @@ void DebugGui::Box(const Rect& area, std::string text) {
 
 bool DebugGui::Button(const Rect& area, std::string text) {
     const Rect onScreen = Place(area);
-    const auto hits = [&](Vector2 point) { return onScreen.Contains(point) && clip.Contains(point); };
-    const bool isAimedAt = !press.hasScrolled && hits(press.start) && hits(Input::PointerPosition());
+    const Vector2 finger = Input::PointerPosition();
+    const bool isAimedAt =
+        !press.hasScrolled && press.button == onScreen && onScreen.Contains(finger) && clip.Contains(finger);
     const Kind kind = isAimedAt && Input::IsPointerHeld() ? Kind::HeldButton : Kind::Button;
     controls.push_back({kind, std::move(text), buttonStyle, onScreen, clip});
     return isAimedAt && Input::WasPointerReleased();

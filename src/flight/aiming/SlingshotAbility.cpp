@@ -63,6 +63,7 @@ void SlingshotAbility::UniversalScreen_OnSwipeStarted(Vector2 startPosition) {
     if (!CanSwipe()) return;
     RampTimeTo(slowMoScale, TimePriority::Swipe, false);
     swipe = {startPosition, startPosition};
+    character->CachedAnimatorHandler().ResetTrigger(PenguinKeys::ABILITY_CANCELLED_TRIGGER);
     character->CachedAnimatorHandler().SetTrigger(PenguinKeys::ABILITY_WAIT_TRIGGER);
     OnAbilityActivate();
 }
@@ -86,6 +87,8 @@ void SlingshotAbility::UniversalScreen_OnSwipeFinished() {
     if (glm::length(finished->Stretch()) > MinStretch) {
         Activate();
         ThrowCharacter(finished->Stretch());
+    } else {
+        character->CachedAnimatorHandler().SetTrigger(PenguinKeys::ABILITY_CANCELLED_TRIGGER);
     }
     RampTimeTo(1, TimePriority::Swipe, false);
     ShowArrow(false);

@@ -21,6 +21,7 @@ inline constexpr auto START_ROTATE_TRIGGER = "StartRotate";
 inline constexpr auto START_FLY_TRIGGER = "StartFly";
 inline constexpr auto ABILITY_WAIT_TRIGGER = "AbilityWait";
 inline constexpr auto ABILITY_USED_TRIGGER = "AbilityUsed";
+inline constexpr auto ABILITY_CANCELLED_TRIGGER = "AbilityCancelled";
 inline constexpr auto COLLISION_TRIGGER = "CollisionTrigger";
 inline constexpr auto COLLISION_TYPE_INT = "CollisionType";
 inline constexpr auto DEATH_TRIGGER = "Death";

@@ -27,15 +27,15 @@ void BackgroundLayer::InitLayer(float /*scoreCoefficient*/, bool isNeedTile) {
 }
 
 Transform* BackgroundLayer::NextTile() {
-    if (!backgroundTiles.empty()) {
-        const SceneObject* copy = layerPool ? layerPool->Pop() : nullptr;
-        return copy ? &copy->GetTransform() : nullptr;
+    if (!backgroundTileTemplate) return nullptr;
+    // The template is itself the first tile, so it too must know the pool that it will go back to. Having gone back, it
+    // comes out like any other.
+    if (backgroundTiles.empty() && !backgroundTileTemplate->GetComponent<PoolableObjectInfo>()) {
+        if (layerPool) backgroundTileTemplate->GetObject().AddComponent<PoolableObjectInfo>().GetPool();
+        return backgroundTileTemplate.Get();
     }
-    // The template is itself the first tile, so it too must know the pool that it will go back to.
-    if (layerPool && !backgroundTileTemplate->GetComponent<PoolableObjectInfo>()) {
-        backgroundTileTemplate->GetObject().AddComponent<PoolableObjectInfo>().GetPool();
-    }
-    return backgroundTileTemplate.Get();
+    const SceneObject* copy = layerPool ? layerPool->Pop() : nullptr;
+    return copy ? &copy->GetTransform() : nullptr;
 }
 
 void BackgroundLayer::CreateTiles(int tilesCount) {

@@ -28,6 +28,11 @@ TimeSpan Since(DateTime date) {
     return GameManager::CurrentDateTime() - date;
 }
 
+bool IsInMenu() {
+    const Ref<StageLevel> level = LevelsManager::CurrentStageLevel();
+    return level && level->CurrentStageLevelState() == StageLevelStates::MainMenu;
+}
+
 bool IsOfflinePopupOpen() {
     const GUIPopup* popup = GUIManager::ActivePopup();
     return popup && popup->TypePopup() == PopupType::MoneyOffline;
@@ -179,7 +184,10 @@ void ProposalsManager::OnEnable() {
     Listen(QvApplicationStateRegister::OnApplicationEnteredBackground,
            &ProposalsManager::QvApplicationStateRegister_OnApplicationEnteredBackground);
     Listen(MenuProposalBase::OnDisappearProposal, &ProposalsManager::MenuProposalBase_OnDisappearProposal);
-    Listen(GUIPopup::OnPopupHide, &ProposalsManager::ShowQueuePopup);
+    Listen(GUIPopup::OnPopupHide, [this] {
+        // An offer that runs out refills the queue, also in mid-match. What it holds then must wait for the menu.
+        if (popupsQueue.empty() || IsInMenu()) ShowQueuePopup();
+    });
 }
 
 void ProposalsManager::OnDisable() {
@@ -188,8 +196,7 @@ void ProposalsManager::OnDisable() {
 }
 
 void ProposalsManager::QueueOfflineRewardInMenu() {
-    const Ref<StageLevel> level = LevelsManager::CurrentStageLevel();
-    if (!level || level->CurrentStageLevelState() != StageLevelStates::MainMenu) return;
+    if (!IsInMenu()) return;
 
     if (IsOfflineRewardAvailable() && std::ranges::count(popupsQueue, PopupType::MoneyOffline) == 0) {
         popupsQueue.push_back(PopupType::MoneyOffline);

@@ -109,6 +109,7 @@ void DailyQuestPopup::UpdatePopup() {
     progressBarObject->SetActive(!isSetDone);
     claimButtonObject->SetActive(isSetDone && !isPrizeTaken);
     refreshObject->SetActive(isPrizeTaken && !DailyQuestManager::IsRefresh);
+    videoBadge->SetActive(!SubscriptionManager::IsSubscriptionActive());
     completeObject->SetActive(isPrizeTaken && DailyQuestManager::IsRefresh);
     if (isSetDone) return;
 

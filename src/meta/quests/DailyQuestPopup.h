@@ -45,6 +45,7 @@ private:
     Ref<SceneObject> refreshObject;
     Ref<SceneObject> completeObject;
     Ref<vx2dUIItem> refreshButton;
+    Ref<SceneObject> videoBadge;  ///< On that button. Members get no video.
     Ref<vx2dUIItem> claimButton;
     Ref<vx2dProgressBar> generalProgressBar;
     Ref<vx2dTextMesh> generalProgressLabel;
@@ -57,6 +58,6 @@ private:
 
     COMPONENT(DailyQuestPopup, GUIPopup, rootLayouter, scrollView, dailyQuestCellTemplate, contentCell, cellOffset,
               chestAnimationTransform, contentRootCell, chestAnimation, progressBarObject, claimButtonObject,
-              refreshObject, completeObject, refreshButton, claimButton, generalProgressBar, generalProgressLabel,
+              refreshObject, completeObject, refreshButton, videoBadge, claimButton, generalProgressBar, generalProgressLabel,
               timerLabel)
 };

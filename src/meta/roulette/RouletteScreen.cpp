@@ -72,6 +72,8 @@ void RouletteScreen::Hide(Completion onFinished, bool immediately, float delay, 
 void RouletteScreen::OnEnable() {
     Listen(rouletteAnimation->OnEvent,
            [this](const TrackEntry&, const AnimationEvent& event) { RouletteAnimation_OnEvent(event); });
+    // The chest has been used up, and the player may not be back to see the wheel stop.
+    Listen(GameManager::OnApplicationStop, &RouletteScreen::PayReward);
     Listen(CustomGUI::OnDebugGUI(), &RouletteScreen::CustomGUI_OnDebugGUI);
 }
 
@@ -104,6 +106,10 @@ void RouletteScreen::InitializeSlots() {
     if (!rewardSlot) Log::Warning("The roulette has no winning slot");
 }
 
+void RouletteScreen::PayReward() {
+    if (rewardSlot && !std::exchange(isPaid, true)) RouletteManager::OpenReward(rewardSlot->CurrentRewardInfo());
+}
+
 void RouletteScreen::Celebrate(const RouletteRewardInfo& reward) const {
     if (reward.IsShopItem()) PlayEffectAt(ParticleSystemKeys::FX_CONFETTI, *confettiEffectTransform);
 
@@ -114,10 +120,8 @@ void RouletteScreen::Celebrate(const RouletteRewardInfo& reward) const {
 }
 
 Routine RouletteScreen::Open() {
-    if (rewardSlot) {
-        RouletteManager::OpenReward(rewardSlot->CurrentRewardInfo());
-        Celebrate(rewardSlot->CurrentRewardInfo());
-    }
+    PayReward();
+    if (rewardSlot) Celebrate(rewardSlot->CurrentRewardInfo());
     co_await Seconds(timeOpen);
     StopAllRoutines();
     GUIManager::HideActiveScreen();

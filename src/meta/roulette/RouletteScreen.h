@@ -30,6 +30,8 @@ private:
     void StartSpin();
     void ChooseDecoy();
     void InitializeSlots();
+    /// Once, however often it is asked.
+    void PayReward();
     void Celebrate(const RouletteRewardInfo& reward) const;
     Routine Open();
     void RouletteAnimation_OnEvent(const AnimationEvent& event);
@@ -47,6 +49,7 @@ private:
 
     std::vector<Ref<GUIRouletteSlot>> cachedSlots;
     Ref<GUIRouletteSlot> rewardSlot;
+    bool isPaid = false;
 
     COMPONENT(RouletteScreen, GUIScreen, coinsEffectTransform, confettiEffectTransform, slotsInfo, slotTemplate,
               rouletteAnimation, timeOpen, hideControl, hideDescriptionControl, fadeControl)

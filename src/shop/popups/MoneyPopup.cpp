@@ -75,6 +75,11 @@ void MoneyPopup::OnEnable() {
     });
 }
 
+void MoneyPopup::OnApplicationQuit() {
+    // Nothing would offer these coins again.
+    if (!std::exchange(isChosen, true)) StatisticsManager::AddCoins(WholeCoins(cachedReward, 1));
+}
+
 void MoneyPopup::AwardButton_OnClick() {
     if (std::exchange(isChosen, true)) return;
     AudioManager::PlayAudioWithKey(AudioKeys::UI::BUTTON_PRESS3);

@@ -27,6 +27,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnApplicationQuit() override;
     bool EndsPlay() const { return typePopup == PopupType::MoneyFlying; }
     void AwardButton_OnClick();
     void XAwardButton_OnClick();

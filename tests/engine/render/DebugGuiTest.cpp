@@ -45,6 +45,7 @@ protected:
 };
 
 TEST_F(DebugGuiTest, ButtonsAnswerTapsButNotScrollingOrWhatIsClippedAway) {
+    RunFrames();
     EXPECT_THAT(Drag(250, 250), ElementsAre(1));
     EXPECT_THAT(Drag(450, 450), IsEmpty());
     EXPECT_THAT(Drag(295, 305), IsEmpty());
