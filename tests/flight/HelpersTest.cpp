@@ -28,9 +28,9 @@ AnimatorHandler: {currentAnimator: ., skeletonAnimation: .})");
         actor.GetComponent<SkeletonAnimation>()->OnStart.Add(
             [this](const TrackEntry& entry) { played.push_back(entry.Name()); });
         Animator& animator = *actor.GetComponent<Animator>();
-        animator.SetGraph(
-            std::make_shared<AnimatorGraph>(ParseYaml("{triggers: [Done, Again], any: {to: Play, when: Again}, states: {Play: {behaviour: " + behaviour +
-                                                      ", transitions: {to: Over, when: Done}}, Over: {}}}")));
+        animator.SetGraph(std::make_shared<AnimatorGraph>(ParseYaml(
+            "{triggers: [Done, Again], any: {to: Play, when: Again}, states: {Play: {behaviour: " + behaviour +
+            ", transitions: {to: Over, when: Done}}, Over: {}}}")));
         return animator;
     }
 

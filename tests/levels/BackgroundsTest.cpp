@@ -1,8 +1,8 @@
-#include "flight/effects/ParticleSystemHandler.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Templates.h"
 #include "flight/camera/CameraController.h"
+#include "flight/effects/ParticleSystemHandler.h"
 #include "frame/render/pools/PoolManager.h"
 #include "levels/backgrounds/Background.h"
 #include "levels/backgrounds/BackgroundBuildHelper.h"
@@ -100,8 +100,9 @@ TEST_F(BackgroundsTest, ALayersTilesComeFromItsPoolAndGoBackOldestFirst) {
 TEST_F(BackgroundsTest, APropPlaysItsEffectAtOnceOrAfterEachInterval) {
     Instantiate(*Templates::Load("managers/ParticleSystemManager"));
     const SceneObject& once = Spawn("BackgroundObject: {effectTransform: ., effectName: FX_Bat_Strike}");
-    const SceneObject& repeating = Instantiate(Define(
-        "DeathStarBackgroundObject: {effectTransform: ., effectName: FX_Bat_Strike, shootingInterval: 3}", "repeating"));
+    const SceneObject& repeating = Instantiate(
+        Define("DeathStarBackgroundObject: {effectTransform: ., effectName: FX_Bat_Strike, shootingInterval: 3}",
+               "repeating"));
     const auto isPlaying = [](const SceneObject& prop) {
         return prop.GetComponentInChildren<ParticleSystemHandler>() != nullptr;
     };

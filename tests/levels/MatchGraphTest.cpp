@@ -1,6 +1,6 @@
 #include "assets/Yaml.h"
-#include "levels/match/TutorialLevelStateMachineState.h"
 #include "levels/match/StageLevelStateMachineState.h"
+#include "levels/match/TutorialLevelStateMachineState.h"
 #include "support/SceneTest.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "meta/gifts/DailyGiftScreen.h"
 #include "gui/core/GUIManager.h"
 #include "meta/MenuTest.h"
+#include "meta/gifts/DailyGiftScreen.h"
 #include "meta/gifts/GiftManager.h"
 
 namespace {
@@ -55,7 +55,9 @@ TEST_F(GiftsTest, DamagedNumbersLeaveTheScreenUsable) {
 TEST_F(GiftsTest, ThePanelCanShowTomorrowsGiftOrTodaysAsClaimed) {
     EnterMenu();
     OpenGifts(0, 0);
-    const auto timesShown = [](const std::string& text) { return std::ranges::count(ScreenContents::Read().texts, text); };
+    const auto timesShown = [](const std::string& text) {
+        return std::ranges::count(ScreenContents::Read().texts, text);
+    };
     auto& screen = dynamic_cast<DailyGiftScreen&>(*GUIManager::ActiveScreen());
     EXPECT_EQ(timesShown("Day 2"), 1);
     screen.SetNextrewardInfo();

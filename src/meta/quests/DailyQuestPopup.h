@@ -58,6 +58,6 @@ private:
 
     COMPONENT(DailyQuestPopup, GUIPopup, rootLayouter, scrollView, dailyQuestCellTemplate, contentCell, cellOffset,
               chestAnimationTransform, contentRootCell, chestAnimation, progressBarObject, claimButtonObject,
-              refreshObject, completeObject, refreshButton, videoBadge, claimButton, generalProgressBar, generalProgressLabel,
-              timerLabel)
+              refreshObject, completeObject, refreshButton, videoBadge, claimButton, generalProgressBar,
+              generalProgressLabel, timerLabel)
 };

@@ -1,7 +1,6 @@
-#include "engine/render/DebugGui.h"
-
 #include "engine/host/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/render/DebugGui.h"
 #include "engine/scene/FrameLoop.h"
 #include "support/SceneTest.h"
 
