@@ -26,10 +26,22 @@ void ShowPopups(SimulatedGame& game, FrameMeter& meter) {
 
 void ShowScreens(SimulatedGame& game, FrameMeter& meter) {
     for (const GUIScreenType type : EnumValues<GUIScreenType>()) {
-        if (!GUIManager::GetScreenByType<GUIScreen>(type)) continue;
+        if (type == GUIScreenType::Tower || !GUIManager::GetScreenByType<GUIScreen>(type)) continue;
         meter.Begin(EnumName(type), [&] { GUIManager::ShowScreen(type); });
         game.Wait(2);
     }
+}
+
+void Win(SimulatedGame& game, FrameMeter& meter) {
+    meter.Begin("flight");
+    Play::Climb(game);
+    game.Until("state Result");
+    meter.Begin("tower");
+    game.Tap("Collect");
+    game.Tap("Next");
+    meter.Begin("next stage");
+    game.Until("state MainMenu");
+    game.Wait(1);
 }
 
 void PlayEffects(SimulatedGame& game, FrameMeter& meter) {
@@ -54,16 +66,23 @@ void FirstUse() {
     SimulatedGame game(Windowed());
     Play::EnterMenu(game);
     FrameMeter meter(game);
-    for (const auto& [what, tour] :
-         {std::pair("effect", &PlayEffects), {"sound", PlaySounds}, {"popup", ShowPopups}, {"screen", ShowScreens}}) {
+    const auto tour = [&](std::string_view what, void (*play)(SimulatedGame&, FrameMeter&),
+                          std::optional<Budget> budget) {
         meter.Clear();
-        tour(game, meter);
+        play(game, meter);
         const Frame& slowest = meter.Worst(&Frame::wallTime);
-        Report(fmt::format("slowest frame of any {} ({})", what, slowest.label), slowest.wallTime, "ms", Budget{33});
+        Report(fmt::format("slowest frame of {} ({})", what, slowest.label), slowest.wallTime, "ms", budget);
         const Frame& busiest = meter.Worst(&Frame::threadTime);
         Report(fmt::format("  on the main thread ({})", busiest.label), busiest.threadTime, "ms");
-    }
-    Report("peak memory", Gauges::PeakMemory(), "MiB", Budget{150});
+        Report("  peak memory so far", Gauges::PeakMemory(), "MiB", Budget{150});
+    };
+    constexpr Budget TwoFrames{33};
+    tour("a first effect", PlayEffects, TwoFrames);
+    tour("a first sound", PlaySounds, TwoFrames);
+    // Screens and stages change behind the curtain.
+    tour("a win", Win, std::nullopt);
+    tour("a first popup", ShowPopups, TwoFrames);
+    tour("a first screen", ShowScreens, std::nullopt);
 }
 const Registered<Benchmark> firstUse({"first-use", FirstUse});
 

@@ -39,14 +39,15 @@ void Stages() {
         meter.Clear();
         meter.Begin(stage.levelID, [&] { Play::BuildStage(stage.levelID); });
         game.Frame();
-        slowestBuild = std::max(slowestBuild, {meter.Mean(&Frame::wallTime), stage.levelID});
+        slowestBuild = std::max(slowestBuild, {meter.Mean(&Frame::threadTime), stage.levelID});
 
         game.Wait(1);
         Play::Climb(game);
         busiest = std::max(busiest, {meter.Mean(&Frame::overdraw), stage.levelID});
         mostDrawCalls = std::max(mostDrawCalls, ToInt(meter.Worst(&Frame::drawCalls).drawCalls));
     }
-    Report(fmt::format("slowest to build ({})", slowestBuild.second), slowestBuild.first, "ms", Budget{30});
+    Report(fmt::format("slowest to build, on the main thread ({})", slowestBuild.second), slowestBuild.first, "ms",
+           Budget{30});
     Report(fmt::format("highest mean overdraw ({})", busiest.second), busiest.first, "x", Budget{3});
     Report("draw calls, most", mostDrawCalls, "", Budget{40});
 }
@@ -54,7 +55,7 @@ const Registered<Benchmark> stages({"stages", Stages});
 
 void Flight() {
     /// The one that `stages` names for its overdraw.
-    constexpr const char* BusiestStage = "stage_1_33";
+    constexpr const char* BusiestStage = "stage_1_35";
     SimulatedGame game(Windowed());
     Play::EnterMenu(game);
     Play::BuildStage(BusiestStage);

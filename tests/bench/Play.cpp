@@ -34,10 +34,12 @@ void Play::Climb(SimulatedGame& game) {
     const float top = Scene::FindAll<ObstacleFinish>().at(0)->GetTransform().Position().y - 3;
     Throw(game);
     FlyingPenguinCharacter& penguin = *LevelsManager::CurrentLevel()->GetFlyingPenguinCharacter();
-    for (Collider2D* collider : penguin.GetObject().GetComponentsInChildren<Collider2D>()) collider->SetEnabled(false);
+    const std::vector<Collider2D*> colliders = penguin.GetObject().GetComponentsInChildren<Collider2D>();
+    for (Collider2D* collider : colliders) collider->SetEnabled(false);
     const auto isAtTheTop = [&] {
         penguin.SetCharacterVelocity({0, Speed});
         return penguin.GetTransform().Position().y > top;
     };
     if (!game.RunUntil(isAtTheTop, 120)) throw std::runtime_error("the penguin never got to the top");
+    for (Collider2D* collider : colliders) collider->SetEnabled(true);
 }

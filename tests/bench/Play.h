@@ -13,7 +13,7 @@ void EnterMenu(SimulatedGame& game);
 void BuildStage(const std::string& id);
 /// From the menu, straight up.
 void Throw(SimulatedGame& game);
-/// From the menu to just below the finish, through whatever is in the way, so that all of the stage goes by.
+/// From the menu to just below the finish, through whatever is in the way. Left alone, the penguin then wins.
 void Climb(SimulatedGame& game);
 
 }  // namespace Play

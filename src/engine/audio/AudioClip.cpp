@@ -7,8 +7,9 @@
 
 namespace {
 
-/// Anything longer is streamed whatever was asked for, so a header that lies about the length cannot exhaust memory.
-constexpr std::int64_t MaxWholeFrames = 60 * 48000;
+/// Anything longer is streamed whatever was asked for. Long sounds are the rare ones, and would hold most of the
+/// memory.
+constexpr std::int64_t MaxWholeFrames = 30'000;
 
 }  // namespace
 

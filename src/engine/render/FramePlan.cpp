@@ -29,6 +29,7 @@ void ForgetOldLooseMeshes() {
 struct Visible {
     std::tuple<TreeOrder, SortingLayer, int, int, float, int> order;
     const Renderer* renderer;
+    ViewArea area;  ///< Around its bounds.
     ViewArea clip;
 };
 
@@ -43,6 +44,7 @@ ViewArea ClipOf(const Renderer& renderer, const Matrix& worldToView) {
     return clip;
 }
 
+/// Back to front.
 std::vector<Visible> Cull(const Camera& camera, const Matrix& worldToView) {
     std::vector<Visible> visibles;
     for (const Renderer* renderer : Registry<Renderer>::All()) {
@@ -56,15 +58,35 @@ std::vector<Visible> Cull(const Camera& camera, const Matrix& worldToView) {
         visibles.push_back({{rank, renderer->GetSortingLayer(), renderer->SortingOrder(), queue, -seen.center.z,
                              renderer->InstanceId()},
                             renderer,
+                            area,
                             ClipOf(*renderer, worldToView)});
     }
+    std::ranges::sort(visibles, {}, &Visible::order);
     return visibles;
 }
 
-DrawList Film(const Camera& camera) {
+/// Whether it is an opaque, upright rectangle that fills the view, as the backdrop of a full screen is.
+bool HidesAllBehind(const Visible& visible, const Matrix& worldToView) {
+    const std::shared_ptr<Material>& material = visible.renderer->SharedMaterial();
+    if (!material || material->shader != Shader::Opaque || visible.area.Intersection(visible.clip) != ViewArea())
+        return false;
+
+    DrawList alone(worldToView);
+    Guarded([&] { visible.renderer->Draw(alone); });
+    if (alone.Calls().size() != 1) return false;
+    const std::vector<std::uint32_t>& indices = alone.Calls().front().indices;
+    float painted = 0;
+    for (std::size_t i = 0; i < indices.size(); i += 3) {
+        const auto corner = [&](std::size_t k) { return alone.Vertices()[indices[i + k]].position; };
+        painted += std::abs(glm::determinant(glm::mat2(corner(1) - corner(0), corner(2) - corner(0)))) / 2;
+    }
+    constexpr float Rounding = 1e-4f;
+    const Vector2 size = visible.area.max - visible.area.min;
+    return std::abs(painted / (size.x * size.y) - 1) < Rounding;
+}
+
+DrawList Film(const Camera& camera, std::span<const Visible> visibles) {
     DrawList list(camera.WorldToView());
-    std::vector<Visible> visibles = Cull(camera, list.WorldToView());
-    std::ranges::sort(visibles, {}, &Visible::order);
     for (const Visible& visible : visibles) {
         list.SetClip(visible.clip);
         Guarded([&] { visible.renderer->Draw(list); });
@@ -83,8 +105,15 @@ FramePlan FramePlan::OfScene() {
     ForgetOldLooseMeshes();
     FramePlan plan;
     for (const Camera* camera : Camera::All()) {
-        if (camera->ClearColor() && camera->Viewport() == WholeScreen) plan.passes.clear();
-        plan.passes.push_back({camera->Viewport(), camera->ClearColor(), Film(*camera)});
+        const Matrix worldToView = camera->WorldToView();
+        const std::vector<Visible> visibles = Cull(*camera, worldToView);
+        const auto backdrop = std::find_if(visibles.rbegin(), visibles.rend(), [&](const Visible& visible) {
+            return HidesAllBehind(visible, worldToView);
+        });
+        const bool hasBackdrop = backdrop != visibles.rend();
+        if ((hasBackdrop || camera->ClearColor()) && camera->Viewport() == WholeScreen) plan.passes.clear();
+        const auto first = hasBackdrop ? std::prev(backdrop.base()) : visibles.begin();
+        plan.passes.push_back({camera->Viewport(), camera->ClearColor(), Film(*camera, {first, visibles.end()})});
     }
 
     Painter painter;

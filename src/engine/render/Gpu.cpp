@@ -13,7 +13,7 @@
 namespace {
 
 /// Without a GPU, textures live in main memory. Beyond this many texels, those longest unseen are freed until needed.
-constexpr long TexelBudget = 7'500'000;
+constexpr long TexelBudget = 7'000'000;
 
 // Textures are uploaded top row first, hence the flip.
 constexpr const char* VertexShader = R"(
@@ -237,7 +237,7 @@ void Gpu::FreeTextures() {
     long texels = 0;
     for (auto entry = uploads.begin(); entry != uploads.end();) {
         const std::shared_ptr<const Texture> texture = entry->first.lock();
-        const bool isCurrent = texture && texture->Revision() == entry->second.revision;
+        const bool isCurrent = texture && (entry->second.name == 0 || texture->Revision() == entry->second.revision);
         if (isCurrent) texels += entry->second.texels;
         entry = isCurrent ? std::next(entry) : free(entry);
     }

@@ -93,6 +93,31 @@ TEST_F(FramePlanTest, LeavesOutWhatCannotBeSeen) {
     EXPECT_THAT(Drawn(), IsEmpty());
 }
 
+TEST_F(FramePlanTest, LeavesOutWhatLiesBehindAnOpaqueBackdrop) {
+    Spawn("extends: shape");
+    Define(R"(
+        MeshRenderer:
+          sortingOrder: 1
+          mesh: {vertices: [[-5, -9], [5, -9], [-5, 9], [5, 9]], triangles: [0, 1, 2, 2, 1, 3]}
+          material: {shader: Opaque})",
+           "backdrop");
+    const std::pair<std::string, bool> cases[] = {
+        {"name: Backdrop", true},
+        {"layer: UI\nCamera: {depth: 1, orthographicSize: 8, cullingMask: UI}", true},
+        {"position: [1, 0]", false},
+        {"rotation: 20", false},
+        {"ClipRect: {area: [0, 0, 9, 9]}", false},
+        {"MeshRenderer: {sortingOrder: -1}", false},
+        {"MeshRenderer: {material: {shader: Straight}}", false},
+        {"MeshRenderer: {mesh: {triangles: [0, 1, 2]}}", false},
+    };
+    for (const auto& [yaml, hides] : cases) {
+        SceneObject& backdrop = Instantiate(Define("extends: backdrop\n" + yaml, yaml));
+        EXPECT_EQ(std::ranges::count(Drawn(), 1) == 0, hides) << yaml;
+        Destroy(backdrop);
+    }
+}
+
 TEST_F(FramePlanTest, MergesCallsOnlyWhereThePictureStaysTheSame) {
     Spawn(R"(children:
       A: {extends: shape, with: {id: 1, shader: Opaque}}
