@@ -9,11 +9,23 @@
 #include "engine/host/Application.h"
 #include "engine/host/LinkOpener.h"
 
+namespace {
+
+/// The terminal is the player's: of the log, it gets only what has gone wrong.
+void DropChatter() {
+    Log::SetSink([console = Log::SetSink({})](Log::Level level, std::string_view line) {
+        if (level != Log::Level::Info) console(level, line);
+    });
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     Options options;
     CommandLine commandLine("Floe Fling: a bear flings a penguin up through the ice.", options);
     if (const std::optional<int> exitCode = commandLine.Parse(argc, argv)) return *exitCode;
 
+    if (!options.isDevelopment) DropChatter();
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { Application::RequestQuit(); });
     std::signal(SIGPIPE, SIG_IGN);
 

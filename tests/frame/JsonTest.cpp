@@ -116,6 +116,15 @@ TEST_F(JsonTest, SomeFaultsReadAsNullAndOthersThrow) {
     }
 }
 
+TEST_F(JsonTest, AHugeObjectIsReadAndARepeatedKeyKeepsItsFirstPlace) {
+    constexpr std::size_t Count = 300'000;  // Minutes of work, if each key were searched for.
+    std::string text = "{";
+    for (std::size_t i = 0; i < Count; ++i) text += fmt::format(R"("key{}":0,)", i);
+    const auto members = DeserializeObject<JsonObject>(text + R"("key0":7})");
+    EXPECT_EQ(members->size(), Count);
+    EXPECT_EQ(*members->begin(), JsonObject::Entry("key0", 7));
+}
+
 TEST_F(JsonTest, NestingIsLimited) {
     const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
     EXPECT_EQ(SerializeObject(DeserializeObject<JsonValue>(nested(512))), nested(512));

@@ -1,10 +1,29 @@
 #include "engine/audio/DeviceAudioOutput.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+
+#include "engine/storage/FileDescriptor.h"
 
 namespace {
 
 constexpr Uint16 BufferFrames = 1024;  // 23 ms.
+
+/// Discards the error stream while it lives. The system's sound libraries complain at length of each device that they
+/// do not find, and having none is no fault.
+class Hush final {
+public:
+    Hush() {
+        const FileDescriptor nowhere(open("/dev/null", O_WRONLY | O_CLOEXEC));
+        if (nowhere && original) dup2(nowhere.Get(), STDERR_FILENO);
+    }
+    ~Hush() {
+        if (original) dup2(original.Get(), STDERR_FILENO);
+    }
+
+private:
+    FileDescriptor original{dup(STDERR_FILENO)};
+};
 
 void FillBuffer(void* mixer, Uint8* buffer, int byteCount) {
     static_assert(sizeof(StereoFrame) == 2 * sizeof(float));
@@ -14,8 +33,9 @@ void FillBuffer(void* mixer, Uint8* buffer, int byteCount) {
 
 }  // namespace
 
-DeviceAudioOutput::DeviceAudioOutput(Mixer& mixer)
-    : fallback(mixer), hasDriver(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+DeviceAudioOutput::DeviceAudioOutput(Mixer& mixer) : fallback(mixer) {
+    const Hush hush;
+    hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!hasDriver) return;
 
     SDL_AudioSpec format{};

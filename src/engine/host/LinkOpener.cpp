@@ -1,6 +1,7 @@
 #include "engine/host/LinkOpener.h"
 
 #include <array>
+#include <csignal>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -28,7 +29,11 @@ void Spawn(std::string url) {
     // In a session of its own, so that Ctrl+C in the game's terminal does not close the browser.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF);
+    // Nor should it inherit the signals that the game ignores.
+    sigset_t signals;
+    sigfillset(&signals);
+    posix_spawnattr_setsigdefault(&attributes, &signals);
     const std::array<char*, 3> arguments{browser.data(), url.data(), nullptr};
     if (pid_t child = 0; posix_spawnp(&child, browser.c_str(), nullptr, &attributes, arguments.data(), environ) == 0) {
         children.push_back(child);

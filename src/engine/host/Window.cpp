@@ -1,6 +1,7 @@
 #include "engine/host/Window.h"
 
 #include <cstdlib>
+#include <numeric>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -19,7 +20,10 @@ WindowSize SizeThatFitsTheMonitor() {
     SDL_GetDisplayUsableBounds(0, &usable);
     // The usable area still has to hold the title bar.
     const Letterbox fit = Letterbox::Fit(usable.w, std::min(usable.h * 9 / 10, Screen::Height));
-    return {fit.width, fit.height};
+    // Exactly the screen's shape, or rounding would leave a black line along one edge.
+    constexpr int Steps = std::gcd(Screen::Width, Screen::Height);
+    const int steps = std::max(fit.height * Steps / Screen::Height, 1);
+    return {Screen::Width / Steps * steps, Screen::Height / Steps * steps};
 }
 
 std::optional<Key> ToKey(SDL_Keycode code) {
@@ -34,6 +38,12 @@ std::optional<Key> ToKey(SDL_Keycode code) {
         case SDLK_ESCAPE: return Key::Escape;
         default: return std::nullopt;
     }
+}
+
+void Press(Vector2 position, Uint32 mouse) {
+    Input::SetPointerIsFinger(mouse == SDL_TOUCH_MOUSEID);
+    // Under the black bars lie the buttons that have slid out of sight.
+    if (Rect::Between({}, Screen::Size()).Contains(position)) Input::PressPointer(position);
 }
 
 void HandleWindowEvent(const SDL_WindowEvent& event) {
@@ -59,6 +69,8 @@ Window::Video::Video(bool isOffscreen) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Through GLX, a missing driver ends the program inside Xlib before the player can be told why.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(NoDisplay);
 
     // When the display cannot be reached, SDL falls back on a window that nobody can see.
@@ -129,7 +141,8 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_MOUSEMOTION: Input::MovePointer(ToScreen(event.motion.x, event.motion.y)); break;
         case SDL_MOUSEWHEEL: Input::TurnWheel(event.wheel.preciseY); break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) Input::PressPointer(ToScreen(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                Press(ToScreen(event.button.x, event.button.y), event.button.which);
             if (event.button.button == SDL_BUTTON_RIGHT) Input::SetKey(Key::RightMouseButton, true);
             break;
         case SDL_MOUSEBUTTONUP:

@@ -31,6 +31,7 @@ struct State {
     float fedWheel = 0;
 
     Vector2 position{};
+    bool isFinger = false;
     std::optional<Touch> touch;
     Owner owner = Owner::Game;
     Keys held, pressed;
@@ -112,6 +113,10 @@ Vector2 Input::PointerPosition() {
     return state.position;
 }
 
+bool Input::IsPointerAFinger() {
+    return state.isFinger;
+}
+
 bool Input::WasPressed(Key key) {
     return state.pressed[Bit(key)];
 }
@@ -154,6 +159,10 @@ void Input::ReleasePointer() {
 
 void Input::CancelPointer() {
     state.fedPointer.push_back({PointerEvent::Kind::Cancel});
+}
+
+void Input::SetPointerIsFinger(bool isFinger) {
+    state.isFinger = isFinger;
 }
 
 void Input::SetKey(Key key, bool isDown) {

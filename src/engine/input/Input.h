@@ -21,6 +21,8 @@ public:
     static bool WasPointerReleased();
     /// In virtual pixels from the bottom left; follows the mouse also while nothing is pressed.
     static Vector2 PointerPosition();
+    /// Whether the last press came from a touch screen, where nothing hovers.
+    static bool IsPointerAFinger();
 
     static bool WasPressed(Key key);
     static bool IsHeld(Key key);
@@ -39,6 +41,7 @@ public:
     static void MovePointer(Vector2 position);
     static void ReleasePointer();
     static void CancelPointer();
+    static void SetPointerIsFinger(bool isFinger);
     static void SetKey(Key key, bool isDown);
     static void TurnWheel(float notches);
 

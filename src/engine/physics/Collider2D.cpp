@@ -101,7 +101,14 @@ void Collider2D::Attach() {
     definition.restitution = std::max(0.0f, restitution);
     definition.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     for (const Shape& shape : Cut(builtPlacement)) fixtures.push_back(CreateFixture(*carrier, definition, shape));
-    if (rigidBody) rigidBody->UpdateMass();
+    if (!rigidBody) return;
+
+    // A body finds its colliders by their fixtures when it goes, so one that has none must not hold on to it.
+    if (fixtures.empty()) {
+        carrier = nullptr;
+    } else {
+        rigidBody->UpdateMass();
+    }
 }
 
 void Collider2D::Detach() {

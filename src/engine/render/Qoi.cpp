@@ -74,6 +74,7 @@ std::optional<Image> DecodeQoi(std::string_view bytes) {
         for (int i = 0; i < 4; ++i) side = side << 8 | take();
         if (side > MaxSide) return std::nullopt;
     }
+    if (std::size_t{sides[0]} * sides[1] > bytes.size() * MaxRun) return std::nullopt;
     at = HeaderSize;
 
     Image image(static_cast<int>(sides[0]), static_cast<int>(sides[1]));

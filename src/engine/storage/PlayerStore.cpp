@@ -18,6 +18,7 @@ struct Store {
     fs::path folder;  ///< Empty while nothing may be written.
     bool hasChanges = false;
     bool isFailing = false;  ///< So that a full disk is reported once, not at every autosave.
+    bool isErasing = false;  ///< The next save must leave no older copy behind.
     float unsavedSeconds = 0;
     std::future<std::error_code> write;
 } store;
@@ -27,11 +28,23 @@ const T* FindAs(std::string_view key) {
     return std::get_if<T>(PlayerStore::Find(key));
 }
 
+std::error_code RemoveOlderCopies(const fs::path& folder) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error); !error && entry != end(entry); entry.increment(error)) {
+        const std::string name = entry->path().filename();
+        const bool isCopy = name == PreviousName || (name.starts_with("prefs.") && name.find(".damaged-") != name.npos);
+        if (isCopy && !fs::remove(*entry, error) && error) break;
+    }
+    return error;
+}
+
 void BeginWrite(std::launch policy) {
     store.hasChanges = false;
     store.unsavedSeconds = 0;
-    store.write = std::async(policy, [folder = store.folder, values = store.values] {
-        return AtomicFile::Write(folder / CurrentName, FormatStoredValues(values), folder / PreviousName);
+    store.write = std::async(policy, [folder = store.folder, values = store.values, isErasing = store.isErasing] {
+        const std::error_code error =
+            AtomicFile::Write(folder / CurrentName, FormatStoredValues(values), isErasing ? "" : folder / PreviousName);
+        return isErasing && !error ? RemoveOlderCopies(folder) : error;
     });
 }
 
@@ -43,6 +56,7 @@ void FinishWrite() {
     }
     store.isFailing = static_cast<bool>(error);
     store.hasChanges |= store.isFailing;
+    store.isErasing &= store.isFailing;
 }
 
 void SetAside(const fs::path& file) {
@@ -104,9 +118,11 @@ void PlayerStore::DeleteKey(std::string_view key) {
     store.hasChanges |= store.values.erase(std::string(key)) > 0;
 }
 
+// A player may ask for their personal data to be deleted, so the copies kept against damage go as well.
 void PlayerStore::DeleteAll() {
+    FinishWrite();
     store.values.clear();
-    store.hasChanges = true;
+    store.hasChanges = store.isErasing = true;
 }
 
 bool PlayerStore::Save() {

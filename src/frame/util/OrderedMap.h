@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,16 @@ public:
     OrderedMap() = default;
     OrderedMap(std::initializer_list<Entry> initial) {
         for (const auto& [key, value] : initial) (*this)[key] = value;
+    }
+    /// As if they were stored one by one, but fast enough for however many a server sends.
+    static OrderedMap Of(std::vector<Entry> all) {
+        OrderedMap map;
+        std::map<Key, std::size_t> places;
+        for (Entry& entry : all) {
+            const auto [place, isNew] = places.try_emplace(entry.first, map.size());
+            (isNew ? map.entries.emplace_back() : map.entries[place->second]) = std::move(entry);
+        }
+        return map;
     }
 
     /// Appends a default value when the key is new.

@@ -2,6 +2,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "frame/app/CustomDebug.h"
+#include "gui/toolkit/vx2dColliderData.h"
 
 REGISTER(vx2dBaseSprite)
 
@@ -122,12 +123,25 @@ void vx2dBaseSprite::UpdateMaterial() {
 }
 
 void vx2dBaseSprite::UpdateCollider() {
-    if (!createBoxCollider) return;
+    if (!createBoxCollider) return UpdateDefinitionColliders();
 
     const Bounds bounds = GetBounds();
     BoxCollider& collider = GetObject().GetOrAddComponent<BoxCollider>();
     collider.SetCenter(bounds.center);
     collider.SetSize({Vector2(bounds.size), 1});
+}
+
+void vx2dBaseSprite::UpdateDefinitionColliders() {
+    const vx2dColliderData* colliders = Collection() ? collection->CollidersOf(*sprite) : nullptr;
+    // Colliders that no sprite has ever claimed are the template's own.
+    if (std::exchange(hasDefinitionColliders, colliders != nullptr) && !colliders) {
+        vx2dColliderData().ApplyTo(GetObject(), {}, {});
+    }
+    if (!colliders) return;
+
+    const Vector2 stretch = UntrimmedRect().Size() / sprite->untrimmed.Size();
+    const Vector2 origin = UntrimmedRect().Min() - sprite->untrimmed.Min() * stretch;
+    colliders->ApplyTo(GetObject(), origin * UnitsPerPixel(), stretch * UnitsPerPixel());
 }
 
 bool vx2dBaseSprite::AlignIfSizeLocked(const LayoutCellInfo& info) {

@@ -92,6 +92,7 @@ private:
                                                                       std::string_view name);
     static std::shared_ptr<const vx2dSpriteDefinition> DefinitionOf(const std::shared_ptr<Texture>& texture,
                                                                     PixelRect region, Vector2 anchor);
+    void UpdateDefinitionColliders();
     bool ShowOrComplain(std::shared_ptr<const vx2dSpriteDefinition> definition, std::string_view name);
     Rect Area() const { return sprite ? DrawnRect() : Rect(); }
     Rect UntrimmedArea() const { return sprite ? UntrimmedRect() : Rect(); }
@@ -107,6 +108,7 @@ private:
     bool createBoxCollider = false;  ///< Keeps a BoxCollider, added if need be, at the sprite's bounds.
 
     std::shared_ptr<vx2dSpriteCollectionData> collection;
+    bool hasDefinitionColliders = false;
 
     COMPONENT(vx2dBaseSprite, vx2dBaseMesh, sprite, color, scale, pixelsPerUnit, shader, isLayoutSizeLocked,
               createBoxCollider)

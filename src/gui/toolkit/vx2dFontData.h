@@ -21,6 +21,7 @@ public:
     bool isPacked = false;  ///< The label's own colours do not tint it.
     bool premultipliedAlpha = false;
     bool textureGradients = false;  ///< Gives the mesh a second set of coordinates, into a texture of gradients.
+    std::shared_ptr<Texture> gradientTexture;  ///< Upright stripes, each shading a glyph from top to bottom.
     int gradientCount = 1;
     Vector3 resultMeshCustomOffset{0};
 
@@ -36,6 +37,6 @@ private:
 
     Typeface typeface;
 
-    RECORD(vx2dFontData, typeface, isPacked, premultipliedAlpha, textureGradients, gradientCount,
+    RECORD(vx2dFontData, typeface, isPacked, premultipliedAlpha, textureGradients, gradientTexture, gradientCount,
            resultMeshCustomOffset)
 };

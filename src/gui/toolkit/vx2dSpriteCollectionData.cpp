@@ -4,6 +4,7 @@
 #include "engine/render/Atlas.h"
 #include "frame/app/CustomDebug.h"
 #include "frame/render/textures/TextureManager.h"
+#include "gui/toolkit/SpriteCollectionRecipe.h"
 #include "gui/toolkit/vx2dSliceBordersCollector.h"
 #include "gui/toolkit/vx2dSystem.h"
 
@@ -31,27 +32,35 @@ std::shared_ptr<vx2dSpriteCollectionData> vx2dSpriteCollectionData::Open(const s
         if (!atlas.name.starts_with(name + VariantMark)) continue;
         variants.emplace_back(atlas.name.substr(name.size() + 1), &atlas);
     }
-    return variants.empty() ? nullptr : std::make_shared<vx2dSpriteCollectionData>(name, std::move(variants));
+    auto recipe = Resources::Named<SpriteCollectionRecipe>(name);
+    if (variants.empty() && !(recipe && recipe->HasPages())) return nullptr;
+    return std::make_shared<vx2dSpriteCollectionData>(name, std::move(variants), std::move(recipe));
 }
 
 std::shared_ptr<vx2dSpriteCollectionData> vx2dSpriteCollectionData::Of(const vx2dSpriteDefinition& sprite) {
     return Resources::Load<vx2dSpriteCollectionData>(CollectionNameOf(sprite));
 }
 
-vx2dSpriteCollectionData::vx2dSpriteCollectionData(std::string name, Variants variants)
-    : spriteCollectionName(std::move(name)), variants(std::move(variants)) {}
+vx2dSpriteCollectionData::vx2dSpriteCollectionData(std::string name, Variants variants,
+                                                   std::shared_ptr<const SpriteCollectionRecipe> recipe)
+    : spriteCollectionName(std::move(name)), variants(std::move(variants)), recipe(std::move(recipe)) {}
 
 const Atlas& vx2dSpriteCollectionData::Inst() {
     if (platformSpecificData) return *platformSpecificData;
 
+    if (recipe && recipe->HasPages()) ownAtlas = std::make_shared<Atlas>(recipe->Load(spriteCollectionName));
+    platformSpecificData = ownAtlas ? ownAtlas.get() : &ChooseVariant();
+    if (CustomDebug::Enable()) OnSpriteCollectionInitialize(*this);
+    return *platformSpecificData;
+}
+
+const Atlas& vx2dSpriteCollectionData::ChooseVariant() const {
     auto chosen = std::ranges::find(variants, vx2dSystem::CurrentPlatform(), &Variants::value_type::first);
     if (chosen == variants.end()) {
         chosen = variants.begin();
         if (!chosen->first.empty()) CustomDebug::LogWarning("failed to find platform by guid!");
     }
-    platformSpecificData = chosen->second;
-    if (CustomDebug::Enable()) OnSpriteCollectionInitialize(*this);
-    return *platformSpecificData;
+    return *chosen->second;
 }
 
 void vx2dSpriteCollectionData::ResetPlatformData() {
@@ -61,6 +70,7 @@ void vx2dSpriteCollectionData::ResetPlatformData() {
         TextureManager::UnloadTexture(page->texture);
         page->texture->Evict();
     }
+    ownAtlas = nullptr;
 }
 
 int vx2dSpriteCollectionData::RetainCount() const {
@@ -92,6 +102,12 @@ std::shared_ptr<const vx2dSpriteDefinition> vx2dSpriteCollectionData::GetSpriteD
 
 std::string vx2dSpriteCollectionData::GetNameForSpriteID(int id) {
     return IsValidSpriteId(id) ? Inst().sprites[id]->name : std::string();
+}
+
+const vx2dColliderData* vx2dSpriteCollectionData::CollidersOf(const vx2dSpriteDefinition& sprite) const {
+    if (!recipe) return nullptr;
+    const auto found = recipe->colliders.find(sprite.name);
+    return found == recipe->colliders.end() ? nullptr : &found->second;
 }
 
 vx2dSliceBorders vx2dSpriteCollectionData::GetSliceBordersForSrite(int id) {

@@ -7,11 +7,14 @@
 #include "gui/toolkit/SpriteGeometry.h"
 
 struct Atlas;
+struct SpriteCollectionRecipe;
+struct vx2dColliderData;
 
 using vx2dSpriteDefinition = Sprite;
 
 /// The sprites of one atlas, numbered, and a count of who draws from them. In data it is the atlas's name.
-/// Atlases named NAME@2x and NAME@4x are resolution variants of the collection NAME.
+/// Atlases named NAME@2x and NAME@4x are resolution variants of the collection NAME. A SpriteCollectionRecipe of that
+/// name may add colliders, or bring pages of its own.
 class vx2dSpriteCollectionData final : public Object {
 public:
     /// Only raised in development builds.
@@ -23,7 +26,7 @@ public:
 
     /// The atlas of each variant, by platform; a collection without variants has one, under no name.
     using Variants = std::vector<std::pair<std::string, const Atlas*>>;
-    vx2dSpriteCollectionData(std::string name, Variants variants);
+    vx2dSpriteCollectionData(std::string name, Variants variants, std::shared_ptr<const SpriteCollectionRecipe> recipe);
 
     const std::string& SpriteCollectionName() const { return spriteCollectionName; }
     /// The variant that is drawn, chosen on first use. Its pages are read when they are first seen.
@@ -40,6 +43,8 @@ public:
     std::shared_ptr<const vx2dSpriteDefinition> FirstValidDefinition() { return GetSpriteDefinition(0); }
     int FirstValidDefinitionIndex() { return Count() > 0 ? 0 : -1; }
     std::string GetNameForSpriteID(int id);
+    /// Null for a sprite that has none.
+    const vx2dColliderData* CollidersOf(const vx2dSpriteDefinition& sprite) const;
     vx2dSliceBorders GetSliceBordersForSrite(int id);
 
     /// A user counts once however often it is added.
@@ -49,8 +54,12 @@ public:
     int RetainCount() const;
 
 private:
+    const Atlas& ChooseVariant() const;
+
     std::string spriteCollectionName;
     Variants variants;
+    std::shared_ptr<const SpriteCollectionRecipe> recipe;  ///< Usually null.
+    std::shared_ptr<const Atlas> ownAtlas;                 ///< Loaded from the recipe.
     const Atlas* platformSpecificData = nullptr;
     std::set<int> renderRefs;
 };

@@ -80,9 +80,41 @@ void SetTextMeshGeom(Mesh& mesh, const vx2dColoredText& text, const vx2dTextMesh
     mesh.SetVertices(std::move(vertices));
     mesh.uv.resize(corners);
     mesh.colors.resize(corners, Color::Clear());
-    for (int quad = static_cast<int>(mesh.triangles.size()) / 6; quad < quads; ++quad) {
-        for (const int corner : {0, 1, 2, 2, 1, 3}) mesh.triangles.push_back(4 * quad + corner);
+    ExtendTriangles(mesh.triangles, quads);
+}
+
+void ExtendTriangles(std::vector<int>& triangles, int quads) {
+    for (int quad = static_cast<int>(triangles.size()) / 6; quad < quads; ++quad) {
+        for (const int corner : {0, 1, 2, 2, 1, 3}) triangles.push_back(4 * quad + corner);
     }
+}
+
+std::vector<Vertex> ShadeGlyphs(const Mesh& mesh, const Image& gradients, int gradientCount) {
+    constexpr int MaxBands = 16;
+    const int bands = Clamp(gradients.Height() - 1, 1, MaxBands);
+    const float halfStripe = 0.5f / static_cast<float>(std::max(gradientCount, 1));
+    const std::vector<Vertex> corners = mesh.Corners();
+
+    std::vector<Vertex> shaded;
+    for (std::size_t first = 0; first < mesh.uv2.size(); first += 4) {
+        const float u = mesh.uv2[first].x + halfStripe;
+        const int column = Clamp(FloorToInt(u * static_cast<float>(gradients.Width())), 0, gradients.Width() - 1);
+        const auto addEdge = [&](int edge) {
+            const Pixel texel = gradients.At(column, edge * (gradients.Height() - 1) / bands);
+            const Color shade = Color{float(texel.r), float(texel.g), float(texel.b), float(texel.a)} * (1.0f / 255);
+            const float t = static_cast<float>(edge) / static_cast<float>(bands);
+            for (const std::size_t side : {first, first + 1}) {
+                const Vertex &top = corners[side], &bottom = corners[side + 2];
+                shaded.push_back({Lerp(top.position, bottom.position, t), Lerp(top.uv, bottom.uv, t),
+                                  Lerp(top.color, bottom.color, t) * shade});
+            }
+        };
+        for (int band = 0; band < bands; ++band) {
+            addEdge(band);
+            addEdge(band + 1);
+        }
+    }
+    return shaded;
 }
 
 }  // namespace vx2dTextGeomGen

@@ -40,6 +40,8 @@ void vx2dTextMesh::SetNeedUpdate() {
 
 void vx2dTextMesh::ForceBuild() {
     if (FontInst()) SetCurrentMaterial(FontInst()->GetMaterial());
+    const bool hasGradients = data.font.textureGradients && data.font.gradientTexture;
+    gradients = hasGradients ? data.font.gradientTexture->ReadPixels() : Image();
     SetNeedUpdate();
 }
 
@@ -59,6 +61,15 @@ bool vx2dTextMesh::DoNotUse__CommitInternal() {
     MarkMeshModified();
     isQueued = false;
     return true;
+}
+
+void vx2dTextMesh::Draw(DrawList& list) const {
+    if (gradients.Pixels().empty() || !SharedMesh() || !SharedMaterial()) return vx2dBaseMesh::Draw(list);
+
+    const std::vector<Vertex> corners = vx2dTextGeomGen::ShadeGlyphs(*SharedMesh(), gradients, data.font.gradientCount);
+    std::vector<int> triangles;
+    vx2dTextGeomGen::ExtendTriangles(triangles, static_cast<int>(corners.size()) / 4);
+    list.Add(*SharedMaterial(), corners, triangles, GetTransform().LocalToWorld());
 }
 
 void vx2dTextMesh::RepositionForCell(const LayoutCellInfo& info) {

@@ -60,6 +60,7 @@ public:
     /// For vx2dUpdateManager. False while there is no font.
     bool DoNotUse__CommitInternal();
 
+    void Draw(DrawList& list) const override;
     void RepositionForCell(const LayoutCellInfo& info) override;
 
 private:
@@ -81,6 +82,7 @@ private:
     vx2dTextMeshData data;
 
     vx2dFontData defaultFontData;
+    Image gradients;                    ///< The pixels of the font's gradient texture.
     int currentNumberOfCharacters = 0;  ///< Quads; only ever grows.
     bool isQueued = false;
 

@@ -123,7 +123,7 @@ bool vx2dUIManager::CheckTouches() {
     if (DebugGui::IsHoldingControl()) return false;
 
     const std::span<const Touch> touches = Input::Touches();
-    if (!touches.empty()) checkForHovers = false;
+    if (!touches.empty() && Input::IsPointerAFinger()) checkForHovers = false;
     CancelPressesExcept(touches);
 
     bool isNewPress = false;
@@ -185,7 +185,8 @@ void vx2dUIManager::CancelPressesExcept(std::span<const Touch> touches) {
 }
 
 void vx2dUIManager::CheckHover() {
-    vx2dUIItem* current = RaycastForUIItem(Input::PointerPosition());
+    const Vector2 pointer = Input::PointerPosition();
+    vx2dUIItem* current = Input::IsCovered(pointer) ? nullptr : RaycastForUIItem(pointer);
     vx2dUIItem* previous = std::exchange(overUIItem, current).Get();
     if (current == previous) return;
     if (previous) previous->HoverOut(current);

@@ -16,6 +16,8 @@ TEST(WindowTest, TurnsDesktopEventsIntoInputOnTheVirtualScreen) {
         Application::BeginFrame(0);
     };
 
+    send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 229, .y = 0}});
+    EXPECT_FALSE(Input::IsPointerHeld()) << "on a bar";
     send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 230, .y = 0}});
     EXPECT_TRUE(Input::WasPointerPressed());
     EXPECT_EQ(Input::PointerPosition(), Vector2(1, 1919));

@@ -1,5 +1,6 @@
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/PhysicsTest.h"
 #include "engine/physics/PolygonCollider2D.h"
@@ -84,6 +85,18 @@ TEST_F(Colliders, QueriesSeeEveryChangeAtOnce) {
     EXPECT_THAT(caught(), ElementsAre(capsule));
     Destroy(object);
     EXPECT_THAT(caught(), IsEmpty());
+}
+
+TEST_F(Colliders, OneWithoutAShapeOutlivesTheBodyThatItLeft) {
+    SceneObject& body = Put("body", "RigidBody: {bodyType: Kinematic}");
+    SceneObject& rider = Put("rider", "BoxCollider2D: {size: 0}", &body.GetTransform());
+    RunSteps();
+    rider.GetTransform().SetParent(nullptr);
+    DestroyImmediate(body);
+
+    auto& box = *rider.GetComponent<BoxCollider2D>();
+    box.SetSize({1, 1});
+    EXPECT_EQ(Physics::OverlapPoint({0, 0}), &box);
 }
 
 TEST_F(Colliders, TouchesPickTheNearestBoxAlongZ) {

@@ -39,6 +39,25 @@ TEST_F(PlayerStoreTest, ValuesComeBackExactlyAndKeepTheirKind) {
     EXPECT_EQ(PlayerStore::GetString("int", "none"), "none");
 }
 
+TEST_F(PlayerStoreTest, DeletingAllLeavesNoCopyBehind) {
+    Write("prefs.damaged-1.json", "{name");
+    Write("settings.json", "{}");
+    for (const char* name : {"Ann", "Bob"}) {
+        PlayerStore::SetString("name", name);
+        PlayerStore::Save();
+    }
+    PlayerStore::DeleteAll();
+    EXPECT_TRUE(PlayerStore::Save());
+    EXPECT_EQ(Read("prefs.previous.json"), "missing");
+    EXPECT_EQ(Read("prefs.damaged-1.json"), "missing");
+    EXPECT_EQ(Read("settings.json"), "{}");
+
+    const std::string emptied = Read("prefs.json");
+    PlayerStore::SetInt("coins", 1);
+    PlayerStore::Save();
+    EXPECT_EQ(Read("prefs.previous.json"), emptied);
+}
+
 TEST_F(PlayerStoreTest, ValuesThatJsonCannotHoldDoNotSpoilTheSave) {
     PlayerStore::SetFloat("nan", std::nanf(""));
     PlayerStore::SetFloat("infinite", std::numeric_limits<float>::infinity());

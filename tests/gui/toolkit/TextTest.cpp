@@ -1,3 +1,4 @@
+#include "engine/render/FramePlan.h"
 #include "gui/core/LocalisationManager.h"
 #include "gui/toolkit/ToolkitTest.h"
 #include "gui/toolkit/vx2dTextMesh.h"
@@ -124,6 +125,22 @@ vx2dTextMesh:
     EXPECT_THAT(mesh.Vertices()[0] - plain.SharedMesh()->Vertices()[0], IsAt(7, 0));
     EXPECT_EQ(mesh.colors[0], (Color{0.5f, 0, 0, 0.5f}));
     EXPECT_EQ(std::pair(mesh.uv2.at(0).x, mesh.uv2.at(4).x), std::pair(0.25f, 0.75f));
+}
+
+TEST_F(Labels, AreShadedByTheGradientThatTheirCaretCodePicks) {
+    Image stripes(4, 3, {255, 255, 255, 255});
+    stripes.At(3, 1) = {255, 0, 0, 255};
+    vx2dFontData font("body");
+    font.textureGradients = true;
+    font.gradientTexture = std::make_shared<Texture>(stripes);
+    font.gradientCount = 2;
+    Make<vx2dTextMesh>("vx2dTextMesh: {data: {text: a^1b}}").SetFont(font);
+    Step();
+
+    const FramePlan plan = FramePlan::OfScene();
+    std::string shades;
+    for (const ScreenVertex& vertex : plan.passes.front().list.Vertices()) shades += vertex.tint.g > 0.5f ? 'w' : 'r';
+    EXPECT_EQ(shades, "wwwwwwww" + std::string("wwrrrrww")) << "only the waist of the second glyph is red";
 }
 
 TEST_F(Labels, WaitForAFont) {

@@ -63,6 +63,22 @@ TEST_F(Touches, AClickMayLockInputAndDestroyItsButton) {
     EXPECT_EQ(Heard(), "down up click release");
 }
 
+TEST_F(Touches, AMouseHoversBetweenItsClicksUntilAFingerIsUsed) {
+    auto& item = Make<vx2dUIItem>("{position: [300, 0], vx2dUIItem: {isHoverEnabled: true}, BoxCollider: {size: 100}}");
+    std::string hovers;
+    item.OnHoverOver.Add([&] { hovers += "over "; });
+    item.OnHoverOut.Add([&] { hovers += "out "; });
+    for (const bool isFinger : {false, true}) {
+        Input::SetPointerIsFinger(isFinger);
+        Tap({-300, 0});
+        Move({300, 0});
+        Move({310, 0});
+        Move({-300, 0});
+    }
+    EXPECT_EQ(hovers, "over out ");
+    Input::Reset();
+}
+
 TEST_F(Touches, APressMayReleaseItself) {
     vx2dUIItem& button = Button();
     button.OnDown.Add([&] { button.Release(); });

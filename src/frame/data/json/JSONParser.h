@@ -105,16 +105,25 @@ private:
     template <Map T>
     Outcome ParseDictionary(T& target) {
         const Nesting nesting(depth);
-        T map;
+        using Key = typename T::key_type;
+        using Value = typename T::mapped_type;
+        std::vector<std::pair<Key, Value>> entries;
         lexer.Skip();
         for (Token token = lexer.NextToken(); token != Token::CurlyClose; token = lexer.NextToken()) {
             if (token == Token::Comma) continue;
             if (token != Token::String && token != Token::Number) return Outcome::Null;
             const std::string key = token == Token::String ? lexer.NextString() : std::string(lexer.NextWord());
             if (!SkipColon()) return Outcome::Null;
-            map[ConvertText<typename T::key_type>(key)] = ParseElement<typename T::mapped_type>(lexer.NextToken());
+            Value value = ParseElement<Value>(lexer.NextToken());
+            entries.emplace_back(ConvertText<Key>(key), std::move(value));
         }
-        return Assign(target, std::move(map));
+        if constexpr (IsInstanceOf<T, OrderedMap>) {
+            return Assign(target, T::Of(std::move(entries)));
+        } else {
+            T map;
+            for (auto& [key, value] : entries) map[key] = std::move(value);
+            return Assign(target, std::move(map));
+        }
     }
 
     template <class T>
