@@ -25,10 +25,12 @@ void FillWithLinks(const fs::path& mirror, const fs::path& original) {
 
 void LevelFiles::Replace(const std::string& id, const std::optional<std::string>& text) {
     static const TemporaryFolder mirror;
-    if (fs::is_empty(mirror.Path())) FillWithLinks(mirror.Path(), Folders::Data());
+    const bool isFirst = fs::is_empty(mirror.Path());
+    if (isFirst) FillWithLinks(mirror.Path(), Folders::Data());
 
     const fs::path file = mirror.Path() / "Resources/levels" / (id + ".txt");
-    fs::remove(file);
+    const bool didExist = fs::remove(file);
     if (text) std::ofstream(file) << *text;
-    Resources::SetDataFolder(mirror.Path());
+    // Listing the folder anew is slow, and the level fuzzer comes here for every input.
+    if (isFirst || didExist != text.has_value()) Resources::SetDataFolder(mirror.Path());
 }

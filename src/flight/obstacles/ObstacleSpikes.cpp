@@ -25,6 +25,9 @@ void ObstacleSpikes::ProcessCollision(FlyingPenguinCharacter* character, const C
 
 void ObstacleSpikes::Deserialize(std::string_view jsonString) {
     if (const auto info = JsonConvert::DeserializeObject<ObstacleSpikesInfo>(jsonString)) {
+        // Each spike is a quad of its own, so a wild length would fill the memory.
+        constexpr float LongestRow = 1000 * SPIKES_WIDTH;
+        if (info->spriteDimentions.x > LongestRow) throw JsonError("a row of spikes is too long");
         const int tileCount = RoundToInt(info->spriteDimentions.x / SPIKES_WIDTH);
         sprite->SetDimensions({static_cast<float>(tileCount) * SPIKES_WIDTH, SPIKES_HEIGHT});
         obstacleCollider->SetSize(sprite->Dimensions() * Vector2(sprite->Scale()));
