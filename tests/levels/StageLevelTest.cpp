@@ -244,7 +244,8 @@ TEST_F(StageLevelTest, AMissingTowerBackdropCostsNoProgress) {
 }
 
 TEST_F(StageLevelTest, AnEndlessRowOfSpikesCountsAsDamage) {
-    const ObstacleDescription spikes{.obstacleTypes = Spikes, .additionalInfo = R"({"spriteDimentions":{"x":3e38,"y":113}})"};
+    const ObstacleDescription spikes{.obstacleTypes = Spikes,
+                                     .additionalInfo = R"({"spriteDimentions":{"x":3e38,"y":113}})"};
     LevelFiles::Replace("stage_1_1", JsonConvert::SerializeObject(LevelDescription{.obstacleDescriptions = {spikes}}));
     StartAt("stage_1_1");
     EXPECT_EQ(Trace::Count("stage_1_1 is damaged: a row of spikes is too long"), 1);

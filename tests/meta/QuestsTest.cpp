@@ -234,6 +234,7 @@ TEST_F(QuestsTest, QuestsWonInFlightAreAnnouncedOneAfterAnotherAndOnceEach) {
         *GUIManager::Instance()->GetObject().GetComponentInChildren<GUIDailyQuestIngameCell>(Search::All);
     std::vector<DailyQuestType> announced;
     AddWatch([&, last = static_cast<DailyQuest*>(nullptr)]() mutable {
+        if (HasQuit()) return;
         DailyQuest* shown = cell.CachedQuest();
         if (std::exchange(last, shown) != shown && shown) announced.push_back(shown->GetType());
     });
