@@ -15,13 +15,25 @@ struct Parts {
 Parts Split(std::string_view bundleId);
 
 std::string BundleID();
-inline std::string BundleCompanyID() { return Split(BundleID()).company; }
-inline std::string BundleAppID() { return Split(BundleID()).app; }
+inline std::string BundleCompanyID() {
+    return Split(BundleID()).company;
+}
+inline std::string BundleAppID() {
+    return Split(BundleID()).app;
+}
 
-inline std::string PrefixBundleID() { return BundleID() + "."; }
-inline std::string PrefixLeaderboardID() { return PrefixBundleID() + "gc.lb."; }
-inline std::string PrefixAchievementID() { return PrefixBundleID() + "gc.ach."; }
+inline std::string PrefixBundleID() {
+    return BundleID() + ".";
+}
+inline std::string PrefixLeaderboardID() {
+    return PrefixBundleID() + "gc.lb.";
+}
+inline std::string PrefixAchievementID() {
+    return PrefixBundleID() + "gc.ach.";
+}
 /// A store product's id is this, followed by the shop item's.
-inline std::string PrefixInAppPurchaseID() { return PrefixBundleID() + "iap."; }
+inline std::string PrefixInAppPurchaseID() {
+    return PrefixBundleID() + "iap.";
+}
 
 }  // namespace BundlePrefix

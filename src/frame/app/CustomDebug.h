@@ -8,7 +8,9 @@ namespace CustomDebug {
 
 inline constexpr std::string_view DEFINE_DEBUG = "DEBUG_TARGET";
 
-inline bool Enable() { return Application::IsDevelopment(); }
+inline bool Enable() {
+    return Application::IsDevelopment();
+}
 
 template <class... Args>
 void Log(fmt::format_string<Args...> format, Args&&... args) {

@@ -34,7 +34,8 @@ SchedulerTaskPtr Scheduler::Add(SchedulerTask task) {
 void Scheduler::Schedule(SchedulerTask task, std::string_view targetName) {
     const Tasks existing = Find(task.target.Get(), task.methodId);
     for (const SchedulerTaskPtr& match : existing) {
-        CustomDebug::Log("Scheduler: update interval for method {} from: {} to: {}", targetName, match->interval, task.interval);
+        CustomDebug::Log("Scheduler: update interval for method {} from: {} to: {}", targetName, match->interval,
+                         task.interval);
         match->interval = task.interval;
         match->elapsed = 0;
     }

@@ -15,7 +15,8 @@ public:
 
     /// `action` is a method of the target, or a lambda that captures it. The one call that another thread may make.
     template <class Target, class Action>
-    SchedulerTaskPtr CallMethodWithDelay(Target* target, Action action, float delay, bool isNeedUnscaledDeltaTime = false) {
+    SchedulerTaskPtr CallMethodWithDelay(Target* target, Action action, float delay,
+                                         bool isNeedUnscaledDeltaTime = false) {
         SchedulerTask task = MakeTask(target, std::move(action), delay, isNeedUnscaledDeltaTime);
         task.autoremove = true;
         return Add(std::move(task));
@@ -25,7 +26,8 @@ public:
 
     /// Repeats the method. If it is scheduled already, it only starts over with the new interval.
     template <class Target>
-    void ScheduleMethod(Target* target, void (Target::*method)(), float interval = 0, bool isNeedUnscaledDeltaTime = false) {
+    void ScheduleMethod(Target* target, void (Target::*method)(), float interval = 0,
+                        bool isNeedUnscaledDeltaTime = false) {
         Schedule(MakeTask(target, method, interval, isNeedUnscaledDeltaTime), TypeName<Target>());
     }
 

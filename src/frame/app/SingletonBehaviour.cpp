@@ -16,12 +16,14 @@ Transform& SceneSingleton::AutocreateRoot() {
 }
 
 void SceneSingleton::InternalAwake(Component& awoken) {
-    if (++globalInstanceCount > 1) return CustomDebug::LogWarning("More than one awake of SingletonBehaviour {}", typeName);
+    if (++globalInstanceCount > 1)
+        return CustomDebug::LogWarning("More than one awake of SingletonBehaviour {}", typeName);
     instance = awoken;
 }
 
 void SceneSingleton::InternalDestroy() {
-    if (globalInstanceCount <= 0) return CustomDebug::LogWarning("More than one destroy of SingletonBehaviour {}", typeName);
+    if (globalInstanceCount <= 0)
+        return CustomDebug::LogWarning("More than one destroy of SingletonBehaviour {}", typeName);
     if (--globalInstanceCount > 0) return;
     destroySingletonCalled = true;
     instance = nullptr;

@@ -31,14 +31,16 @@ private:
 }  // namespace InternalSingleton
 
 /// The base of a manager: a component that exists once and is reached through its class. The first to wake is the
-/// instance. One that overrides Awake or OnDestroy calls the base's too; its COMPONENT line names Component as the base.
+/// instance. One that overrides Awake or OnDestroy calls the base's too; its COMPONENT line names Component as the
+/// base.
 template <class T>
 class SingletonBehaviour : public Component {
 public:
     /// Makes one, without any data from a template, when none has woken yet. Once the last one has been destroyed it is
     /// empty for good, so that no manager comes back to life while the game shuts down.
     static Ref<T> Instance() {
-        return static_cast<T*>(registry.GetSingleton([](SceneObject& host) -> Component& { return host.AddComponent<T>(); }));
+        return static_cast<T*>(
+            registry.GetSingleton([](SceneObject& host) -> Component& { return host.AddComponent<T>(); }));
     }
     static Ref<T> InstanceIfExist() { return static_cast<T*>(registry.GetSingleton(nullptr)); }
 

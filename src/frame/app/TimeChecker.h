@@ -6,8 +6,8 @@
 
 struct HttpResponse;
 
-/// The game's clock: the device's, corrected by the time service whose address is the user setting "time.serverAddress".
-/// Without an address every check fails, and nothing is sent.
+/// The game's clock: the device's, corrected by the time service whose address is the user setting
+/// "time.serverAddress". Without an address every check fails, and nothing is sent.
 class TimeChecker final : public Object {
 public:
     /// The last time that the service reported, in this run or an earlier one. Setting the device's clock back cannot

@@ -17,7 +17,8 @@ auto RandomObject2(const List& list) {
     return ArrayExtention::RandomObject(list);
 }
 
-/// Each element's chance is its share of the total weight; with no weight at all the first wins. Null for an empty list.
+/// Each element's chance is its share of the total weight; with no weight at all the first wins. Null for an empty
+/// list.
 template <std::ranges::contiguous_range List>
 requires IRandomObject<std::ranges::range_value_t<List>>
 auto* RandomObjectWithWeights(List& list) {

@@ -18,7 +18,8 @@ struct Attribute {
 
 struct FieldAttribute {
     template <std::derived_from<Attribute> Mark>
-    FieldAttribute(std::string_view field, Mark mark) : field(field), attribute(std::make_shared<Mark>(std::move(mark))) {}
+    FieldAttribute(std::string_view field, Mark mark)
+        : field(field), attribute(std::make_shared<Mark>(std::move(mark))) {}
 
     std::string_view field;
     std::shared_ptr<const Attribute> attribute;

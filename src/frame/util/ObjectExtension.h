@@ -3,6 +3,8 @@
 namespace ObjectExtension {
 
 /// True for a null pointer, and for a Ref whose target is gone.
-bool IsNull(const auto& reference) { return !reference; }
+bool IsNull(const auto& reference) {
+    return !reference;
+}
 
 }  // namespace ObjectExtension

@@ -10,9 +10,15 @@ namespace PathUtils {
 std::string GetDataRoot();
 /// No extension is added for an empty one.
 std::string GetStreamingAssetsFile(std::string_view fileName, std::string_view extension = {});
-inline std::string GetStreamingAssetsCSV(std::string_view name) { return GetStreamingAssetsFile(name, "csv"); }
-inline std::string GetStreamingAssetsPNG(std::string_view name) { return GetStreamingAssetsFile(name, "png"); }
-inline std::string GetStreamingAssetsCAF(std::string_view name) { return GetStreamingAssetsFile(name, "caf"); }
+inline std::string GetStreamingAssetsCSV(std::string_view name) {
+    return GetStreamingAssetsFile(name, "csv");
+}
+inline std::string GetStreamingAssetsPNG(std::string_view name) {
+    return GetStreamingAssetsFile(name, "png");
+}
+inline std::string GetStreamingAssetsCAF(std::string_view name) {
+    return GetStreamingAssetsFile(name, "caf");
+}
 
 std::string AppendPathComponent(std::string_view path, std::string_view component);
 std::string AppendPathExtention(std::string_view path, std::string_view extension);

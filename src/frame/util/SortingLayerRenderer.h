@@ -8,7 +8,8 @@
 class SortingLayerRenderer final : public Component {
 public:
     static FieldAttributes Attributes() {
-        return {{"sortingLayerID", SortingLayerAttribute("SortingLayerID")}, {"sortingOrder", PropertyValueAttribute("SortingOrder")}};
+        return {{"sortingLayerID", SortingLayerAttribute("SortingLayerID")},
+                {"sortingOrder", PropertyValueAttribute("SortingOrder")}};
     }
 
     SortingLayer SortingLayerID() const { return sortingLayerID; }

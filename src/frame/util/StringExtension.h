@@ -11,9 +11,13 @@ namespace StringExtension {
 std::string GetShortNumberForm(std::string_view text);
 
 std::string RemoveChars(std::string_view text, char32_t character);
-inline std::string RemoveCharsNewline(std::string_view text) { return RemoveChars(text, '\n'); }
+inline std::string RemoveCharsNewline(std::string_view text) {
+    return RemoveChars(text, '\n');
+}
 /// Only spaces: tabs stay.
-inline std::string RemoveCharsWhiteSpace(std::string_view text) { return RemoveChars(text, ' '); }
+inline std::string RemoveCharsWhiteSpace(std::string_view text) {
+    return RemoveChars(text, ' ');
+}
 /// Everything below the space, except line feeds.
 std::string RemoveCharsControl(std::string_view text);
 

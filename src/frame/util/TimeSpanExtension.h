@@ -15,7 +15,11 @@ inline std::string ToHHMMSS(TimeSpan span) {
     return fmt::format("{:02}:{:02}:{:02}", span.Hours(), span.Minutes(), span.Seconds());
 }
 
-inline std::string ToHHMM(TimeSpan span) { return ToHHMMSS(span).substr(0, 5); }
-inline std::string ToMMSS(TimeSpan span) { return ToHHMMSS(span).substr(3); }
+inline std::string ToHHMM(TimeSpan span) {
+    return ToHHMMSS(span).substr(0, 5);
+}
+inline std::string ToMMSS(TimeSpan span) {
+    return ToHHMMSS(span).substr(3);
+}
 
 }  // namespace TimeSpanExtension

@@ -15,7 +15,9 @@ TEST_F(PicturesTest, QoiKeepsEveryPixelAndRefusesAFileCutShort) {
     std::mt19937 random(1);
     Pixel pixel;
     for (int y = 0; y < image.Height(); ++y) {
-        const auto step = [&](std::uint8_t& channel) { channel += static_cast<std::uint8_t>(random() % (1 + y * y / 8) - y / 2); };
+        const auto step = [&](std::uint8_t& channel) {
+            channel += static_cast<std::uint8_t>(random() % (1 + y * y / 8) - y / 2);
+        };
         for (int x = 0; x < image.Width(); ++x) {
             for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) step(*channel);
             if (x % 97 == 96) step(pixel.a);
@@ -24,7 +26,8 @@ TEST_F(PicturesTest, QoiKeepsEveryPixelAndRefusesAFileCutShort) {
     }
     const std::string bytes = EncodeQoi(image);
     EXPECT_TRUE(std::ranges::equal(Image::Decode(bytes).value().Pixels(), image.Pixels()));
-    for (const long size : {0L, 10L, 30L, std::ssize(bytes) - 9}) EXPECT_FALSE(Image::Decode(bytes.substr(0, size))) << size;
+    for (const long size : {0L, 10L, 30L, std::ssize(bytes) - 9})
+        EXPECT_FALSE(Image::Decode(bytes.substr(0, size))) << size;
 }
 
 TEST_F(PicturesTest, EverySpriteIsFoundByNameWithItsPageAndInsideItsFrame) {
@@ -44,8 +47,10 @@ TEST_F(PicturesTest, EverySpriteIsFoundByNameWithItsPageAndInsideItsFrame) {
 TEST_F(PicturesTest, FontsCoverLatin1AndKern) {
     for (const std::string_view name : {Font::Title, Font::Body}) {
         const Font& font = Font::Named(name);
-        for (const char32_t character : std::u32string_view(U"Az09%$éß¿×’…€—")) EXPECT_GT(font.GetGlyph(character).uv.width, 0);
-        for (const char32_t character : std::u32string_view(U"éß¿×’…€—\x11")) EXPECT_TRUE(font.HasGlyph(character)) << +character;
+        for (const char32_t character : std::u32string_view(U"Az09%$éß¿×’…€—"))
+            EXPECT_GT(font.GetGlyph(character).uv.width, 0);
+        for (const char32_t character : std::u32string_view(U"éß¿×’…€—\x11"))
+            EXPECT_TRUE(font.HasGlyph(character)) << +character;
         EXPECT_EQ(font.GetGlyph(0x11).advance, font.GetGlyph(' ').advance);
         EXPECT_EQ(&font.GetGlyph(U'企'), &font.GetGlyph('?'));
         EXPECT_LT(font.Width(U"AV"), font.Width(U"A") + font.Width(U"V"));
@@ -55,12 +60,8 @@ TEST_F(PicturesTest, FontsCoverLatin1AndKern) {
 TEST_F(PicturesTest, TextWrapsAtSpacesAndInsideOverlongWords) {
     const Font& font = Font::Named(Font::Body);
     const std::pair<std::string, std::vector<std::u32string>> cases[] = {
-        {"oo oo", {U"oo oo"}},
-        {"oo oo oo", {U"oo oo", U"oo"}},
-        {"oo ooo", {U"oo", U"ooo"}},
-        {"oooooo", {U"oooo", U"oo"}},
-        {"o\n\né", {U"o", U"", U"é"}},
-        {"\xff", {U"\ufffd"}},
+        {"oo oo", {U"oo oo"}},        {"oo oo oo", {U"oo oo", U"oo"}}, {"oo ooo", {U"oo", U"ooo"}},
+        {"oooooo", {U"oooo", U"oo"}}, {"o\n\né", {U"o", U"", U"é"}},   {"\xff", {U"\ufffd"}},
     };
     for (const auto& [text, lines] : cases) EXPECT_EQ(font.Wrap(text, font.Width(U"oo oo")), lines) << text;
 }

@@ -19,8 +19,8 @@ struct AssetPaths {
     std::string streamingAssetPath;
 };
 
-/// A file of the game's content that is loaded only when somebody needs it: a resource as an object, a streaming file as
-/// the request that read it. Copies share what has been loaded.
+/// A file of the game's content that is loaded only when somebody needs it: a resource as an object, a streaming file
+/// as the request that read it. Copies share what has been loaded.
 class Asset {
 public:
     using Request = std::shared_ptr<const HttpCall>;

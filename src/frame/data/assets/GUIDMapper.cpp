@@ -27,7 +27,8 @@ void Parse() {
 
     for (const std::string_view line : Split(file->response.body, '\n')) {
         if (line.empty()) continue;
-        if (line.size() < GUID_LENGTH || !guidMap.emplace(line.substr(0, GUID_LENGTH), line.substr(GUID_LENGTH)).second) {
+        if (line.size() < GUID_LENGTH ||
+            !guidMap.emplace(line.substr(0, GUID_LENGTH), line.substr(GUID_LENGTH)).second) {
             CustomDebug::LogError("GUIDMapper.Error short or repeated line : {}", line);
         }
     }

@@ -33,5 +33,7 @@ private:
         }
     }
 
-    static SceneObject* CopyOf(const std::shared_ptr<T>& original) { return original ? &Instantiate(*original) : nullptr; }
+    static SceneObject* CopyOf(const std::shared_ptr<T>& original) {
+        return original ? &Instantiate(*original) : nullptr;
+    }
 };

@@ -10,9 +10,9 @@ namespace Ravel {
 namespace {
 
 constexpr std::string_view WORD_BREAK = "{}[],:\"";
-constexpr std::string_view WideSpaces[] = {
-    "\u0085", "\u00a0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006",
-    "\u2007", "\u2008", "\u2009", "\u200a", "\u2028", "\u2029", "\u202f", "\u205f", "\u3000"};
+constexpr std::string_view WideSpaces[] = {"\u0085", "\u00a0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003",
+                                           "\u2004", "\u2005", "\u2006", "\u2007", "\u2008", "\u2009", "\u200a",
+                                           "\u2028", "\u2029", "\u202f", "\u205f", "\u3000"};
 
 /// The bytes that a white-space character at the start of the text takes up; 0 when there is none.
 std::size_t SpaceLength(std::string_view text) {

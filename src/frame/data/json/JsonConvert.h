@@ -3,8 +3,8 @@
 /// The game's JSON: level files, stored objects and server messages.
 ///
 /// A record is any struct with a RECORD or FIELDS line. Its fields may be numbers, bools, strings, enumerations,
-/// vectors, dates, curves, other records, std::vector, maps (OrderedMap keeps the order) and JsonValue. What may be null
-/// is a std::optional.
+/// vectors, dates, curves, other records, std::vector, maps (OrderedMap keeps the order) and JsonValue. What may be
+/// null is a std::optional.
 
 #include "frame/app/CustomDebug.h"
 #include "frame/data/json/JSONParser.h"

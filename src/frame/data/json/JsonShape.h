@@ -12,7 +12,8 @@
 namespace Ravel {
 
 template <class T>
-concept Nullable = IsInstanceOf<T, std::optional> || IsInstanceOf<T, std::shared_ptr> || IsInstanceOf<T, std::unique_ptr>;
+concept Nullable =
+    IsInstanceOf<T, std::optional> || IsInstanceOf<T, std::shared_ptr> || IsInstanceOf<T, std::unique_ptr>;
 
 template <class T>
 concept Map = requires {

@@ -8,7 +8,8 @@ void ObjectPoolHelper::ReturnToPool(SceneObject& copy) {
     info ? info->ReturnToPool() : Destroy(copy);
 }
 
-SceneObject& ObjectPoolHelper::Clone(SceneObject& objectTemplate, bool autoCreatePool, const Callback<SceneObject&>& preAction) {
+SceneObject& ObjectPoolHelper::Clone(SceneObject& objectTemplate, bool autoCreatePool,
+                                     const Callback<SceneObject&>& preAction) {
     ObjectPool* pool = nullptr;
     if (auto* info = objectTemplate.GetComponent<PoolableObjectInfo>()) {
         pool = &info->GetPool();

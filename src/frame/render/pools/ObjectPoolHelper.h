@@ -8,6 +8,7 @@ namespace ObjectPoolHelper {
 /// Destroys an object that knows nothing of pools.
 void ReturnToPool(SceneObject& copy);
 /// A copy from the template's pool, or a plain one when there is no pool or it has run dry.
-SceneObject& Clone(SceneObject& objectTemplate, bool autoCreatePool = true, const Callback<SceneObject&>& preAction = nullptr);
+SceneObject& Clone(SceneObject& objectTemplate, bool autoCreatePool = true,
+                   const Callback<SceneObject&>& preAction = nullptr);
 
 }  // namespace ObjectPoolHelper

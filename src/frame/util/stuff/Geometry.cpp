@@ -67,17 +67,20 @@ bool IsPointInsideCircle(Vector2 center, float radius, Vector2 point) {
 
 float PolyArea(std::span<const Vector2> contour) {
     float doubled = 0;
-    for (std::size_t i = 0; i < contour.size(); ++i) doubled += Cross(i == 0 ? contour.back() : contour[i - 1], contour[i]);
+    for (std::size_t i = 0; i < contour.size(); ++i)
+        doubled += Cross(i == 0 ? contour.back() : contour[i - 1], contour[i]);
     return doubled / 2;
 }
 
-std::optional<Vector2> IntersectionLineAndLineSegment(Vector2 lineStart, Vector2 lineEnd, Vector2 segStart, Vector2 segEnd) {
+std::optional<Vector2> IntersectionLineAndLineSegment(Vector2 lineStart, Vector2 lineEnd, Vector2 segStart,
+                                                      Vector2 segEnd) {
     if (!Separates(lineStart, lineEnd, segStart, segEnd)) return std::nullopt;
     const float startSide = Side(segStart, segEnd, lineStart);
     return LerpUnclamped(lineStart, lineEnd, startSide / (startSide - Side(segStart, segEnd, lineEnd)));
 }
 
-std::optional<Vector2> IntersectionLineSegmentAndLineSegment(Vector2 start1, Vector2 end1, Vector2 start2, Vector2 end2) {
+std::optional<Vector2> IntersectionLineSegmentAndLineSegment(Vector2 start1, Vector2 end1, Vector2 start2,
+                                                             Vector2 end2) {
     if (!Separates(start2, end2, start1, end1)) return std::nullopt;
     return IntersectionLineAndLineSegment(start1, end1, start2, end2);
 }

@@ -11,8 +11,12 @@ class Mesh;
 
 namespace StuffUtility {
 
-inline float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
-inline float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
+inline float Cross(Vector2 a, Vector2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+inline float Dot(Vector2 a, Vector2 b) {
+    return a.x * b.x + a.y * b.y;
+}
 
 /// From a to b, between -180 and 180.
 float Angle(Vector2 a, Vector2 b);
@@ -52,8 +56,10 @@ bool IsPointInsideCircle(Vector2 center, float radius, Vector2 point);
 float PolyArea(std::span<const Vector2> contour);
 
 /// Where the segment crosses the endless line. Touching is not crossing.
-std::optional<Vector2> IntersectionLineAndLineSegment(Vector2 lineStart, Vector2 lineEnd, Vector2 segStart, Vector2 segEnd);
-std::optional<Vector2> IntersectionLineSegmentAndLineSegment(Vector2 start1, Vector2 end1, Vector2 start2, Vector2 end2);
+std::optional<Vector2> IntersectionLineAndLineSegment(Vector2 lineStart, Vector2 lineEnd, Vector2 segStart,
+                                                      Vector2 segEnd);
+std::optional<Vector2> IntersectionLineSegmentAndLineSegment(Vector2 start1, Vector2 end1, Vector2 start2,
+                                                             Vector2 end2);
 /// Where the endless line meets the triangle, as (t, u, v): start + t (end - start) = a + u (b - a) + v (c - a).
 std::optional<Vector3> IntersectLineTriangle(Vector3 start, Vector3 end, Vector3 a, Vector3 b, Vector3 c);
 

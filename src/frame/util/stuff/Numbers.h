@@ -25,14 +25,18 @@ std::string GetShortNumber(float value, std::string_view format = "0.##", bool i
 int GetCapacity(int value, int base);
 /// "2m5s" or "125s". Hours are left out.
 std::string GetTimeString(TimeSpan span, bool showMinutes);
-inline void Clear(std::string& builder) { builder.clear(); }
+inline void Clear(std::string& builder) {
+    builder.clear();
+}
 
 /// The real roots of ax^2 + bx + c = 0, first the one that adds the discriminant's root.
 std::optional<std::array<float, 2>> GetSolutions(float a, float b, float c);
 
 /// How many elements a list has scrolled past, rounded up: from 0 to `elementCount`, both included.
 int GetElementIndexByPosition(float currentPosition, float startPosition, float elementHeight, int elementCount);
-bool IsIndexExist(const auto& list, int index) { return index >= 0 && index < std::ssize(list); }
+bool IsIndexExist(const auto& list, int index) {
+    return index >= 0 && index < std::ssize(list);
+}
 /// Flips a coin.
 void Random(bool& flag);
 
