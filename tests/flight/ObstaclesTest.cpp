@@ -4,8 +4,10 @@
 #include "flight/FlightTest.h"
 #include "flight/announcers/AnnouncerText.h"
 #include "flight/announcers/MicroAnnouncer.h"
+#include "flight/characters/CollisionObjectInfo.h"
 #include "flight/effects/ParticleSystemHandler.h"
 #include "flight/obstacles/ObstacleAnnouncer.h"
+#include "flight/obstacles/ObstacleCoin.h"
 #include "flight/obstacles/ObstacleSpikes.h"
 #include "flight/obstacles/ObstacleStickyWall.h"
 #include "flight/obstacles/ObstacleTrampoline.h"
@@ -16,6 +18,7 @@
 #include "flight/obstacles/movement/ObstacleBehaviourMove.h"
 #include "flight/obstacles/movement/ObstacleBehaviourRotate.h"
 #include "flight/obstacles/tutorials/ObstacleFlyTutorial.h"
+#include "frame/util/StuffUtility.h"
 #include "gui/toolkit/vx2dSprite.h"
 #include "meta/statistics/StatisticsManager.h"
 
@@ -293,6 +296,52 @@ TEST_F(ObstaclesTest, MovementGoesToAndFroOrStepsOnAndRestsAfterEachSweep) {
         EXPECT_THAT(shuttle->GetTransform().Position(), IsNear(Vector2(x, 50), 0.15));
         EXPECT_THAT(climber->GetTransform().Position(), IsNear(Vector2(0, y), 0.2));
     }
+}
+
+TEST_F(ObstaclesTest, WithoutAPenguinAnObstaclePlaysOnlyItsOwnPartOfAContact) {
+    ParkPenguin();
+    int paid = 0;
+    ObstacleCoin::OnCoinGained.Add([&](int count) { paid += count; });
+    const std::pair<ObstacleTypes, std::string> kinds[] = {
+        {Spikes, R"({"spriteDimentions":{"x":204,"y":113}})"},
+        {Trampoline, R"({"power":24,"finishLocalPoint":{"x":1,"y":7,"z":0}})"},
+        {StickyWall, R"({"spriteDimentions":{"x":120,"y":330}})"},
+        {FlyTutorial, R"({"targetPosition":{"x":-2,"y":9},"colliderSize":{"x":11,"y":2}})"},
+        {Announcer, R"({"announcerType":2})"},
+        {SnowPlatform, ""},
+        {Coin, ""},
+        {Finish, ""},
+        {Gun, R"({"waitTime":1.5,"shootPowerGunCore":7,"shootPowerPenguin":3})"},
+        {Cage, ""}};
+    for (const auto& [type, record] : kinds) {
+        const Ref<ObstacleBase> obstacle = Add(type, {0, 40}, 0, record);
+        const int before = hits[type];
+        EXPECT_NO_THROW(obstacle->EnterCollision(nullptr, {.collider = nullptr})) << EnumName(type);
+        EXPECT_NO_THROW(obstacle->ExitCollision(nullptr)) << EnumName(type);
+        EXPECT_EQ(hits[type], before + 1) << EnumName(type);
+        if (type == Coin) {
+            EXPECT_TRUE(obstacle) << "nobody took it";
+        }
+    }
+    Wait(0.5);
+    EXPECT_EQ(paid, 0);
+    EXPECT_EQ(Time::Scale(), 1) << "no lesson without a pupil";
+    EXPECT_FALSE(IsDead());
+}
+
+TEST_F(ObstaclesTest, AMovementWithoutABodyMovesNothing) {
+    SceneObject& post = Instantiate(Templates::Define("post", ParseYaml("position: [1, 30]")));
+    const BehaviourRotateInfo spin{{BehaviourType::Rotate, 1}, 90};
+    const BehaviourMoveInfo slide{{BehaviourType::Move, 1}, {2, 0}};
+    for (const auto& [type, record] :
+         {std::pair{BehaviourType::Rotate, Json(spin)}, {BehaviourType::Move, Json(slide)}}) {
+        ObstacleBehaviourBase* behaviour = StuffUtility::AddBehaviourComponent(post, type, record);
+        ASSERT_NE(behaviour, nullptr);
+        for (int tick = 0; tick < 3; ++tick) EXPECT_NO_THROW(behaviour->UpdateBehaviour(0.4f));
+    }
+    Wait(0.2);
+    EXPECT_THAT(post.GetTransform().Position(), IsNear(Vector2(1, 30), 1e-4));
+    EXPECT_EQ(post.GetTransform().EulerAngles().z, 0);
 }
 
 TEST_F(ObstaclesTest, EveryRecordSurvivesLoadingAndSaving) {
