@@ -130,7 +130,7 @@ TEST_F(BackgroundsTest, TheGradientHasSixRowsAndBlendsItsColoursByDistance) {
     std::vector<float> rows;
     for (std::size_t i = 0; i < mesh.Vertices().size(); i += 2) rows.push_back(mesh.Vertices()[i].y);
     EXPECT_THAT(rows, ElementsAre(-10, -5, -2.5f, 2.5f, 5, 10));
-    EXPECT_EQ(mesh.triangles.size(), 30u) << "each band is painted once";
+    EXPECT_EQ(mesh.triangles.size(), 54u) << "each band is painted in both windings";
 
     for (const auto& [distance, red] : {std::pair(-3.0f, 1.0f), {25, 0.125f}, {500, 0.5f}}) {
         gradient.SetDistance(distance);

@@ -41,7 +41,9 @@ void BackgroundGradient::CreateMesh(const Rect& view) {
     }
 
     gradientMesh = std::make_shared<Mesh>();
-    for (int k = 0; k + 3 < std::ssize(vertices); k += 2) {
+    // One vertex at a time, not one row: every band is painted in both windings, so it shows whichever way faces are
+    // culled.
+    for (int k = 0; k + 3 < std::ssize(vertices); ++k) {
         gradientMesh->triangles.insert(gradientMesh->triangles.end(), {k, k + 1, k + 2, k + 2, k + 1, k + 3});
     }
     gradientMesh->SetVertices(std::move(vertices));
