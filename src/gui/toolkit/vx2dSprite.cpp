@@ -22,7 +22,11 @@ void vx2dSprite::PlaySpriteToFaceAnimation(const vx2dSprite& original, Color tin
 void vx2dSprite::RepositionForCell(const LayoutCellInfo& info) {
     if (AlignIfSizeLocked(info) || !CurrentSprite()) return;
 
+    const Vector3 before = Scale();
     SetScale(Vector3(1));
-    SetScale({info.cellRect.Size() / Vector2(GetUntrimmedBounds().size), 1});
+    const Vector2 size = GetUntrimmedBounds().size;
+    // A picture without width or height cannot be stretched to any.
+    if (size.x == 0 || size.y == 0) return SetScale(before);
+    SetScale({info.cellRect.Size() / size, 1});
     GetTransform().SetLocalPosition({0, 0, GetTransform().LocalPosition().z});
 }

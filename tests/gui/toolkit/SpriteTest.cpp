@@ -118,6 +118,11 @@ children:
     EXPECT_THAT(Part<vx2dSlicedSprite>(root, "Sliced").Dimensions(), IsAt(150, 100));
     EXPECT_THAT(Part<vx2dSlicedSprite>(root, "Flat").Dimensions(), IsAt(50, 50));
     EXPECT_THAT(Part<Transform>(root, "Locked").LocalPosition(), IsAt(5, 80));
+
+    auto& sliver = vx2dSprite::CreateFromTexture<vx2dSprite>(std::make_shared<Texture>(Image(4, 4)), {0, 0, 0, 4}, {});
+    sliver.SetScale(Vector3(2));
+    sliver.RepositionForCell({.cellRect = {0, 0, 300, 200}});
+    EXPECT_EQ(sliver.Scale(), Vector3(2)) << "a sprite without width cannot be stretched to any";
 }
 
 TEST_F(Sprites, ACopyHasAMeshOfItsOwn) {
