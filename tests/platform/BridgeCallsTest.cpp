@@ -11,6 +11,7 @@
 #include "platform/analytics/QvAppsflyerManager.h"
 #include "platform/analytics/QvFacebookManager.h"
 #include "platform/analytics/QvFirebaseManager.h"
+#include "platform/analytics/QvFirebaseSettings.h"
 #include "platform/analytics/QvTenjinManager.h"
 #include "platform/application/QvApplicationStateRegister.h"
 #include "platform/application/QvInternetReachabilityManager.h"
@@ -94,6 +95,13 @@ TEST_F(Bridges, CallsHaveTheShapeThatTheJavaSideExpects) {
                  true);
          },
          {R"(QvActivityShowPopup("t", "m", false, [null, null, "new"], null, null, proxy, true))"}},
+        {[] { QvActivity::ShowPopup("t", "m", true, {}, false); },
+         {R"(QvActivityShowPopup("t", "m", true, [null, null, null], null, null, null, false))"}},
+        {[] {
+             QvFirebaseSettings::Instance().defaultValues.clear();
+             QvFirebaseManager::Initialize();
+         },
+         {"QvFirebaseInit(3600, false, proxy, 0, [], [])"}},
     };
     for (const auto& [call, expected] : cases) {
         call();
@@ -159,6 +167,22 @@ TEST_F(Bridges, TheBackgroundIsReportedWithoutAFrameAndNotForALossOfFocus) {
     EXPECT_THAT(reports, ElementsAre(true));
     Application::SetMinimised(false);
     EXPECT_THAT(reports, ElementsAre(true, false));
+}
+
+TEST_F(Bridges, VisibilityIsAskedForWhenTheFirstListenerComes) {
+    constexpr auto first = +[](bool) {};
+    constexpr auto second = +[](bool) {};
+    const auto registrations = [this] {
+        return std::ranges::count(TakeCalls(), "QvActivitySetCallbackChangeVisibleState(proxy)");
+    };
+    QvActivity::OnChangeVisibleState.Add(first);
+    QvActivity::OnChangeVisibleState.Add(second);
+    EXPECT_EQ(registrations(), 1);
+    QvActivity::OnChangeVisibleState.Remove(first);
+    QvActivity::OnChangeVisibleState.Remove(second);
+    EXPECT_EQ(registrations(), 0);
+    QvActivity::OnChangeVisibleState.Add(second);
+    EXPECT_EQ(registrations(), 1);
 }
 
 TEST_F(Bridges, ReachabilityIsReportedOnWakingAndThenOnChangesEvenWhilePaused) {
