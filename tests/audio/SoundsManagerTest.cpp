@@ -1,3 +1,4 @@
+#include "audio/AudioManager.h"
 #include "audio/mixer/AudioMixerManager.h"
 #include "audio/sounds/SoundsManager.h"
 #include "audio/sounds/StreamingAudioBuffer.h"
@@ -101,6 +102,18 @@ TEST_F(Sounds, ItResumesOnlyWhenEveryPauseSourceHasLetGo) {
         RunFrames(5);
         ASSERT_TRUE(hum);
         EXPECT_EQ(hum->GetComponent<AudioSource>()->IsPlaying() && hum->TotalVolume() > 0, isHeard) << source;
+    }
+}
+
+// A held sound must let go once it has been heard, or the penguin would speak once a run.
+TEST_F(Sounds, ThePenguinSaysOneLineAtATimeAndTheNextOnceItHasEnded) {
+    int lines = 0;
+    SoundsManager::OnItemPlayed.Add([&](const SoundItem&) { ++lines; });
+    AudioManager& audio = *AudioManager::Instance();
+    for (const auto& [wait, heard] : {std::pair{0.1f, 1}, {0.1f, 1}, {5.0f, 2}, {0.1f, 2}, {5.0f, 3}}) {
+        RunSeconds(wait);
+        audio.PlayPenguinAudio("pair");
+        EXPECT_EQ(lines, heard) << "after " << wait << " s";
     }
 }
 
