@@ -14,6 +14,9 @@ namespace {
 
 /// Without a GPU, textures live in main memory. Beyond this many texels, those longest unseen are freed until needed.
 constexpr long TexelBudget = 7'000'000;
+/// Picture files that a frame uploads are decoded this many at a time beside the main thread, which uploads each as it
+/// comes. More would hold more decoded pixels at once.
+constexpr int ReadingThreads = 3;
 
 // Textures are uploaded top row first, hence the flip.
 constexpr const char* VertexShader = R"(
@@ -82,9 +85,14 @@ void Scissor(PixelRect area) {
     glScissor(area.x, area.y, std::max(area.width, 0), std::max(area.height, 0));
 }
 
-void SendPixels(const Texture& texture) {
-    Image image = texture.ReadPixels();
-    if (!texture.IsPremultiplied()) image.Premultiply();
+/// Premultiplied, as the GPU takes them.
+std::optional<Image> ReadFile(const std::filesystem::path& file) {
+    std::optional<Image> image = Image::Load(file);
+    if (image) image->Premultiply();
+    return image;
+}
+
+void SendPixels(const Texture& texture, Image image) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.Pixels().data());
 
@@ -163,6 +171,7 @@ void Gpu::BeginFrame(const FramePlan& plan) {
         }
     }
     FreeTextures();
+    ReadAhead(plan);
     Draw(Rehearsal(frame), {0, 0, 1, 1});
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
@@ -250,11 +259,51 @@ void Gpu::FreeTextures() {
     }
 }
 
+void Gpu::ReadAhead(const FramePlan& plan) {
+    readings.clear();  // Those that the last frame started and did not draw.
+    for (const FramePlan::Pass& pass : plan.passes) {
+        for (const DrawCall& call : pass.list.Calls()) {
+            const std::shared_ptr<const Texture>& texture = call.state.texture;
+            if (!texture || texture->File().empty() || texture->IsPremultiplied()) continue;
+            const auto upload = uploads.find(texture);
+            if (upload != uploads.end() && upload->second.revision == texture->Revision()) continue;
+            if (std::ranges::find(readings, texture, &Reading::texture) != readings.end()) continue;
+            readings.push_back({texture, texture->File(), {}});
+        }
+    }
+    // A single picture is read where it is drawn: a thread would only add to its cost.
+    if (readings.size() > 1) StartReadings();
+}
+
+void Gpu::StartReadings() {
+    int running = 0;
+    for (Reading& reading : readings) {
+        if (running == ReadingThreads) break;
+        if (!reading.pixels.valid()) reading.pixels = std::async(std::launch::async, ReadFile, reading.file);
+        ++running;
+    }
+}
+
+Image Gpu::TakePixels(const Texture& texture) {
+    const auto reading = std::ranges::find(readings, &texture, [](const Reading& each) { return each.texture.get(); });
+    std::optional<Image> image;
+    if (reading != readings.end()) {
+        image = reading->pixels.valid() ? reading->pixels.get() : ReadFile(reading->file);
+        readings.erase(reading);
+        StartReadings();
+    }
+    if (image) return std::move(*image);
+    // Read again here, so that a file that fails is reported as any other.
+    Image pixels = texture.ReadPixels();
+    if (!texture.IsPremultiplied()) pixels.Premultiply();
+    return pixels;
+}
+
 void Gpu::Bind(const std::shared_ptr<const Texture>& texture) {
     Upload& upload = uploads[texture];
     if (upload.name == 0) glGenTextures(1, &upload.name);
     glBindTexture(GL_TEXTURE_2D, upload.name);
     if (upload.revision == texture->Revision()) return;
     upload.revision = texture->Revision();
-    SendPixels(*texture);
+    SendPixels(*texture, TakePixels(*texture));
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
@@ -35,7 +38,17 @@ private:
         long lastFrame = 0;
     };
 
+    /// A picture file that the frame will upload, decoded on a thread of its own.
+    struct Reading {
+        std::shared_ptr<const Texture> texture;
+        std::filesystem::path file;
+        std::future<std::optional<Image>> pixels;  ///< Invalid until started.
+    };
+
     void FreeTextures();
+    void ReadAhead(const FramePlan& plan);
+    void StartReadings();
+    Image TakePixels(const Texture& texture);
     void Bind(const std::shared_ptr<const Texture>& texture);
 
     std::array<unsigned, DrawState::ProgramCount> programs{};
@@ -43,4 +56,5 @@ private:
     unsigned vertexArray = 0;
     std::array<unsigned, 2> buffers{};
     std::map<std::weak_ptr<const Texture>, Upload, std::owner_less<>> uploads;
+    std::deque<Reading> readings;  ///< In the order that the frame draws them.
 };

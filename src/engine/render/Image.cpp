@@ -4,7 +4,6 @@
 #include <fstream>
 #include <limits>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 
 #include <stb_image.h>
@@ -36,9 +35,12 @@ std::optional<Image> Image::Decode(std::string_view bytes) {
 }
 
 std::optional<Image> Image::Load(const std::filesystem::path& file) {
-    std::ostringstream bytes;
-    bytes << std::ifstream(file, std::ios::binary).rdbuf();
-    return Decode(bytes.view());
+    std::ifstream stream(file, std::ios::binary | std::ios::ate);
+    if (!stream) return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(stream.tellg(), 0)), '\0');
+    stream.seekg(0);
+    if (!stream.read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+    return Decode(bytes);
 }
 
 std::optional<PixelRect> Image::Measure(const std::filesystem::path& file) {
@@ -80,8 +82,10 @@ PixelRect Image::VisibleArea() const {
 void Image::Premultiply() {
     for (Pixel& pixel : pixels) {
         if (pixel.a == 255) continue;
+        // Rounds channel * alpha / 255 to the nearest, without a division.
         const auto scale = [&](std::uint8_t channel) {
-            return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
+            const unsigned product = channel * pixel.a + 128u;
+            return static_cast<std::uint8_t>((product + (product >> 8)) >> 8);
         };
         pixel = {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
     }

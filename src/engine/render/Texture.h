@@ -39,6 +39,8 @@ public:
 
     /// A copy. A file that cannot be decoded is logged and reads as transparent.
     Image ReadPixels() const;
+    /// Where the pixels are read from when they are needed; empty when they are held here.
+    const std::filesystem::path& File() const { return file; }
     /// `isPremultiplied` says that the colours have already been multiplied by alpha.
     void SetPixels(Image value, bool isPremultiplied = false);
     /// Replaces size and pixels by those of a PNG or JPEG file's bytes. False, and no change, for anything else.

@@ -4,6 +4,7 @@
 #include "engine/render/ScreenPicture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/SceneTest.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -61,6 +62,34 @@ TEST_F(GraphicsTest, TexturesStandUprightRepeatAndFollowTheirPixels) {
     EXPECT_THAT(At(0, 0), IsAbout(Pixel{64, 0, 127}));
     texture->SetPixels(Image(2, 2, {128, 0, 0, 128}), true);
     EXPECT_THAT(At(0, 0), IsAbout(Pixel{128, 0, 127}));
+}
+
+TEST_F(GraphicsTest, PictureFilesFirstDrawnTogetherEachShowTheirOwnPixels) {
+    const TemporaryFolder folder;
+    const Pixel colours[] = {Red, Green, {255, 0, 0, 128}, {255, 255, 255, 255}, {0, 255, 0, 64}};
+    const Pixel wanted[] = {Red, Green, {128, 0, 127}, {255, 255, 255}, {0, 64, 191}, Blue};
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (std::size_t i = 0; i < std::size(colours); ++i) {
+        const std::filesystem::path file = folder.Path() / fmt::format("{}.png", i);
+        Image(2 + static_cast<int>(i), 2, colours[i]).SavePng(file);
+        textures.push_back(Texture::FromFile(file));
+    }
+    textures.push_back(std::make_shared<Texture>(folder.Path() / "gone.png", 2, 2));
+    // Two columns, three rows.
+    const auto place = [](std::size_t i) {
+        return std::pair(static_cast<int>(i % 2) * 4 - 2, static_cast<int>(i / 2) * 5 - 5);
+    };
+    for (std::size_t i = 0; i < textures.size(); ++i) {
+        const auto [x, y] = place(i);
+        Show(textures[i], fmt::format("{{position: [{}, {}], SpriteRenderer: {{}}}}", x, y))
+            .SetPixelsPerUnit(static_cast<float>(textures[i]->Width()));
+    }
+    const Image frame = graphics.Capture(90, 160);
+    for (std::size_t i = 0; i < textures.size(); ++i) {
+        const auto [x, y] = place(i);
+        EXPECT_THAT(frame.At(45 + 10 * x, 80 - 10 * y), IsAbout(wanted[i])) << i;
+    }
+    EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("gone.png")));
 }
 
 TEST_F(GraphicsTest, NestedClipsAddUp) {
