@@ -54,6 +54,17 @@ TEST_F(AssetBuildTest, SolidSpritesStaySolidToTheirEdgesBetweenTexels) {
     for (const Pixel pixel : page.Pixels()) ASSERT_EQ(pixel, (Pixel{255, 255, 255, 255}));
 }
 
+TEST_F(AssetBuildTest, PagesKeepTheirColoursMultipliedByAlpha) {
+    Source("art/ui/a.svg", SheetOf(R"(<svg id="glass" x="10" y="10" width="8" height="8">
+        <rect width="8" height="8" fill="white" fill-opacity="0.5"/></svg>)"));
+    ASSERT_THAT(build.Run().errors, IsEmpty());
+
+    const Image page = *Image::Load(build.output / "Resources/art/ui_0.qoi");
+    const Pixel middle = page.At(page.Width() / 2, page.Height() / 2);
+    EXPECT_NEAR(middle.a, 128, 1);
+    EXPECT_EQ(middle.r, middle.a);
+}
+
 TEST_F(AssetBuildTest, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {
     Source("art/things/a.svg", SheetOf(Dot));
     Source("levels/one.txt", "1");

@@ -148,8 +148,10 @@ Paths BakeAtlas(std::span<const Sheet> sheets, const fs::path& index) {
             for (Cutting& cutting : group) pictures.push_back(std::move(cutting.picture));
             const Packing packing = Pack(pictures);
             const std::size_t firstPage = outputs.size() - 1;
-            for (const Image& page : packing.pages) {
+            for (Image page : packing.pages) {
                 const std::string name = fmt::format("{}_{}.qoi", index.stem().string(), outputs.size() - 1);
+                // As the GPU takes them, so that the game need not on every read.
+                page.Premultiply();
                 Files::Write(outputs.emplace_back(index.parent_path() / name), EncodeQoi(page));
                 pageLines += fmt::format("page {} {} {}\n", name, page.Width(), page.Height());
             }

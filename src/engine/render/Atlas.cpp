@@ -14,7 +14,8 @@ Atlas ReadAtlas(const std::filesystem::path& index) {
     for (std::string word, line; lines >> word && std::getline(lines, line);) {
         std::istringstream fields(line);
         if (word == "page") {
-            atlas.pages.push_back(ReadPage(fields, index, Shader::Straight));
+            // The asset build premultiplies pages.
+            atlas.pages.push_back(ReadPage(fields, index, Shader::Straight, true));
             continue;
         }
         Sprite& sprite = *atlas.sprites.emplace_back(std::make_shared<Sprite>());

@@ -15,12 +15,13 @@ inline std::istream& operator>>(std::istream& fields, PixelRect& rect) {
 }
 
 /// The material of a "page" line, whose file lies beside the index.
-inline std::shared_ptr<Material> ReadPage(std::istream& fields, const std::filesystem::path& index, Shader shader) {
+inline std::shared_ptr<Material> ReadPage(std::istream& fields, const std::filesystem::path& index, Shader shader,
+                                          bool isPremultiplied = false) {
     std::string file;
     int width = 0, height = 0;
     fields >> file >> width >> height;
-    auto material =
-        std::make_shared<Material>(shader, std::make_shared<Texture>(index.parent_path() / file, width, height));
+    auto material = std::make_shared<Material>(
+        shader, std::make_shared<Texture>(index.parent_path() / file, width, height, isPremultiplied));
     material->name = material->texture->name;
     return material;
 }

@@ -86,9 +86,9 @@ void Scissor(PixelRect area) {
 }
 
 /// Premultiplied, as the GPU takes them.
-std::optional<Image> ReadFile(const std::filesystem::path& file) {
+std::optional<Image> ReadFile(const std::filesystem::path& file, bool isPremultiplied) {
     std::optional<Image> image = Image::Load(file);
-    if (image) image->Premultiply();
+    if (image && !isPremultiplied) image->Premultiply();
     return image;
 }
 
@@ -264,11 +264,11 @@ void Gpu::ReadAhead(const FramePlan& plan) {
     for (const FramePlan::Pass& pass : plan.passes) {
         for (const DrawCall& call : pass.list.Calls()) {
             const std::shared_ptr<const Texture>& texture = call.state.texture;
-            if (!texture || texture->File().empty() || texture->IsPremultiplied()) continue;
+            if (!texture || texture->File().empty()) continue;
             const auto upload = uploads.find(texture);
             if (upload != uploads.end() && upload->second.revision == texture->Revision()) continue;
             if (std::ranges::find(readings, texture, &Reading::texture) != readings.end()) continue;
-            readings.push_back({texture, texture->File(), {}});
+            readings.push_back({texture, texture->File(), texture->IsPremultiplied(), {}});
         }
     }
     // A single picture is read where it is drawn: a thread would only add to its cost.
@@ -279,7 +279,8 @@ void Gpu::StartReadings() {
     int running = 0;
     for (Reading& reading : readings) {
         if (running == ReadingThreads) break;
-        if (!reading.pixels.valid()) reading.pixels = std::async(std::launch::async, ReadFile, reading.file);
+        if (!reading.pixels.valid())
+            reading.pixels = std::async(std::launch::async, ReadFile, reading.file, reading.isPremultiplied);
         ++running;
     }
 }
@@ -288,7 +289,7 @@ Image Gpu::TakePixels(const Texture& texture) {
     const auto reading = std::ranges::find(readings, &texture, [](const Reading& each) { return each.texture.get(); });
     std::optional<Image> image;
     if (reading != readings.end()) {
-        image = reading->pixels.valid() ? reading->pixels.get() : ReadFile(reading->file);
+        image = reading->pixels.valid() ? reading->pixels.get() : ReadFile(reading->file, reading->isPremultiplied);
         readings.erase(reading);
         StartReadings();
     }

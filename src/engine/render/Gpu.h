@@ -42,6 +42,7 @@ private:
     struct Reading {
         std::shared_ptr<const Texture> texture;
         std::filesystem::path file;
+        bool isPremultiplied = false;
         std::future<std::optional<Image>> pixels;  ///< Invalid until started.
     };
 

@@ -19,8 +19,8 @@ Texture::Texture(Image pixels) {
     SetPixels(std::move(pixels));
 }
 
-Texture::Texture(std::filesystem::path file, int width, int height)
-    : name(file.stem()), file(std::move(file)), width(width), height(height) {}
+Texture::Texture(std::filesystem::path file, int width, int height, bool isPremultiplied)
+    : name(file.stem()), file(std::move(file)), width(width), height(height), premultiplied(isPremultiplied) {}
 
 Rect Texture::UvOf(PixelRect texels) const {
     const Vector2 size(width, height), bottomLeft(texels.x, height - texels.y - texels.height);

@@ -30,7 +30,8 @@ public:
     static std::shared_ptr<Texture> FromFile(const std::filesystem::path& file);
 
     explicit Texture(Image pixels);
-    Texture(std::filesystem::path file, int width, int height);
+    /// `isPremultiplied` says that the file's colours have already been multiplied by alpha.
+    Texture(std::filesystem::path file, int width, int height, bool isPremultiplied = false);
 
     int Width() const { return width; }
     int Height() const { return height; }

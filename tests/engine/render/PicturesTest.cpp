@@ -44,6 +44,18 @@ TEST_F(PicturesTest, EverySpriteIsFoundByNameWithItsPageAndInsideItsFrame) {
     EXPECT_THROW(Define("SpriteRenderer: {sprite: no_such_sprite}"), DataError);
 }
 
+TEST_F(PicturesTest, PagesAreBakedAndReadAsPremultiplied) {
+    for (const Atlas& atlas : Atlas::All()) {
+        const Texture& page = *atlas.pages.front()->texture;
+        SCOPED_TRACE(page.name);
+        EXPECT_TRUE(page.IsPremultiplied());
+        const Image pixels = page.ReadPixels();
+        EXPECT_TRUE(std::ranges::all_of(pixels.Pixels(), [](Pixel pixel) {
+            return pixel.r <= pixel.a && pixel.g <= pixel.a && pixel.b <= pixel.a;
+        }));
+    }
+}
+
 TEST_F(PicturesTest, FontsCoverLatin1AndKern) {
     for (const std::string_view name : {Font::Title, Font::Body}) {
         const Font& font = Font::Named(name);
