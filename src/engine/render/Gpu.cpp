@@ -16,7 +16,7 @@ namespace {
 constexpr long TexelBudget = 7'000'000;
 /// Picture files that a frame uploads are decoded this many at a time beside the main thread, which uploads each as it
 /// comes. More would hold more decoded pixels at once.
-constexpr int ReadingThreads = 3;
+constexpr int ReadingThreads = 2;
 
 // Textures are uploaded top row first, hence the flip.
 constexpr const char* VertexShader = R"(
