@@ -1,6 +1,3 @@
-#include <map>
-#include <set>
-
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Templates.h"
@@ -133,17 +130,7 @@ TEST_F(BackgroundsTest, TheGradientHasSixRowsAndBlendsItsColoursByDistance) {
     std::vector<float> rows;
     for (std::size_t i = 0; i < mesh.Vertices().size(); i += 2) rows.push_back(mesh.Vertices()[i].y);
     EXPECT_THAT(rows, ElementsAre(-10, -5, -2.5f, 2.5f, 5, 10));
-    // Whichever way faces are culled, each of the five bands still shows.
-    std::map<float, std::set<bool>> windingsByBandBottom;
-    for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
-        const auto corner = [&](std::size_t k) { return Vector2(mesh.Vertices().at(mesh.triangles[i + k])); };
-        const Vector2 a = corner(0), b = corner(1), c = corner(2);
-        const float turn = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-        windingsByBandBottom[std::min({a.y, b.y, c.y})].insert(turn > 0);
-    }
-    EXPECT_EQ(mesh.triangles.size(), 54u);
-    EXPECT_EQ(windingsByBandBottom.size(), 5u);
-    for (const auto& [bottom, windings] : windingsByBandBottom) EXPECT_EQ(windings.size(), 2u) << bottom;
+    EXPECT_EQ(mesh.triangles.size(), 30u) << "each band is painted once";
 
     for (const auto& [distance, red] : {std::pair(-3.0f, 1.0f), {25, 0.125f}, {500, 0.5f}}) {
         gradient.SetDistance(distance);

@@ -41,9 +41,9 @@ void BackgroundGradient::CreateMesh(const Rect& view) {
     }
 
     gradientMesh = std::make_shared<Mesh>();
-    // One vertex at a time, not one row: every band is painted in both windings, so it shows whichever way faces are
-    // culled.
-    for (int k = 0; k + 3 < std::ssize(vertices); ++k) {
+    // One row at a time: each band is painted once. Stepping a vertex at a time would add every band again in the
+    // other winding, which faces of either winding draw, and so would paint the whole sky twice.
+    for (int k = 0; k + 3 < std::ssize(vertices); k += 2) {
         gradientMesh->triangles.insert(gradientMesh->triangles.end(), {k, k + 1, k + 2, k + 2, k + 1, k + 3});
     }
     gradientMesh->SetVertices(std::move(vertices));
