@@ -11,6 +11,8 @@ find_package(SDL2 REQUIRED)
 find_package(Threads REQUIRED)
 find_package(utf8cpp REQUIRED)
 pkg_check_modules(Media REQUIRED IMPORTED_TARGET glesv2 stb vorbisfile)
+# Only for the window to hear of an X error while it asks for OpenGL.
+pkg_check_modules(Xlib REQUIRED IMPORTED_TARGET x11)
 
 # What any file may include.
 add_library(floe::common INTERFACE IMPORTED)
@@ -19,4 +21,4 @@ target_link_libraries(floe::common INTERFACE Boost::headers fmt::fmt glm::glm ut
 # What only the engine's .cpp files, the tools and the tests may include.
 add_library(floe::backends INTERFACE IMPORTED)
 target_link_libraries(floe::backends INTERFACE
-    box2d::box2d CURL::libcurl nlohmann_json::nlohmann_json PkgConfig::Media SDL2::SDL2)
+    box2d::box2d CURL::libcurl nlohmann_json::nlohmann_json PkgConfig::Media PkgConfig::Xlib SDL2::SDL2)

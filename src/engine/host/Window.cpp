@@ -7,7 +7,9 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "engine/core/Log.h"
 #include "engine/host/Application.h"
+#include "engine/host/XErrorTrap.h"
 #include "engine/input/Input.h"
 
 namespace {
@@ -69,8 +71,6 @@ Window::Video::Video(bool isOffscreen) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    // Through GLX, a missing driver ends the program inside Xlib before the player can be told why.
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(NoDisplay);
 
     // When the display cannot be reached, SDL falls back on a window that nobody can see.
@@ -98,13 +98,18 @@ Window::Window(const Options& options)
     const WindowSize size = options.size ? *options.size : SizeThatFitsTheMonitor();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.isFullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // On X11 the window goes through GLX, whose frames reach the display through shared memory rather than the socket.
+    const XErrorTrap trap;
     window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                   size.height, flags));
     if (window) context.reset(SDL_GL_CreateContext(window.get()));
+    // SDL falls back on EGL when GLX is refused, so only a missing context means there is no OpenGL.
+    const std::optional<std::string> refusal = trap.Refusal(window.get());
     if (!context) {
-        throw std::runtime_error(
-            fmt::format("The game needs OpenGL ES 3, which this display does not offer ({}).", SDL_GetError()));
+        throw std::runtime_error(fmt::format("The game needs OpenGL ES 3, which this display does not offer ({}).",
+                                             refusal ? *refusal : SDL_GetError()));
     }
+    if (refusal) Log::Warning("The display refused a request for the window: {}", *refusal);
     SDL_GL_SetSwapInterval(1);
     // Or holding A would bring up an input method.
     SDL_StopTextInput();
