@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int PictureBytes = 256 * 1024;
+constexpr int HeapSlackBytes = 1024 * 1024;
 constexpr WindowSize HeadlessSize{Screen::Width / 2, Screen::Height / 2};
 
 /// The component that draws an SDK's test screen.
@@ -36,6 +37,9 @@ App::App(const Options& options, Mode mode)
       sdkTestScreen(options.sdkTest.empty() ? nullptr : &SdkTestScreen(options.sdkTest)) {
     // Pictures come and go. Left to itself, the allocator would soon put them on the heap, which does not shrink.
     mallopt(M_MMAP_THRESHOLD, PictureBytes);
+    // Which also fixes the heap's trim threshold at 128 KiB, below what software GL takes and gives back each frame:
+    // that would go back to the system and be faulted in again, frame after frame.
+    mallopt(M_TRIM_THRESHOLD, HeapSlackBytes);
     Application::SetDevelopment(options.isDevelopment);
     Http::SetOffline(options.isOffline);
     Resources::SetDataFolder(Folders::Data());
