@@ -103,17 +103,30 @@ DrawList Film(const Camera& camera, std::span<const Visible> visibles) {
 
 FramePlan FramePlan::OfScene() {
     ForgetOldLooseMeshes();
-    FramePlan plan;
-    for (const Camera* camera : Camera::All()) {
-        const Matrix worldToView = camera->WorldToView();
-        const std::vector<Visible> visibles = Cull(*camera, worldToView);
+    struct Shot {
+        const Camera* camera;
+        std::vector<Visible> visibles;
+        std::size_t first;  ///< What lies behind a backdrop is not drawn.
+    };
+    // From the last camera back to one that covers the whole screen, since those before it would be painted over.
+    std::vector<Shot> shots;
+    const std::vector<Camera*> cameras = Camera::All();
+    for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
+        const Matrix worldToView = (*camera)->WorldToView();
+        std::vector<Visible> visibles = Cull(**camera, worldToView);
         const auto backdrop = std::find_if(visibles.rbegin(), visibles.rend(), [&](const Visible& visible) {
             return HidesAllBehind(visible, worldToView);
         });
         const bool hasBackdrop = backdrop != visibles.rend();
-        if ((hasBackdrop || camera->ClearColor()) && camera->Viewport() == WholeScreen) plan.passes.clear();
-        const auto first = hasBackdrop ? std::prev(backdrop.base()) : visibles.begin();
-        plan.passes.push_back({camera->Viewport(), camera->ClearColor(), Film(*camera, {first, visibles.end()})});
+        const auto first = hasBackdrop ? static_cast<std::size_t>(std::distance(backdrop, visibles.rend()) - 1) : 0;
+        shots.push_back({*camera, std::move(visibles), first});
+        if ((hasBackdrop || (*camera)->ClearColor()) && (*camera)->Viewport() == WholeScreen) break;
+    }
+
+    FramePlan plan;
+    for (auto shot = shots.rbegin(); shot != shots.rend(); ++shot) {
+        const std::span<const Visible> seen = std::span(shot->visibles).subspan(shot->first);
+        plan.passes.push_back({shot->camera->Viewport(), shot->camera->ClearColor(), Film(*shot->camera, seen)});
     }
 
     Painter painter;

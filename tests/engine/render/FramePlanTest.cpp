@@ -65,8 +65,13 @@ TEST_F(FramePlanTest, OrdersByCameraLayerOrderDistanceAndAge) {
     older.SetActive(true);
     EXPECT_THAT(Drawn(), ElementsAre(1, 2, 3, 4, 5, 6, 7));
 
-    Scene::Find("Gui")->GetComponent<Camera>()->SetClearColor(Color::Black());
+    Camera& gui = *Scene::Find("Gui")->GetComponent<Camera>();
+    gui.SetClearColor(Color::Black());
     EXPECT_THAT(Drawn(), ElementsAre(7)) << "what a later camera clears away is not drawn at all";
+    Spawn("Camera: {depth: 2, orthographicSize: 8, nearPlane: -5, farPlane: 5, cullingMask: Default}");
+    EXPECT_THAT(Drawn(), ElementsAre(7, 1, 2, 3, 4, 5, 6)) << "a camera after the one that clears";
+    gui.SetViewport({0, 0, 1, 0.5f});
+    EXPECT_THAT(Drawn(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 1, 2, 3, 4, 5, 6)) << "clearing part of the screen";
 }
 
 TEST_F(FramePlanTest, LeavesOutWhatCannotBeSeen) {
