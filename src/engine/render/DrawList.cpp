@@ -130,5 +130,5 @@ DrawCall& DrawList::CallFor(const DrawState& state, const ViewArea& area) {
         if (call->state == state) return *call;
         if (std::ranges::any_of(call->areas, [&](const ViewArea& other) { return other.Overlaps(area); })) break;
     }
-    return calls.emplace_back(DrawCall{state, {}, {}});
+    return calls.emplace_back(state);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -57,6 +58,13 @@ struct DrawState {
 };
 
 struct DrawCall {
+    explicit DrawCall(DrawState state) : state(std::move(state)) {}
+    // A vector moves its elements as it grows only if moving cannot throw, which glm's types do not promise.
+    DrawCall(const DrawCall&) = default;
+    DrawCall(DrawCall&&) noexcept = default;
+    DrawCall& operator=(const DrawCall&) = default;
+    DrawCall& operator=(DrawCall&&) noexcept = default;
+
     DrawState state;
     std::vector<std::uint32_t> indices;
     std::vector<ViewArea> areas;  ///< One for each shape in the call.
@@ -68,6 +76,11 @@ class DrawList final {
 public:
     /// `worldToView` maps what is seen onto -1 to 1.
     explicit DrawList(const Matrix& worldToView) : worldToView(worldToView) {}
+    // As a call's, so that the passes of a frame are moved, not copied, as they are gathered.
+    DrawList(const DrawList&) = default;
+    DrawList(DrawList&&) noexcept = default;
+    DrawList& operator=(const DrawList&) = default;
+    DrawList& operator=(DrawList&&) noexcept = default;
 
     /// `triangles` holds three indices into `vertices` for each triangle. Throws for an index out of range.
     void Add(const Material& material, std::span<const Vertex> vertices, std::span<const int> triangles,

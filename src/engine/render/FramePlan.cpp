@@ -135,7 +135,7 @@ FramePlan FramePlan::OfScene() {
     for (const ScreenPicture* picture : pictures) picture->Paint(painter);
     DebugGui::Paint(painter);
     Overlay::OnPaint(painter);
-    plan.passes.push_back({WholeScreen, std::nullopt, painter.List()});
+    plan.passes.push_back({WholeScreen, std::nullopt, std::move(painter).List()});
     return plan;
 }
 

@@ -45,7 +45,8 @@ public:
     void Clip(const Rect& area);
     void Unclip() { list.SetClip({}); }
 
-    const DrawList& List() const { return list; }
+    const DrawList& List() const& { return list; }
+    DrawList List() && { return std::move(list); }
 
 private:
     DrawList list;
