@@ -63,18 +63,22 @@ std::vector<std::u32string> Font::Wrap(std::string_view text, float maxWidth) co
     // A text must fit the width that it was measured to have, whatever the rounding on the way.
     constexpr float Slack = 0.001f;
     std::vector<std::u32string> lines(1);
+    float width = 0;  // Of the last line, summed in the order that Width sums it.
     for (const char32_t character : utf8::utf8to32(utf8::replace_invalid(text))) {
         if (character == U'\n') {
             lines.emplace_back();
+            width = 0;
             continue;
         }
         std::u32string& line = lines.back();
+        width += Kerning(line.empty() ? 0 : line.back(), character) + GetGlyph(character).advance;
         line += character;
-        if (line.size() == 1 || Width(line) <= maxWidth + Slack) continue;
+        if (line.size() == 1 || width <= maxWidth + Slack) continue;
         const std::size_t space = line.rfind(U' ');
         const bool hasSpace = space != std::u32string::npos;
         std::u32string rest = line.substr(hasSpace ? space + 1 : line.size() - 1);
         line.resize(hasSpace ? space : line.size() - 1);
+        width = Width(rest);
         lines.push_back(std::move(rest));
     }
     return lines;

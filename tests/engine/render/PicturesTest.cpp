@@ -72,8 +72,14 @@ TEST_F(PicturesTest, FontsCoverLatin1AndKern) {
 TEST_F(PicturesTest, TextWrapsAtSpacesAndInsideOverlongWords) {
     const Font& font = Font::Named(Font::Body);
     const std::pair<std::string, std::vector<std::u32string>> cases[] = {
-        {"oo oo", {U"oo oo"}},        {"oo oo oo", {U"oo oo", U"oo"}}, {"oo ooo", {U"oo", U"ooo"}},
-        {"oooooo", {U"oooo", U"oo"}}, {"o\n\né", {U"o", U"", U"é"}},   {"\xff", {U"\ufffd"}},
+        {"oo oo", {U"oo oo"}},
+        {"oo oo oo", {U"oo oo", U"oo"}},
+        {"oo ooo", {U"oo", U"ooo"}},
+        {"oooooo", {U"oooo", U"oo"}},
+        {"o\n\né", {U"o", U"", U"é"}},
+        {"\xff", {U"\ufffd"}},
+        {"oo oo oo oo", {U"oo oo", U"oo oo"}},
+        {"oo oo\noo oo", {U"oo oo", U"oo oo"}},
     };
     for (const auto& [text, lines] : cases) EXPECT_EQ(font.Wrap(text, font.Width(U"oo oo")), lines) << text;
 }
