@@ -5,24 +5,25 @@
 /// Moves a transform along one axis, and names it.
 namespace TransformExtension {
 
-inline void SetLocalPositionX(Transform& t, float x) {
-    t.SetLocalPosition({x, t.LocalPosition().y, t.LocalPosition().z});
-}
-inline void SetLocalPositionY(Transform& t, float y) {
-    t.SetLocalPosition({t.LocalPosition().x, y, t.LocalPosition().z});
-}
-inline void SetLocalPositionZ(Transform& t, float z) {
-    t.SetLocalPosition({Vector2(t.LocalPosition()), z});
-}
-inline void SetGlobalPositionX(Transform& t, float x) {
-    t.SetPosition({x, t.Position().y, t.Position().z});
-}
-inline void SetGlobalPositionY(Transform& t, float y) {
-    t.SetPosition({t.Position().x, y, t.Position().z});
-}
-inline void SetGlobalPositionZ(Transform& t, float z) {
-    t.SetPosition({Vector2(t.Position()), z});
-}
+/// Replaces one coordinate (0 x, 1 y, 2 z) of a transform's local or world position.
+struct PositionAxisSetter {
+    bool isLocal;
+    int axis;
+
+    void operator()(Transform& t, float value) const {
+        Vector3 position = isLocal ? t.LocalPosition() : t.Position();
+        position[axis] = value;
+        if (isLocal) {
+            t.SetLocalPosition(position);
+        } else {
+            t.SetPosition(position);
+        }
+    }
+};
+
+inline constexpr PositionAxisSetter SetLocalPositionX{true, 0}, SetLocalPositionY{true, 1}, SetLocalPositionZ{true, 2};
+inline constexpr PositionAxisSetter SetGlobalPositionX{false, 0}, SetGlobalPositionY{false, 1},
+    SetGlobalPositionZ{false, 2};
 
 /// "/Root/Panel/Button".
 inline std::string FullTransformName(const Transform* t) {
