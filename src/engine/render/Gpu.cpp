@@ -86,10 +86,15 @@ void Scissor(PixelRect area) {
 }
 
 /// Premultiplied, as the GPU takes them.
+Image ForGpu(Image image, bool isPremultiplied) {
+    if (!isPremultiplied) image.Premultiply();
+    return image;
+}
+
 std::optional<Image> ReadFile(const std::filesystem::path& file, bool isPremultiplied) {
     std::optional<Image> image = Image::Load(file);
-    if (image && !isPremultiplied) image->Premultiply();
-    return image;
+    if (!image) return std::nullopt;
+    return ForGpu(std::move(*image), isPremultiplied);
 }
 
 void SendPixels(const Texture& texture, Image image) {
@@ -289,15 +294,13 @@ Image Gpu::TakePixels(const Texture& texture) {
     const auto reading = std::ranges::find(readings, &texture, [](const Reading& each) { return each.texture.get(); });
     std::optional<Image> image;
     if (reading != readings.end()) {
-        image = reading->pixels.valid() ? reading->pixels.get() : ReadFile(reading->file, reading->isPremultiplied);
+        if (reading->pixels.valid()) image = reading->pixels.get();
         readings.erase(reading);
         StartReadings();
     }
     if (image) return std::move(*image);
-    // Read again here, so that a file that fails is reported as any other.
-    Image pixels = texture.ReadPixels();
-    if (!texture.IsPremultiplied()) pixels.Premultiply();
-    return pixels;
+    // Read here what no thread has read, and again what one failed to, so that a bad file is reported as any other.
+    return ForGpu(texture.ReadPixels(), texture.IsPremultiplied());
 }
 
 void Gpu::Bind(const std::shared_ptr<const Texture>& texture) {
