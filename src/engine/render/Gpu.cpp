@@ -13,7 +13,7 @@
 namespace {
 
 /// Without a GPU, textures live in main memory. Beyond this many texels, those longest unseen are freed until needed.
-constexpr long TexelBudget = 7'000'000;
+constexpr long TexelBudget = 5'000'000;
 /// Picture files that a frame uploads are decoded this many at a time beside the main thread, which uploads each as it
 /// comes. More would hold more decoded pixels at once.
 constexpr int ReadingThreads = 2;
