@@ -75,6 +75,42 @@ TEST(EarClipping, FillsAnOutlineOfEitherWindingExactly) {
     }
 }
 
+/// The band's triangles must cover what lies between the outlines and nothing else: their area adds up to the band's,
+/// and none of them lies in the hole.
+TEST(EarClipping, FillsTheBandBetweenAnOutlineAndAHoleInIt) {
+    const Points square{{0, 0}, {6, 0}, {6, 6}, {0, 6}};
+    const Points hole{{2, 2}, {2, 4}, {4, 4}, {4, 2}};
+    const Points inCupArm{{0.25f, 2.25f}, {0.75f, 2.25f}, {0.75f, 2.75f}, {0.25f, 2.75f}};
+    const struct {
+        Points outline, hole;
+        float band;  ///< Zero for a hole that must be refused.
+    } cases[] = {
+        {square, hole, 32},
+        {square, Points(hole.rbegin(), hole.rend()), 32},
+        {Points(square.rbegin(), square.rend()), hole, 32},
+        {Cup, inCupArm, 9.75f},
+        {square, {{5, 5}, {7, 5}, {7, 7}, {5, 7}}, 0},                 // reaches outside
+        {Cup, {{0.5f, 1}, {3.5f, 1}, {3.5f, 2.5f}, {0.5f, 2.5f}}, 0},  // corners inside, an edge across the cup's mouth
+    };
+    for (const auto& [outline, holeOutline, band] : cases) {
+        const std::vector<int> corners = EarClipping::TriangulateBand(outline, holeOutline);
+        if (band == 0) {
+            EXPECT_TRUE(corners.empty());
+            continue;
+        }
+        Points all = outline;
+        all.insert(all.end(), holeOutline.begin(), holeOutline.end());
+        float area = 0;
+        for (std::size_t i = 0; i < corners.size(); i += 3) {
+            const Points triangle{all[corners[i]], all[corners[i + 1]], all[corners[i + 2]]};
+            area += std::abs(Outline::SignedArea(triangle));
+            const Vector2 middle = (triangle[0] + triangle[1] + triangle[2]) / 3.0f;
+            EXPECT_FALSE(Outline::Contains(holeOutline, middle)) << middle.x << " " << middle.y;
+        }
+        EXPECT_NEAR(area, band, 1e-4f);
+    }
+}
+
 TEST(Outline, AnInsetMitresCornersAndShiftsAPointInLine) {
     EXPECT_EQ(Outline::Inset(Points{{0, 0}, {0, 4}, {2, 4}, {4, 4}, {4, 0}}, 0.5f),
               (Points{{0.5f, 0.5f}, {0.5f, 3.5f}, {2, 3.5f}, {3.5f, 3.5f}, {3.5f, 0.5f}}));

@@ -9,9 +9,67 @@
 #include "frame/app/SceneObjectsSortingOrders.h"
 #include "frame/data/json/JsonConvert.h"
 #include "frame/util/TransformExtension.h"
+#include "levels/authoring/EarClipping.h"
+#include "levels/authoring/Outline.h"
 #include "levels/building/LevelsCreaterManager.h"
 
 REGISTER(BackgroundForm)
+
+namespace {
+
+struct RimMesh {
+    std::vector<Vector3> vertices;
+    std::vector<int> triangles;
+    std::vector<Vector2> uvs;
+};
+
+/// The editor lays a wall's textures flat on its plane. Null when the corners' coordinates do not fit that, or when
+/// the triangles are broken, which the mesh then reports.
+std::optional<glm::mat3x2> PlaneMapping(const RimMesh& mesh) {
+    const auto isVertex = [&](int index) { return index >= 0 && index < std::ssize(mesh.vertices); };
+    if (mesh.uvs.size() != mesh.vertices.size() || mesh.triangles.size() % 3 != 0 ||
+        !std::ranges::all_of(mesh.triangles, isVertex))
+        return std::nullopt;
+    const auto corner = [&](int index) { return Vector2(mesh.vertices[index]); };
+    const auto twiceArea = [&](std::size_t i) {
+        const Vector2 a = corner(mesh.triangles[i]);
+        return std::abs(Outline::Cross(corner(mesh.triangles[i + 1]) - a, corner(mesh.triangles[i + 2]) - a));
+    };
+    std::size_t widest = 0;
+    for (std::size_t i = 3; i + 2 < mesh.triangles.size(); i += 3)
+        widest = twiceArea(i) > twiceArea(widest) ? i : widest;
+    if (mesh.triangles.size() < 3 || twiceArea(widest) <= 0) return std::nullopt;
+
+    const int a = mesh.triangles[widest], b = mesh.triangles[widest + 1], c = mesh.triangles[widest + 2];
+    const glm::mat2 edges(corner(b) - corner(a), corner(c) - corner(a));
+    const glm::mat2 linear = glm::mat2(mesh.uvs[b] - mesh.uvs[a], mesh.uvs[c] - mesh.uvs[a]) * glm::inverse(edges);
+    const glm::mat3x2 mapping(linear[0], linear[1], mesh.uvs[a] - linear * corner(a));
+    constexpr float Slack = 1e-3f;
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        if (glm::length(mapping * Vector3(corner(static_cast<int>(i)), 1) - mesh.uvs[i]) > Slack) return std::nullopt;
+    }
+    return mapping;
+}
+
+/// The filling hides all of the rim but a band along its edge. Where that band can be found, it alone is drawn.
+RimMesh RimOf(const FormInfo& form) {
+    RimMesh whole{form.vertexes, form.triangles, form.uvs};
+    if (!form.innerVertexes) return whole;
+    const std::vector<Vector2> outline(form.vertexes.begin(), form.vertexes.end());
+    const std::vector<Vector2> hole(form.innerVertexes->begin(), form.innerVertexes->end());
+    std::vector<int> band = EarClipping::TriangulateBand(outline, hole);
+    const std::optional<glm::mat3x2> mapping = PlaneMapping(whole);
+    if (band.empty() || !mapping) return whole;
+
+    RimMesh rim{std::move(whole.vertices), std::move(band), std::move(whole.uvs)};
+    for (const Vector3& corner : *form.innerVertexes) {
+        rim.vertices.push_back(corner);
+        rim.uvs.push_back(*mapping * Vector3(Vector2(corner), 1));
+    }
+    return rim;
+}
+
+}  // namespace
 
 void BackgroundForm::Initialize() {
     TransformExtension::SetGlobalPositionZ(GetTransform(), SceneObjectsSortingOrders::WALL_MESH_SORTING_ORDER);
@@ -29,7 +87,8 @@ void BackgroundForm::Initialize(const BackgroundFormInfo& info) {
     GetTransform().SetEulerAngles(form.rotation);
     Initialize();
 
-    InitMesh(*outerMeshFilter, form.vertexes, form.triangles, form.uvs);
+    RimMesh rim = RimOf(form);
+    InitMesh(*outerMeshFilter, std::move(rim.vertices), std::move(rim.triangles), std::move(rim.uvs));
     if (form.innerVertexes) {
         InitMesh(*innerMeshFilter, *form.innerVertexes, form.innerTriangles.value_or(std::vector<int>()),
                  form.innerUvs.value_or(std::vector<Vector2>()));
