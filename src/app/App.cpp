@@ -11,6 +11,7 @@
 #include "engine/net/Http.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/storage/PlayerStore.h"
+#include "levels/LevelsManager.h"
 #include "phone/Phone.h"
 
 namespace {
@@ -40,6 +41,9 @@ App::App(const Options& options, Mode mode)
     // Which also fixes the heap's trim threshold at 128 KiB, below what software GL takes and gives back each frame:
     // that would go back to the system and be faulted in again, frame after frame.
     mallopt(M_TRIM_THRESHOLD, HeapSlackBytes);
+    // A stage that is built anew frees the thousands of small pieces of the last, and the holes that they leave in the
+    // heap are not given back by themselves. The curtain is down then, so the time that this takes does not show.
+    LevelsManager::OnRestart.Add(this, [] { malloc_trim(0); });
     Application::SetDevelopment(options.isDevelopment);
     Http::SetOffline(options.isOffline);
     Resources::SetDataFolder(Folders::Data());
