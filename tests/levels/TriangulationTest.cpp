@@ -91,6 +91,7 @@ TEST(EarClipping, FillsTheBandBetweenAnOutlineAndAHoleInIt) {
         {Cup, inCupArm, 9.75f},
         {square, {{5, 5}, {7, 5}, {7, 7}, {5, 7}}, 0},                 // reaches outside
         {Cup, {{0.5f, 1}, {3.5f, 1}, {3.5f, 2.5f}, {0.5f, 2.5f}}, 0},  // corners inside, an edge across the cup's mouth
+        {square, {{2, 2}, {2, INFINITY}, {4, 4}, {4, 2}}, 0},
     };
     for (const auto& [outline, holeOutline, band] : cases) {
         const std::vector<int> corners = EarClipping::TriangulateBand(outline, holeOutline);

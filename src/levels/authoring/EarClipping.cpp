@@ -68,7 +68,11 @@ float TrianglesArea(std::span<const Vector2> corners, std::span<const int> trian
 }  // namespace
 
 std::vector<int> EarClipping::TriangulateBand(std::span<const Vector2> outline, std::span<const Vector2> hole) {
-    if (outline.size() < 3 || hole.size() < 3) return {};
+    // Clipping ears takes time that grows with the cube of the corners; the walls of the game have fewer than 300.
+    constexpr std::size_t MostCorners = 1000;
+    const auto isFinite = [](Vector2 corner) { return std::isfinite(corner.x) && std::isfinite(corner.y); };
+    if (outline.size() < 3 || hole.size() < 3 || outline.size() + hole.size() > MostCorners) return {};
+    if (!std::ranges::all_of(outline, isFinite) || !std::ranges::all_of(hole, isFinite)) return {};
     if (!std::ranges::all_of(hole, [&](Vector2 corner) { return Outline::Contains(outline, corner); })) return {};
     for (std::size_t i = 0; i < hole.size(); ++i) {
         if (CrossesAnEdge(outline, hole[i], hole[(i + 1) % hole.size()])) return {};

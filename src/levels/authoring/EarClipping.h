@@ -13,7 +13,8 @@ namespace EarClipping {
 std::vector<int> Triangulate(std::span<const Vector2> outline);
 
 /// Fills what lies inside `outline` and outside `hole`, indexing the corners of `outline` and then those of `hole`.
-/// Empty unless the hole lies wholly inside and the triangles cover the band exactly.
+/// Empty unless the hole lies wholly inside and the triangles cover the band exactly, and for outlines of over a
+/// thousand corners between them.
 std::vector<int> TriangulateBand(std::span<const Vector2> outline, std::span<const Vector2> hole);
 
 }  // namespace EarClipping
