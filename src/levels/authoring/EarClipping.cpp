@@ -41,7 +41,7 @@ std::vector<int> EarClipping::Triangulate(std::span<const Vector2> outline) {
 namespace {
 
 /// Whether the segments cross at a point inside both.
-bool Cross(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
+bool SegmentsCross(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
     const auto side = [](Vector2 from, Vector2 to, Vector2 point) {
         const float turn = Outline::Cross(to - from, point - from);
         return (turn > 0) - (turn < 0);
@@ -51,7 +51,7 @@ bool Cross(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
 
 bool CrossesAnEdge(std::span<const Vector2> outline, Vector2 from, Vector2 to) {
     for (std::size_t i = 0; i < outline.size(); ++i) {
-        if (Cross(from, to, outline[i], outline[(i + 1) % outline.size()])) return true;
+        if (SegmentsCross(from, to, outline[i], outline[(i + 1) % outline.size()])) return true;
     }
     return false;
 }

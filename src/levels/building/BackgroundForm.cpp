@@ -23,22 +23,27 @@ struct RimMesh {
     std::vector<Vector2> uvs;
 };
 
+/// Whether the triangles come in threes of corners that the mesh has.
+bool AreSound(std::span<const int> triangles, std::size_t vertexCount) {
+    const auto isVertex = [&](int index) { return index >= 0 && static_cast<std::size_t>(index) < vertexCount; };
+    return triangles.size() % 3 == 0 && std::ranges::all_of(triangles, isVertex);
+}
+
 /// The editor lays a wall's textures flat on its plane. Null when the corners' coordinates do not fit that, or when
 /// the triangles are broken, which the mesh then reports.
 std::optional<glm::mat3x2> PlaneMapping(const RimMesh& mesh) {
-    const auto isVertex = [&](int index) { return index >= 0 && index < std::ssize(mesh.vertices); };
-    if (mesh.uvs.size() != mesh.vertices.size() || mesh.triangles.size() % 3 != 0 ||
-        !std::ranges::all_of(mesh.triangles, isVertex))
+    if (mesh.uvs.size() != mesh.vertices.size() || mesh.triangles.empty() ||
+        !AreSound(mesh.triangles, mesh.vertices.size()))
         return std::nullopt;
     const auto corner = [&](int index) { return Vector2(mesh.vertices[index]); };
     const auto twiceArea = [&](std::size_t i) {
         const Vector2 a = corner(mesh.triangles[i]);
         return std::abs(Outline::Cross(corner(mesh.triangles[i + 1]) - a, corner(mesh.triangles[i + 2]) - a));
     };
+    // The widest triangle gives the steadiest fit.
     std::size_t widest = 0;
-    for (std::size_t i = 3; i + 2 < mesh.triangles.size(); i += 3)
-        widest = twiceArea(i) > twiceArea(widest) ? i : widest;
-    if (mesh.triangles.size() < 3 || twiceArea(widest) <= 0) return std::nullopt;
+    for (std::size_t i = 3; i < mesh.triangles.size(); i += 3) widest = twiceArea(i) > twiceArea(widest) ? i : widest;
+    if (twiceArea(widest) <= 0) return std::nullopt;
 
     const int a = mesh.triangles[widest], b = mesh.triangles[widest + 1], c = mesh.triangles[widest + 2];
     const glm::mat2 edges(corner(b) - corner(a), corner(c) - corner(a));
@@ -101,9 +106,7 @@ void BackgroundForm::Initialize(const BackgroundFormInfo& info) {
 
 void BackgroundForm::InitMesh(MeshRenderer& holder, std::vector<Vector3> vertices, std::vector<int> triangles,
                               std::vector<Vector2> uvs) {
-    const auto isVertex = [&](int index) { return index >= 0 && index < std::ssize(vertices); };
-    if (triangles.size() % 3 != 0 || !std::ranges::all_of(triangles, isVertex))
-        throw JsonError("a wall has a broken triangle");
+    if (!AreSound(triangles, vertices.size())) throw JsonError("a wall has a broken triangle");
 
     auto mesh = std::make_shared<Mesh>();
     mesh->SetVertices(std::move(vertices));
