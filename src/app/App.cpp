@@ -73,7 +73,8 @@ App::~App() {
 void App::Launch() {
     Scene::Load("splash");
     FrameLoop::RunFrame(0);
-    if (mode == Mode::Window) window->Present();
+    // Nothing else runs until the window shows something.
+    FinishDrawing();
     if (sdkTestScreen) {
         SceneObject& screen = Scene::Create(std::string(sdkTestScreen->Name()));
         Scene::KeepAcrossScenes(screen);
@@ -86,7 +87,6 @@ void App::Frame(double realSeconds) {
     if (Application::IsMinimised()) return;
     FrameLoop::RunFrame(realSeconds);
     PlayerStore::Autosave(static_cast<float>(realSeconds));
-    if (mode == Mode::Window) window->Present();
 }
 
 void App::Run() {
@@ -102,6 +102,8 @@ void App::Run() {
 
 void App::Quit() {
     if (std::exchange(hasQuit, true)) return;
+    // The frame being drawn holds on to textures, which must go before the scene does.
+    FinishDrawing();
     FrameLoop::Quit();
     // Last, because components still write in their disable and destroy hooks.
     PlayerStore::Save();
@@ -109,6 +111,10 @@ void App::Quit() {
     Http::Shutdown();
     Audio::UseSilence();
     Application::Reset();
+}
+
+void App::FinishDrawing() {
+    if (graphics) graphics->Finish();
 }
 
 Image App::Capture() {
@@ -131,7 +137,7 @@ void App::OpenWindow() {
     Window::Options options = windowOptions;
     if (mode == Mode::Headless) options = {.size = options.size.value_or(HeadlessSize), .isOffscreen = true};
     window.emplace(options);
-    graphics.emplace();
+    graphics.emplace(*window);
 }
 
 void App::Draw() {

@@ -27,13 +27,16 @@ public:
 
     /// Loads the first scene and runs its first frame.
     void Launch();
-    /// Polls the window and, unless the game is minimised, runs a frame.
+    /// Polls the window and, unless the game is minimised, runs a frame. The frame is presented while the next one
+    /// runs.
     void Frame(double realSeconds);
     /// Runs frames in real time until a quit is requested.
     void Run();
     /// Ends the game and saves. Does nothing the second time.
     void Quit();
 
+    /// Waits until the last frame is on the screen.
+    void FinishDrawing();
     /// The screen as it is now, at the window's size.
     Image Capture();
 
@@ -48,7 +51,7 @@ private:
     const Type* const sdkTestScreen;
     std::optional<FolderLock> folderLock;
     std::optional<Window> window;
-    std::optional<Graphics> graphics;  ///< After the window, whose context it needs to the last.
+    std::optional<Graphics> graphics;  ///< After the window, whose context it takes to the last.
     std::unique_ptr<Phone> phone;
     bool owesResume = false;
     bool hasQuit = false;

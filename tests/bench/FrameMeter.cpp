@@ -7,7 +7,8 @@
 
 FrameMeter::FrameMeter(SimulatedGame& game) {
     FrameLoop::OnFrameStart.Add(this, &FrameMeter::Start);
-    game.AddWatch([this] {
+    game.AddWatch([this, &game] {
+        game.FinishDrawing();
         Stop();
         const FramePlan plan = FramePlan::OfScene();
         current.drawCalls = plan.DrawCalls();

@@ -68,6 +68,8 @@ public:
 
     /// Asked after every frame; one that throws stops the run.
     void AddWatch(std::function<void()> watch) { watches.push_back(std::move(watch)); }
+    /// Waits until the last frame is on the screen: a frame is presented while the next one runs.
+    void FinishDrawing() { app->FinishDrawing(); }
     /// Whether each frame waits for HTTP transfers to end, as it does by default to keep runs repeatable.
     void SetWaitsForHttp(bool value) { waitsForHttp = value; }
 

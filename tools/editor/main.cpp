@@ -75,8 +75,8 @@ int main(int argc, char** argv) {
         bool isSaved = true;
         if (bakes) forEachLevel([&] { isSaved &= Bake(bench, data / "stages"); });
         if (!pictures.empty()) {
-            const Window window({.title = "Pictures", .isOffscreen = true});
-            Graphics graphics;
+            Window window({.title = "Pictures", .isOffscreen = true});
+            Graphics graphics(window);
             forEachLevel([&] { SavePicture(bench, graphics, pictures, width); });
         }
         if (!bakes && pictures.empty()) forEachLevel([&] { EditorWindow(bench).Run(); });

@@ -3,7 +3,6 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/host/Screen.h"
-#include "engine/render/FramePlan.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Painter.h"
 
@@ -12,10 +11,10 @@ namespace {
 constexpr int LabelHeight = 20;
 constexpr int Gap = 2;
 
-void DrawLabel(Gpu& gpu, const std::string& text, int x, int y) {
+DrawList Label(const std::string& text) {
     Painter painter;
     painter.Text(text, {2, 0, 1000, LabelHeight}, {.size = 16, .anchor = TextAnchor::MiddleLeft});
-    gpu.Draw(painter.List(), {x, y, Screen::Width, Screen::Height});
+    return painter.List();
 }
 
 }  // namespace
@@ -24,28 +23,35 @@ Image ContactSheet::Render() const {
     const int count = static_cast<int>(rows.size());
     const int rowWidth = frames * (cellSize + Gap);
     const int rowHeight = cellSize + LabelHeight;
+    const int width = rowWidth * rowsAbreast;
     const int height = (count + rowsAbreast - 1) / rowsAbreast * rowHeight;
+    const auto share = [&](int x, int y, int w, int h) {
+        return Rect{
+            static_cast<float>(x) / static_cast<float>(width), static_cast<float>(y) / static_cast<float>(height),
+            static_cast<float>(w) / static_cast<float>(width), static_cast<float>(h) / static_cast<float>(height)};
+    };
+
+    FramePlan plan;
+    for (int index = 0; index < count; ++index) {
+        const Row& row = rows[index];
+        const Rect view = ViewOf(row);
+        const int left = index % rowsAbreast * rowWidth;
+        const int bottom = height - (index / rowsAbreast + 1) * rowHeight;
+        plan.passes.push_back(
+            {share(left, bottom + cellSize, Screen::Width, Screen::Height), std::nullopt,
+             Label(fmt::format("{}: {:.2f} s, {:.1f} units wide", row.label, row.duration, view.width))});
+        for (int frame = 0; frame < frames; ++frame) {
+            DrawList list(glm::ortho(view.Min().x, view.Max().x, view.Min().y, view.Max().y));
+            row.pose(TimeOf(row, frame));
+            row.draw(list);
+            plan.passes.push_back({share(left + frame * (cellSize + Gap), bottom, cellSize, cellSize),
+                                   Color::Hex(0x66bdf7), std::move(list)});
+        }
+    }
 
     Gpu gpu;
-    return gpu.DrawOffscreen(rowWidth * rowsAbreast, height, [&] {
-        gpu.BeginFrame({});
-        for (int index = 0; index < count; ++index) {
-            const Row& row = rows[index];
-            const Rect view = ViewOf(row);
-            const int left = index % rowsAbreast * rowWidth;
-            const int bottom = height - (index / rowsAbreast + 1) * rowHeight;
-            DrawLabel(gpu, fmt::format("{}: {:.2f} s, {:.1f} units wide", row.label, row.duration, view.width), left,
-                      bottom + cellSize);
-            for (int frame = 0; frame < frames; ++frame) {
-                const PixelRect cell{left + frame * (cellSize + Gap), bottom, cellSize, cellSize};
-                DrawList list(glm::ortho(view.Min().x, view.Max().x, view.Min().y, view.Max().y));
-                row.pose(TimeOf(row, frame));
-                row.draw(list);
-                gpu.Clear(cell, Color::Hex(0x66bdf7));
-                gpu.Draw(list, cell);
-            }
-        }
-    });
+    const GpuFrame frame(std::move(plan), DrawList(Matrix(1)));
+    return gpu.DrawOffscreen(width, height, [&] { gpu.Draw(frame, {0, 0, width, height}); });
 }
 
 float ContactSheet::TimeOf(const Row& row, int frame) const {

@@ -134,6 +134,16 @@ void Window::WaitForEvent() {
     SDL_WaitEventTimeout(nullptr, IdleWaitMilliseconds);
 }
 
+void Window::TakeContext() {
+    if (SDL_GL_MakeCurrent(window.get(), context.get()) != 0) {
+        throw std::runtime_error(fmt::format("Cannot draw into the window ({}).", SDL_GetError()));
+    }
+}
+
+void Window::ReleaseContext() {
+    SDL_GL_MakeCurrent(window.get(), nullptr);
+}
+
 void Window::Present() {
     SDL_GL_SwapWindow(window.get());
 }

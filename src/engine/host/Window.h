@@ -34,6 +34,12 @@ public:
     void PollEvents();
     /// Sleeps until there is an event to poll, or for a moment.
     void WaitForEvent();
+
+    /// The context is current on the thread that made the window until it is handed to another: `ReleaseContext` on
+    /// the one, then `TakeContext` on the other.
+    void TakeContext();
+    void ReleaseContext();
+    /// On the thread that has the context.
     void Present();
 
 private:

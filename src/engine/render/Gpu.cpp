@@ -8,7 +8,6 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/FramePlan.h"
-#include "engine/render/Material.h"
 
 namespace {
 
@@ -85,23 +84,17 @@ void Scissor(PixelRect area) {
     glScissor(area.x, area.y, std::max(area.width, 0), std::max(area.height, 0));
 }
 
-/// Premultiplied, as the GPU takes them.
-Image ForGpu(Image image, bool isPremultiplied) {
-    if (!isPremultiplied) image.Premultiply();
+/// Premultiplied, as the GPU takes them. Nothing when the file cannot be decoded.
+std::optional<Image> ReadForGpu(const Texture::Contents& contents) {
+    std::optional<Image> image = contents.Read();
+    if (image && !contents.isPremultiplied) image->Premultiply();
     return image;
 }
 
-std::optional<Image> ReadFile(const std::filesystem::path& file, bool isPremultiplied) {
-    std::optional<Image> image = Image::Load(file);
-    if (!image) return std::nullopt;
-    return ForGpu(std::move(*image), isPremultiplied);
-}
-
-void SendPixels(const Texture& texture, Image image) {
+void SendPixels(const Image& image, Sampling sampling) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.Pixels().data());
 
-    const Sampling sampling = texture.GetSampling();
     const bool isSmooth = sampling.filter == FilterMode::Bilinear;
     const GLint filter = isSmooth ? GL_LINEAR : GL_NEAREST;
     const GLint mipmapFilter = isSmooth ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
@@ -111,28 +104,6 @@ void SendPixels(const Texture& texture, Image image) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-}
-
-/// A software driver compiles code for each pairing of shader, blending and sampling when it first draws with it, which
-/// takes a frame or two. These are the pairings that pictures come in, to be drawn unseen, one a frame, during launch.
-DrawList Rehearsal(long frame) {
-    enum Picture { None, Page, Pattern };
-    constexpr std::pair<Shader, Picture> Pairings[]{
-        {Shader::Straight, Page},  {Shader::Opaque, None},      {Shader::Straight, None},
-        {Shader::Opaque, Pattern}, {Shader::Straight, Pattern}, {Shader::DistanceField, Page},
-        {Shader::Greyscale, Page},
-    };
-    constexpr long FirstFrame = 2;  // Nothing may hold up the first.
-
-    DrawList list{Matrix(1)};
-    if (frame < FirstFrame || frame - FirstFrame >= std::ssize(Pairings)) return list;
-    const auto [shader, picture] = Pairings[frame - FirstFrame];
-    // Whether the sides are powers of two counts as well.
-    const int side = picture == Pattern ? 4 : 3;
-    const auto texture = std::make_shared<Texture>(Image(side, side));
-    texture->SetSampling({.wrap = picture == Pattern ? WrapMode::Repeat : WrapMode::Clamp});
-    list.AddQuad(Material(shader, picture == None ? nullptr : texture), {-1, -1, 2, 2}, {0, 0, 1, 1}, Color::White());
-    return list;
 }
 
 }  // namespace
@@ -164,20 +135,45 @@ Gpu::~Gpu() {
     glDeleteVertexArrays(1, &vertexArray);
 }
 
-void Gpu::BeginFrame(const FramePlan& plan) {
-    ++frame;
-    for (const FramePlan::Pass& pass : plan.passes) {
+GpuFrame::GpuFrame(FramePlan plan, DrawList rehearsal) : plan(std::move(plan)), rehearsal(std::move(rehearsal)) {
+    const auto take = [this](const DrawList& list) {
+        for (const DrawCall& call : list.Calls()) {
+            const Texture* texture = call.state.texture.get();
+            if (texture && !textures.contains(texture)) textures.emplace(texture, texture->GetContents());
+        }
+    };
+    take(this->rehearsal);
+    for (const FramePlan::Pass& pass : this->plan.passes) take(pass.list);
+}
+
+void Gpu::Draw(const GpuFrame& drawn, PixelRect viewport) {
+    frame = &drawn;
+    BeginFrame();
+    for (const FramePlan::Pass& pass : drawn.plan.passes) {
+        const PixelRect area =
+            ViewArea{pass.viewport.Min() * 2.0f - 1.0f, pass.viewport.Max() * 2.0f - 1.0f}.Within(viewport);
+        if (area.IsEmpty()) continue;
+        if (pass.clearColor) Clear(area, *pass.clearColor);
+        Draw(pass.list, area);
+    }
+    frame = nullptr;
+}
+
+void Gpu::BeginFrame() {
+    ++frameCount;
+    for (const FramePlan::Pass& pass : frame->plan.passes) {
         for (const DrawCall& call : pass.list.Calls()) {
             const std::shared_ptr<const Texture>& texture = call.state.texture;
             if (!texture) continue;
+            const Texture::Contents& contents = frame->textures.at(texture.get());
             Upload& upload = uploads[texture];
-            upload.texels = long{texture->Width()} * texture->Height();
-            upload.lastFrame = frame;
+            upload.texels = long{contents.width} * contents.height;
+            upload.lastFrame = frameCount;
         }
     }
     FreeTextures();
-    ReadAhead(plan);
-    Draw(Rehearsal(frame), {0, 0, 1, 1});
+    ReadAhead();
+    Draw(frame->rehearsal, {0, 0, 1, 1});
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -250,30 +246,34 @@ void Gpu::FreeTextures() {
     };
     long texels = 0;
     for (auto entry = uploads.begin(); entry != uploads.end();) {
-        const std::shared_ptr<const Texture> texture = entry->first.lock();
-        const bool isCurrent = texture && (entry->second.name == 0 || texture->Revision() == entry->second.revision);
+        const Upload& upload = entry->second;
+        // Read without holding on to the texture, whose last owner must stay the game.
+        const bool isCurrent =
+            !entry->first.expired() && (upload.name == 0 || *upload.latestRevision == upload.revision);
         if (isCurrent) texels += entry->second.texels;
         entry = isCurrent ? std::next(entry) : free(entry);
     }
     while (texels > TexelBudget) {
         const auto oldest =
             std::ranges::min_element(uploads, {}, [](const auto& entry) { return entry.second.lastFrame; });
-        if (oldest->second.lastFrame == frame) break;
+        if (oldest->second.lastFrame == frameCount) break;
         texels -= oldest->second.texels;
         free(oldest);
     }
 }
 
-void Gpu::ReadAhead(const FramePlan& plan) {
+void Gpu::ReadAhead() {
     readings.clear();  // Those that the last frame started and did not draw.
-    for (const FramePlan::Pass& pass : plan.passes) {
+    for (const FramePlan::Pass& pass : frame->plan.passes) {
         for (const DrawCall& call : pass.list.Calls()) {
             const std::shared_ptr<const Texture>& texture = call.state.texture;
-            if (!texture || texture->File().empty()) continue;
+            if (!texture || frame->textures.at(texture.get()).file.empty()) continue;
             const auto upload = uploads.find(texture);
-            if (upload != uploads.end() && upload->second.revision == texture->Revision()) continue;
-            if (std::ranges::find(readings, texture, &Reading::texture) != readings.end()) continue;
-            readings.push_back({texture, texture->File(), texture->IsPremultiplied(), {}});
+            if (upload != uploads.end() && upload->second.revision == frame->textures.at(texture.get()).revision) {
+                continue;
+            }
+            if (std::ranges::find(readings, texture.get(), &Reading::texture) != readings.end()) continue;
+            readings.push_back({texture.get(), {}});
         }
     }
     // A single picture is read where it is drawn: a thread would only add to its cost.
@@ -284,30 +284,33 @@ void Gpu::StartReadings() {
     int running = 0;
     for (Reading& reading : readings) {
         if (running == ReadingThreads) break;
-        if (!reading.pixels.valid())
-            reading.pixels = std::async(std::launch::async, ReadFile, reading.file, reading.isPremultiplied);
+        if (!reading.pixels.valid()) {
+            reading.pixels = std::async(std::launch::async, ReadForGpu, frame->textures.at(reading.texture));
+        }
         ++running;
     }
 }
 
-Image Gpu::TakePixels(const Texture& texture) {
-    const auto reading = std::ranges::find(readings, &texture, [](const Reading& each) { return each.texture.get(); });
-    std::optional<Image> image;
+Image Gpu::TakePixels(const Texture* texture, const Texture::Contents& contents) {
+    const auto reading = std::ranges::find(readings, texture, &Reading::texture);
+    const bool isRead = reading != readings.end() && reading->pixels.valid();
+    std::optional<Image> image = isRead ? reading->pixels.get() : ReadForGpu(contents);
     if (reading != readings.end()) {
-        if (reading->pixels.valid()) image = reading->pixels.get();
         readings.erase(reading);
         StartReadings();
     }
     if (image) return std::move(*image);
-    // Read here what no thread has read, and again what one failed to, so that a bad file is reported as any other.
-    return ForGpu(texture.ReadPixels(), texture.IsPremultiplied());
+    unreadable.push_back(contents.file);
+    return {contents.width, contents.height};
 }
 
 void Gpu::Bind(const std::shared_ptr<const Texture>& texture) {
+    const Texture::Contents& contents = frame->textures.at(texture.get());
     Upload& upload = uploads[texture];
     if (upload.name == 0) glGenTextures(1, &upload.name);
     glBindTexture(GL_TEXTURE_2D, upload.name);
-    if (upload.revision == texture->Revision()) return;
-    upload.revision = texture->Revision();
-    SendPixels(*texture, TakePixels(*texture));
+    if (upload.revision == contents.revision) return;
+    upload.revision = contents.revision;
+    upload.latestRevision = contents.latestRevision;
+    SendPixels(TakePixels(texture.get(), contents), contents.sampling);
 }

@@ -7,14 +7,23 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
-#include "engine/render/DrawList.h"
-#include "engine/render/Image.h"
+#include "engine/render/FramePlan.h"
+#include "engine/render/Texture.h"
 
-struct FramePlan;
+/// A frame as the GPU takes it: all that it draws, with each texture as it was when the frame was made. So the game
+/// may go on while the frame is drawn, as long as the frame itself is left alone.
+struct GpuFrame {
+    GpuFrame(FramePlan plan, DrawList rehearsal);
 
-/// The OpenGL ES 3 back end: all that the engine says to GL is said here. Its context must be current for as long as
-/// it lives. Pixel rectangles have their origin at the bottom left.
+    FramePlan plan;
+    DrawList rehearsal;  ///< Drawn first, and cleared away.
+    std::unordered_map<const Texture*, Texture::Contents> textures;
+};
+
+/// The OpenGL ES 3 back end: all that the engine says to GL is said here. Its context must be current, on the thread
+/// that uses it, for as long as it lives. Pixel rectangles have their origin at the bottom left.
 class Gpu final {
 public:
     /// Throws when the shaders do not compile.
@@ -23,39 +32,43 @@ public:
     Gpu(const Gpu&) = delete;
     Gpu& operator=(const Gpu&) = delete;
 
-    /// Clears the whole target to black, and makes room for the textures that the plan will draw.
-    void BeginFrame(const FramePlan& plan);
-    void Clear(PixelRect area, Color color);
-    void Draw(const DrawList& list, PixelRect viewport);
+    /// Turns the whole target black, and draws the frame's screen into `viewport`.
+    void Draw(const GpuFrame& frame, PixelRect viewport);
     /// Runs `draw` with a picture of this size as the target.
     Image DrawOffscreen(int width, int height, const std::function<void()>& draw);
+    /// The picture files that could not be read since the last call. They were drawn transparent.
+    std::vector<std::filesystem::path> TakeUnreadable() { return std::exchange(unreadable, {}); }
 
 private:
     struct Upload {
         unsigned name = 0;
         int revision = -1;
+        std::shared_ptr<const std::atomic<int>> latestRevision;
         long texels = 0;
         long lastFrame = 0;
     };
 
     /// A picture file that the frame will upload, decoded on a thread of its own.
     struct Reading {
-        std::shared_ptr<const Texture> texture;
-        std::filesystem::path file;
-        bool isPremultiplied = false;
+        const Texture* texture = nullptr;
         std::future<std::optional<Image>> pixels;  ///< Invalid until started.
     };
 
+    void BeginFrame();
+    void Clear(PixelRect area, Color color);
+    void Draw(const DrawList& list, PixelRect viewport);
     void FreeTextures();
-    void ReadAhead(const FramePlan& plan);
+    void ReadAhead();
     void StartReadings();
-    Image TakePixels(const Texture& texture);
+    Image TakePixels(const Texture* texture, const Texture::Contents& contents);
     void Bind(const std::shared_ptr<const Texture>& texture);
 
     std::array<unsigned, DrawState::ProgramCount> programs{};
-    long frame = 0;
+    long frameCount = 0;
+    const GpuFrame* frame = nullptr;  ///< While one is drawn.
     unsigned vertexArray = 0;
     std::array<unsigned, 2> buffers{};
     std::map<std::weak_ptr<const Texture>, Upload, std::owner_less<>> uploads;
     std::deque<Reading> readings;  ///< In the order that the frame draws them.
+    std::vector<std::filesystem::path> unreadable;
 };

@@ -1,17 +1,133 @@
 #include "engine/render/Graphics.h"
 
-void Graphics::Draw(PixelRect viewport) {
-    const FramePlan plan = FramePlan::OfScene();
-    gpu.BeginFrame(plan);
-    for (const FramePlan::Pass& pass : plan.passes) {
-        const PixelRect area =
-            ViewArea{pass.viewport.Min() * 2.0f - 1.0f, pass.viewport.Max() * 2.0f - 1.0f}.Within(viewport);
-        if (area.IsEmpty()) continue;
-        if (pass.clearColor) gpu.Clear(area, *pass.clearColor);
-        gpu.Draw(pass.list, area);
+#include "engine/core/Log.h"
+#include "engine/host/Window.h"
+#include "engine/render/Material.h"
+
+namespace {
+
+/// A software driver compiles code for each pairing of shader, blending and sampling when it first draws with it, which
+/// takes a frame or two. These are the pairings that pictures come in, to be drawn unseen, one a frame, during launch.
+DrawList Rehearsal(long frame) {
+    enum Picture { None, Page, Pattern };
+    constexpr std::pair<Shader, Picture> Pairings[]{
+        {Shader::Straight, Page},  {Shader::Opaque, None},      {Shader::Straight, None},
+        {Shader::Opaque, Pattern}, {Shader::Straight, Pattern}, {Shader::DistanceField, Page},
+        {Shader::Greyscale, Page},
+    };
+    constexpr long FirstFrame = 2;  // Nothing may hold up the first.
+
+    DrawList list{Matrix(1)};
+    if (frame < FirstFrame || frame - FirstFrame >= std::ssize(Pairings)) return list;
+    const auto [shader, picture] = Pairings[frame - FirstFrame];
+    // Whether the sides are powers of two counts as well.
+    const int side = picture == Pattern ? 4 : 3;
+    const auto texture = std::make_shared<Texture>(Image(side, side));
+    texture->SetSampling({.wrap = picture == Pattern ? WrapMode::Repeat : WrapMode::Clamp});
+    list.AddQuad(Material(shader, picture == None ? nullptr : texture), {-1, -1, 2, 2}, {0, 0, 1, 1}, Color::White());
+    return list;
+}
+
+}  // namespace
+
+Graphics::Graphics(Window& window) : window(window) {
+    window.ReleaseContext();
+    std::promise<void> started;
+    std::future<void> isStarted = started.get_future();
+    thread = std::thread(&Graphics::Run, this, std::ref(started));
+    try {
+        isStarted.get();
+    } catch (...) {
+        thread.join();
+        throw;
     }
 }
 
+Graphics::~Graphics() {
+    {
+        const std::scoped_lock lock(mutex);
+        isEnding = true;
+    }
+    changed.notify_all();
+    thread.join();
+}
+
+void Graphics::Draw(PixelRect viewport, std::function<void()> overlay) {
+    Start(GpuFrame(FramePlan::OfScene(), Rehearsal(++frameCount)),
+          [this, viewport, overlay = std::move(overlay)](Gpu& gpu) {
+              gpu.Draw(*frame, viewport);
+              if (overlay) overlay();
+              window.Present();
+          });
+}
+
+void Graphics::Finish() {
+    Wait();
+    frame.reset();
+}
+
 Image Graphics::Capture(int width, int height) {
-    return gpu.DrawOffscreen(width, height, [&] { Draw({0, 0, width, height}); });
+    Image picture;
+    Start(GpuFrame(FramePlan::OfScene(), Rehearsal(++frameCount)), [&](Gpu& gpu) {
+        picture = gpu.DrawOffscreen(width, height, [&] { gpu.Draw(*frame, {0, 0, width, height}); });
+    });
+    Wait();
+    return picture;
+}
+
+void Graphics::RunWithContext(const std::function<void()>& work) {
+    Start(std::nullopt, [&](Gpu&) { work(); });
+    Wait();
+}
+
+void Graphics::Run(std::promise<void>& started) {
+    try {
+        window.TakeContext();
+        gpu.emplace();
+        started.set_value();
+    } catch (...) {
+        gpu.reset();
+        window.ReleaseContext();
+        started.set_exception(std::current_exception());
+        return;
+    }
+    std::unique_lock lock(mutex);
+    while (true) {
+        changed.wait(lock, [this] { return job || isEnding; });
+        if (!job) break;
+        lock.unlock();
+        std::exception_ptr thrown;
+        try {
+            job(*gpu);
+        } catch (...) {
+            thrown = std::current_exception();
+        }
+        lock.lock();
+        failure = thrown;
+        job = nullptr;
+        changed.notify_all();
+    }
+    gpu.reset();
+    window.ReleaseContext();
+}
+
+void Graphics::Start(std::optional<GpuFrame> next, Job work) {
+    // The next frame is made while the last one is drawn.
+    Wait();
+    if (next) frame = std::move(next);
+    {
+        const std::scoped_lock lock(mutex);
+        job = std::move(work);
+    }
+    changed.notify_all();
+}
+
+void Graphics::Wait() {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return !job; });
+    lock.unlock();
+    for (const std::filesystem::path& file : gpu->TakeUnreadable()) {
+        Log::Error("Cannot read the picture {}", file.string());
+    }
+    if (failure) std::rethrow_exception(std::exchange(failure, nullptr));
 }

@@ -27,20 +27,28 @@ Rect Texture::UvOf(PixelRect texels) const {
     return Rect::Between(bottomLeft / size, (bottomLeft + Vector2(texels.width, texels.height)) / size);
 }
 
+std::optional<Image> Texture::Contents::Read() const {
+    if (file.empty()) return pixels ? *pixels : Image();
+    return Image::Load(file);
+}
+
 Image Texture::ReadPixels() const {
-    if (file.empty()) return pixels;
-    if (std::optional<Image> decoded = Image::Load(file)) return std::move(*decoded);
+    if (std::optional<Image> image = GetContents().Read()) return std::move(*image);
     Log::Error("Cannot read the picture {}", file.string());
     return {width, height};
 }
 
+Texture::Contents Texture::GetContents() const {
+    return {*revision, revision, width, height, sampling, premultiplied, file, pixels};
+}
+
 void Texture::SetPixels(Image value, bool isPremultiplied) {
     file.clear();
-    pixels = std::move(value);
-    width = pixels.Width();
-    height = pixels.Height();
+    width = value.Width();
+    height = value.Height();
+    pixels = std::make_shared<const Image>(std::move(value));
     premultiplied = isPremultiplied;
-    ++revision;
+    ++*revision;
 }
 
 bool Texture::LoadImage(std::string_view bytes) {
@@ -51,5 +59,5 @@ bool Texture::LoadImage(std::string_view bytes) {
 
 void Texture::SetSampling(Sampling value) {
     sampling = value;
-    ++revision;
+    ++*revision;
 }

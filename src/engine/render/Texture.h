@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,23 @@ struct Sampling {
 class Texture final : public Object {
 public:
     static constexpr std::string_view Folder = "textures";
+
+    /// All that the GPU's copy is made from, as the texture had it when this was taken. It stays so when the texture
+    /// changes or goes, so that the drawing thread may read it while the game goes on.
+    struct Contents {
+        int revision = 0;
+        /// The texture's own revision from then on, which may be read from any thread.
+        std::shared_ptr<const std::atomic<int>> latestRevision;
+        int width = 0;
+        int height = 0;
+        Sampling sampling;
+        bool isPremultiplied = false;
+        std::filesystem::path file;           ///< Empty when the pixels are held.
+        std::shared_ptr<const Image> pixels;  ///< Held only when there is no file.
+
+        /// Nothing when the file cannot be decoded.
+        std::optional<Image> Read() const;
+    };
 
     /// A PNG resource, set to repeat.
     static std::shared_ptr<Texture> Open(const std::string& path);
@@ -51,18 +69,19 @@ public:
     Sampling GetSampling() const { return sampling; }
     void SetSampling(Sampling value);
     /// Changes whenever the GPU's copy goes out of date.
-    int Revision() const { return revision; }
+    int Revision() const { return *revision; }
     /// Frees the GPU's copy until the texture is next drawn.
-    void Evict() { ++revision; }
+    void Evict() { ++*revision; }
+    Contents GetContents() const;
 
     std::string name;
 
 private:
     std::filesystem::path file;  ///< Empty when the pixels are held here.
-    Image pixels;
+    std::shared_ptr<const Image> pixels;
     int width = 0;
     int height = 0;
     bool premultiplied = false;
     Sampling sampling;
-    int revision = 0;
+    std::shared_ptr<std::atomic<int>> revision = std::make_shared<std::atomic<int>>(0);
 };

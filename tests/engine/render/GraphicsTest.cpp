@@ -31,7 +31,7 @@ protected:
     Pixel At(int x, int y) { return graphics.Capture(90, 160).At(45 + 10 * x, 80 - 10 * y); }
 
     Window window{{.size = WindowSize{90, 160}, .isOffscreen = true}};
-    Graphics graphics;
+    Graphics graphics{window};
 };
 
 TEST_F(GraphicsTest, EachShaderBlendsItsOwnWay) {
@@ -125,6 +125,36 @@ TEST_F(GraphicsTest, TheOverlayLiesAboveScreenPicturesAndTintsOnlyTheFillOfItsTe
     EXPECT_EQ(picture.At(270, 240), Red);
     EXPECT_THAT(picture.At(270 + 32, 240), IsAbout(Pixel{0x1a, 0x23, 0x40}));
     EXPECT_EQ(picture.At(270 + 80, 240), Green);
+}
+
+/// The game goes on while a frame is drawn, so a frame draws each texture as it was when the frame was made.
+TEST(GpuTest, DrawsAFrameAsItWasMadeWhateverHasBecomeOfItsTextures) {
+    Window window({.size = WindowSize{4, 4}, .isOffscreen = true});
+    Gpu gpu;
+    const auto frameOf = [](const std::shared_ptr<Texture>& texture) {
+        DrawList list(Matrix(1));
+        list.AddQuad(Material(Shader::Opaque, texture), {-1, -1, 2, 2}, {0, 0, 1, 1}, Color::White());
+        FramePlan plan;
+        plan.passes.push_back({{0, 0, 1, 1}, std::nullopt, std::move(list)});
+        return GpuFrame(std::move(plan), DrawList(Matrix(1)));
+    };
+    const auto draw = [&](const GpuFrame& frame) {
+        return gpu.DrawOffscreen(4, 4, [&] { gpu.Draw(frame, {0, 0, 4, 4}); }).At(2, 2);
+    };
+
+    auto texture = std::make_shared<Texture>(Image(1, 1, Red));
+    const GpuFrame red = frameOf(texture);
+    texture->SetPixels(Image(1, 1, Green));
+    const GpuFrame green = frameOf(texture);
+    texture->SetPixels(Image(1, 1, Blue));
+    const GpuFrame blue = frameOf(texture);
+    texture->SetSampling({.wrap = WrapMode::Repeat});
+    texture->Evict();
+    texture.reset();  // Only the frames hold it now.
+    EXPECT_EQ(draw(red), Red);
+    EXPECT_EQ(draw(green), Green);
+    EXPECT_EQ(draw(blue), Blue);
+    EXPECT_EQ(draw(red), Red);
 }
 
 }  // namespace

@@ -29,17 +29,21 @@ EditorWindow::EditorWindow(LevelsCreater& bench)
     : bench(bench),
       camera(*bench.CameraTransform().GetComponent<Camera>()),
       window({.title = "Floe Fling editor", .size = FirstSize}),
+      graphics(window),
       selection(bench),
       panel(bench, selection) {
     ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;
-    ImGui_ImplSDL2_InitForOpenGL(SDL_GL_GetCurrentWindow(), SDL_GL_GetCurrentContext());
-    ImGui_ImplOpenGL3_Init("#version 300 es");
+    // The game's drawing thread has the context, so imgui's GL runs there too.
+    graphics.RunWithContext([] {
+        ImGui_ImplSDL2_InitForOpenGL(SDL_GL_GetCurrentWindow(), SDL_GL_GetCurrentContext());
+        ImGui_ImplOpenGL3_Init("#version 300 es");
+    });
     SDL_StartTextInput();
 }
 
 EditorWindow::~EditorWindow() {
-    ImGui_ImplOpenGL3_Shutdown();
+    graphics.RunWithContext(ImGui_ImplOpenGL3_Shutdown);
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
 }
@@ -47,7 +51,7 @@ EditorWindow::~EditorWindow() {
 void EditorWindow::Run() {
     panel.Load();
     while (PollEvents()) {
-        ImGui_ImplOpenGL3_NewFrame();
+        graphics.RunWithContext(ImGui_ImplOpenGL3_NewFrame);
         ImGui_ImplSDL2_NewFrame();
         ImGui::NewFrame();
 
@@ -115,10 +119,11 @@ void EditorWindow::DrawMarks() const {
 
 void EditorWindow::Present() {
     const int height = window.DrawableSize().height;
-    graphics.Draw({0, 0, height * Screen::Width / Screen::Height, height});
     ImGui::Render();
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-    window.Present();
+    graphics.Draw({0, 0, height * Screen::Width / Screen::Height, height},
+                  [] { ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData()); });
+    // The panel's next frame would change what is being drawn.
+    graphics.Finish();
 }
 
 Vector2 EditorWindow::ViewSize() const {
