@@ -34,6 +34,7 @@ void Minimised() {
     while (Time::FrameCount() < 120) app.Frame(1.0 / 60);
 
     Application::SetMinimised(true);
+    app.FinishDrawing();  // The last frame before is still being drawn.
     int framesDrawn = 0;
     FrameLoop::OnDraw.Add(&app, [&] { ++framesDrawn; });
     const double start = Gauges::WallTime(), used = Gauges::ProcessTime();
