@@ -140,8 +140,10 @@ void Window::TakeContext() {
     }
 }
 
-void Window::ReleaseContext() {
+void Window::ReleaseContext(bool isThreadEnding) {
     SDL_GL_MakeCurrent(window.get(), nullptr);
+    // Only threads that SDL starts have this done for them.
+    if (isThreadEnding) SDL_TLSCleanup();
 }
 
 void Window::Present() {

@@ -36,9 +36,10 @@ public:
     void WaitForEvent();
 
     /// The context is current on the thread that made the window until it is handed to another: `ReleaseContext` on
-    /// the one, then `TakeContext` on the other.
+    /// the one, then `TakeContext` on the other. A thread that is about to end says so, and what SDL keeps for that
+    /// thread is freed.
     void TakeContext();
-    void ReleaseContext();
+    void ReleaseContext(bool isThreadEnding = false);
     /// On the thread that has the context.
     void Present();
 

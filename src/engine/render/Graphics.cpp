@@ -87,7 +87,7 @@ void Graphics::Run(std::promise<void>& started) {
         started.set_value();
     } catch (...) {
         gpu.reset();
-        window.ReleaseContext();
+        window.ReleaseContext(true);
         started.set_exception(std::current_exception());
         return;
     }
@@ -108,7 +108,7 @@ void Graphics::Run(std::promise<void>& started) {
         changed.notify_all();
     }
     gpu.reset();
-    window.ReleaseContext();
+    window.ReleaseContext(true);
 }
 
 void Graphics::Start(std::optional<GpuFrame> next, Job work) {
