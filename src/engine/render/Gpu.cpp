@@ -267,11 +267,11 @@ void Gpu::ReadAhead() {
     for (const FramePlan::Pass& pass : frame->plan.passes) {
         for (const DrawCall& call : pass.list.Calls()) {
             const std::shared_ptr<const Texture>& texture = call.state.texture;
-            if (!texture || frame->textures.at(texture.get()).file.empty()) continue;
+            if (!texture) continue;
+            const Texture::Contents& contents = frame->textures.at(texture.get());
             const auto upload = uploads.find(texture);
-            if (upload != uploads.end() && upload->second.revision == frame->textures.at(texture.get()).revision) {
-                continue;
-            }
+            const bool isUploaded = upload != uploads.end() && upload->second.revision == contents.revision;
+            if (contents.file.empty() || isUploaded) continue;
             if (std::ranges::find(readings, texture.get(), &Reading::texture) != readings.end()) continue;
             readings.push_back({texture.get(), {}});
         }

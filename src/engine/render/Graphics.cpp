@@ -53,12 +53,11 @@ Graphics::~Graphics() {
 }
 
 void Graphics::Draw(PixelRect viewport, std::function<void()> overlay) {
-    Start(GpuFrame(FramePlan::OfScene(), Rehearsal(++frameCount)),
-          [this, viewport, overlay = std::move(overlay)](Gpu& gpu) {
-              gpu.Draw(*frame, viewport);
-              if (overlay) overlay();
-              window.Present();
-          });
+    Start(SceneNow(), [this, viewport, overlay = std::move(overlay)](Gpu& gpu) {
+        gpu.Draw(*frame, viewport);
+        if (overlay) overlay();
+        window.Present();
+    });
 }
 
 void Graphics::Finish() {
@@ -68,7 +67,7 @@ void Graphics::Finish() {
 
 Image Graphics::Capture(int width, int height) {
     Image picture;
-    Start(GpuFrame(FramePlan::OfScene(), Rehearsal(++frameCount)), [&](Gpu& gpu) {
+    Start(SceneNow(), [&](Gpu& gpu) {
         picture = gpu.DrawOffscreen(width, height, [&] { gpu.Draw(*frame, {0, 0, width, height}); });
     });
     Wait();
@@ -78,6 +77,10 @@ Image Graphics::Capture(int width, int height) {
 void Graphics::RunWithContext(const std::function<void()>& work) {
     Start(std::nullopt, [&](Gpu&) { work(); });
     Wait();
+}
+
+GpuFrame Graphics::SceneNow() {
+    return {FramePlan::OfScene(), Rehearsal(++frameCount)};
 }
 
 void Graphics::Run(std::promise<void>& started) {

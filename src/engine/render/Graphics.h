@@ -41,6 +41,8 @@ public:
 private:
     using Job = std::function<void(Gpu&)>;
 
+    /// What the scene shows now, and the next pairing to rehearse.
+    GpuFrame SceneNow();
     void Run(std::promise<void>& started);
     /// Once the last job is done, keeps `next` (if any) until the next job, and has this job draw it.
     void Start(std::optional<GpuFrame> next, Job job);
