@@ -1,8 +1,14 @@
-# The installed game finds its data relative to its own file, so the prefix can be anywhere, and can move.
+# The installed game finds its data relative to its own file, so the prefix can be anywhere, and can move. The desktop
+# entry, the metadata and the icon are named after the game's identifier, so that software centres can tie them up.
 
+set(identifier org.floefling.game)
 install(TARGETS floefling RUNTIME DESTINATION bin)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/data/Resources ${PROJECT_BINARY_DIR}/data/StreamingAssets
     DESTINATION share/floefling)
-install(FILES packaging/floefling.desktop DESTINATION share/applications)
-install(FILES data/textures/icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME floefling.svg)
+install(FILES packaging/${identifier}.desktop DESTINATION share/applications)
+install(FILES packaging/${identifier}.metainfo.xml DESTINATION share/metainfo)
+install(FILES data/textures/icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME ${identifier}.svg)
+configure_file(packaging/floefling.6.in floefling.6 @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/floefling.6 DESTINATION share/man/man6)
 install(FILES data/fonts/OFL.txt DESTINATION share/doc/floefling RENAME font-licence.txt)
+install(FILES licenses/FluidR3-sound-font.txt DESTINATION share/doc/floefling RENAME sound-font-licence.txt)
