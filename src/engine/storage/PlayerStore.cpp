@@ -21,7 +21,12 @@ struct Store {
     bool isErasing = false;  ///< The next save must leave no older copy behind.
     float unsavedSeconds = 0;
     std::future<std::error_code> write;
+    std::uint64_t writingChangeCount = 0;  ///< The changes that the write under way holds.
 } store;
+
+// Apart from the store, so that they go on across a Close.
+std::uint64_t changeCount = 0;
+std::uint64_t savedChangeCount = 0;
 
 template <class T>
 const T* FindAs(std::string_view key) {
@@ -41,6 +46,7 @@ std::error_code RemoveOlderCopies(const fs::path& folder) {
 void BeginWrite(std::launch policy) {
     store.hasChanges = false;
     store.unsavedSeconds = 0;
+    store.writingChangeCount = changeCount;
     store.write = std::async(policy, [folder = store.folder, values = store.values, isErasing = store.isErasing] {
         const std::error_code error =
             AtomicFile::Write(folder / CurrentName, FormatStoredValues(values), isErasing ? "" : folder / PreviousName);
@@ -55,6 +61,7 @@ void FinishWrite() {
         Log::Error("Your progress cannot be saved to {}: {}", (store.folder / CurrentName).string(), error.message());
     }
     store.isFailing = static_cast<bool>(error);
+    if (!error) savedChangeCount = store.writingChangeCount;
     store.hasChanges |= store.isFailing;
     store.isErasing &= store.isFailing;
 }
@@ -112,10 +119,13 @@ void PlayerStore::Set(std::string_view key, StoredValue value) {
     if (const StoredValue* old = Find(key); old && *old == value) return;
     store.values.insert_or_assign(std::string(key), std::move(value));
     store.hasChanges = true;
+    ++changeCount;
 }
 
 void PlayerStore::DeleteKey(std::string_view key) {
-    store.hasChanges |= store.values.erase(std::string(key)) > 0;
+    if (store.values.erase(std::string(key)) == 0) return;
+    store.hasChanges = true;
+    ++changeCount;
 }
 
 // A player may ask for their personal data to be deleted, so the copies kept against damage go as well.
@@ -123,6 +133,7 @@ void PlayerStore::DeleteAll() {
     FinishWrite();
     store.values.clear();
     store.hasChanges = store.isErasing = true;
+    ++changeCount;
 }
 
 bool PlayerStore::Save() {
@@ -132,6 +143,14 @@ bool PlayerStore::Save() {
         FinishWrite();
     }
     return !store.hasChanges;
+}
+
+std::uint64_t PlayerStore::ChangeCount() {
+    return changeCount;
+}
+
+std::uint64_t PlayerStore::SavedChangeCount() {
+    return savedChangeCount;
 }
 
 void PlayerStore::Open(const fs::path& folder) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -27,6 +28,10 @@ public:
 
     /// Returns once all changes are on disk. A failure is logged, leaves the old file whole and gives false.
     static bool Save();
+    /// How many changes have been made since the program started. Once `SavedChangeCount` has reached a count, every
+    /// change up to it is on disk: what must not be done twice can wait for that.
+    static std::uint64_t ChangeCount();
+    static std::uint64_t SavedChangeCount();
 
     /// Loads the folder's save. A damaged one is set aside, never overwritten, and the one before it is used.
     static void Open(const std::filesystem::path& folder);

@@ -109,6 +109,31 @@ TEST_F(PlayerStoreTest, ConstantChangesAreStillSavedWithinFiveSeconds) {
     EXPECT_NE(Read("prefs.json").find("seconds"), std::string::npos);
 }
 
+TEST_F(PlayerStoreTest, TheSavedCountCoversAChangeOnlyOnceASaveHoldsIt) {
+    PlayerStore::SetInt("coins", 1);
+    const std::uint64_t bought = PlayerStore::ChangeCount();
+    PlayerStore::SetInt("coins", 1);
+    PlayerStore::DeleteKey("none");
+    EXPECT_EQ(PlayerStore::ChangeCount(), bought);
+    EXPECT_LT(PlayerStore::SavedChangeCount(), bought);
+
+    const std::filesystem::path elsewhere = folder.Path() / "not yet there";
+    PlayerStore::Open(elsewhere);
+    EXPECT_EQ(PlayerStore::SavedChangeCount(), bought);
+    PlayerStore::SetInt("coins", 2);
+    EXPECT_FALSE(PlayerStore::Save());
+    EXPECT_EQ(PlayerStore::SavedChangeCount(), bought);
+
+    std::filesystem::create_directory(elsewhere);
+    PlayerStore::Autosave(5);
+    const std::uint64_t written = PlayerStore::ChangeCount();
+    PlayerStore::SetInt("coins", 3);
+    while (PlayerStore::SavedChangeCount() < written) PlayerStore::Autosave(0);
+    EXPECT_EQ(PlayerStore::SavedChangeCount(), written);
+    EXPECT_TRUE(PlayerStore::Save());
+    EXPECT_EQ(PlayerStore::SavedChangeCount(), PlayerStore::ChangeCount());
+}
+
 TEST(FolderLockTest, RefusesASecondHolderUntilTheFirstLetsGo) {
     const TemporaryFolder folder;
     {
