@@ -80,7 +80,41 @@ TEST_F(StoreBridge, WhatAPurchaseGrantsIsOnDiskAtOnce) {
     Buy(noAds);
     EXPECT_THAT(AtomicFile::Read(folder.Path() / "prefs.json"), Optional(HasSubstr("4321")));
     EXPECT_TRUE(StoreLedger::Load().Owns(noAds));
+    EXPECT_THAT(StoreLedger::Load().Pending(), IsEmpty());
     PlayerStore::Close();
+}
+
+TEST_F(StoreBridge, APurchaseStaysPendingUntilASaveHoldsWhatItGave) {
+    const std::filesystem::path saves = folder.Path() / "not yet there";
+    PlayerStore::Open(saves);
+    Store::OnPurchaseSuccessful.Add([] { PlayerStore::SetInt("coins", PlayerStore::GetInt("coins") + 1); });
+    std::vector<std::string> data;
+    Store::OnPurchaseSuccessful.Add(
+        [&](const PurchaseCallbackInfo& info) { data.push_back(info.dataAndroid.purchaseDataJson); });
+    Buy(week);
+    Buy(noAds);
+    RunFrames(3);
+    ASSERT_THAT(StoreLedger::Load().Pending(), SizeIs(2));
+    EXPECT_THAT(data, ElementsAre(StoreLedger::PurchaseData(week, StoreLedger::Load().Pending()[0].orderID),
+                                  StoreLedger::PurchaseData(noAds, StoreLedger::Load().Pending()[1].orderID)));
+    EXPECT_NE(StoreLedger::Load().Pending()[0].orderID, StoreLedger::Load().Pending()[1].orderID);
+
+    std::filesystem::create_directory(saves);
+    PlayerStore::SetInt("coins", 10);
+    ASSERT_TRUE(PlayerStore::Save());
+    RunFrames();
+    EXPECT_THAT(StoreLedger::Load().Pending(), IsEmpty());
+    EXPECT_TRUE(StoreLedger::Load().Owns(noAds));
+    PlayerStore::Close();
+}
+
+TEST_F(StoreBridge, WhatCannotBeWrittenDownIsNotCharged) {
+    Application::SetUserFolder(folder.Path() / "gone");
+    Buy(noAds);
+    Application::SetUserFolder(folder.Path());
+    EXPECT_THAT(Heard(), ElementsAre("failed " + noAds + " "));
+    Store::RestorePurchases();
+    EXPECT_THAT(Heard(), ElementsAre("restore True"));
 }
 
 TEST_F(StoreBridge, RestoringBringsBackAllButConsumables) {
@@ -116,6 +150,67 @@ TEST_F(StoreBridge, ASubscriptionRenewsUntilItIsCancelled) {
     clock.Advance(7 * Day);
     EXPECT_EQ(Store::SubscriptionForDate(DateTime::UtcNow()).productID, "");
     EXPECT_EQ(Store::LastSubscription().subscriptionID, third.subscriptionID);
+}
+
+TEST_F(StoreBridge, RenewalsAreCountedSoThatNoClockJumpCostsAnything) {
+    constexpr double Week = 7 * Day;
+    Buy(week);
+    const SubscriptionResult first = Store::LastSubscription();
+    clock.Advance(7'500 * 365.25 * Day);
+    const DateTime far = DateTime::UtcNow();
+    RestartPhone();
+
+    const SubscriptionResult now = Store::SubscriptionForDate(DateTime::UtcNow());
+    EXPECT_EQ(Store::LastSubscription().subscriptionID, now.subscriptionID);
+    EXPECT_LE(now.purchaseDate, DateTime::UtcNow());
+    EXPECT_EQ((now.expirationDate - now.purchaseDate).TotalSeconds(), Week);
+    EXPECT_EQ(std::fmod((now.purchaseDate - first.purchaseDate).TotalSeconds(), Week), 0);
+    const SubscriptionResult second = Store::SubscriptionForDate(first.expirationDate);
+    EXPECT_EQ(second.purchaseDate, first.expirationDate);
+    for (const SubscriptionResult& period : {first, second, now}) {
+        EXPECT_EQ(Store::SubscriptionForID(period.subscriptionID).purchaseDate, period.purchaseDate);
+    }
+    EXPECT_EQ(Store::SubscriptionForID(first.subscriptionID + ".0").productID, "");
+    EXPECT_LT(AtomicFile::Read(folder.Path() / "phone-purchases.json")->size(), 1000u);
+
+    // To the first day of the calendar, and back.
+    clock.Advance(-10'000 * 365.25 * Day);
+    RestartPhone();
+    EXPECT_EQ(Store::SubscriptionForDate(DateTime::UtcNow()).productID, "");
+    EXPECT_EQ(Store::LastSubscription().subscriptionID, now.subscriptionID);
+
+    clock.Advance((far - DateTime::UtcNow()).TotalSeconds() + Day);
+    PhoneSwitches::Set("subscription", "expire");
+    const SubscriptionResult cut = Store::LastSubscription();
+    EXPECT_EQ(cut.subscriptionID, now.subscriptionID);
+    EXPECT_NEAR((DateTime::UtcNow() - cut.expirationDate).TotalSeconds(), 0, 1);
+    EXPECT_EQ(Store::SubscriptionForDate(DateTime::UtcNow()).productID, "");
+    EXPECT_EQ(Store::SubscriptionForID(now.subscriptionID).expirationDate, cut.expirationDate);
+    EXPECT_EQ(Store::SubscriptionForDate(now.purchaseDate.AddSeconds(-1)).purchaseDate, now.purchaseDate.AddDays(-7));
+}
+
+TEST_F(StoreBridge, ALedgerThatListsEachRenewalStillLoads) {
+    const std::int64_t start = 1'767'268'800;  // When the clock starts.
+    std::string orders;
+    for (int period = 0; period < 3; ++period) {
+        orders += fmt::format(R"({}{{"productID": "{}", "orderID": "order-{}-{}", "purchaseDate": {}, )"
+                              R"("expirationDate": {}, "renews": {}}})",
+                              period ? ", " : "", week, start + period * 604'800, period + 1, start + period * 604'800,
+                              start + (period + 1) * 604'800, period == 2);
+    }
+    ASSERT_FALSE(AtomicFile::Write(folder.Path() / "phone-purchases.json",
+                                   fmt::format(R"({{"owned": ["{}"], "orders": [{}]}})", noAds, orders)));
+    clock.Advance(4 * 7 * Day);
+    RestartPhone();
+
+    EXPECT_EQ(Store::SubscriptionForID(fmt::format("order-{}-2", start + 604'800)).purchaseDate,
+              DateTime::Of({2026, 1, 8, 12}));
+    EXPECT_EQ(Store::SubscriptionForDate(DateTime::Of({2026, 1, 16})).subscriptionID,
+              fmt::format("order-{}-3", start + 2 * 604'800));
+    const SubscriptionResult now = Store::SubscriptionForDate(DateTime::UtcNow());
+    EXPECT_EQ(now.subscriptionID, fmt::format("order-{}-3.2", start + 2 * 604'800));
+    EXPECT_EQ(now.purchaseDate, DateTime::Of({2026, 1, 29, 12}));
+    EXPECT_TRUE(StoreLedger::Load().Owns(noAds));
 }
 
 TEST_F(StoreBridge, AnExpiredPlanCanBeBoughtAgain) {

@@ -1,5 +1,7 @@
 #include "phone/services/StoreLedger.h"
 
+#include <charconv>
+
 #include "engine/core/DateTime.h"
 #include "phone/PhoneFile.h"
 
@@ -12,6 +14,53 @@ std::int64_t UnixNow() {
     return (DateTime::UtcNow() - DateTime::UnixEpoch()).ticks / TimeSpan::TicksPerSecond;
 }
 
+/// One paid period of a plan, as the game is told of it.
+struct Period {
+    std::string productID;
+    std::string orderID;
+    std::int64_t purchaseDate = 0;
+    std::int64_t expirationDate = 0;
+    bool renews = true;
+
+    RECORD(Period, productID, orderID, purchaseDate, expirationDate, renews)
+};
+
+/// A renewal lasts as long as the first period, and at least a day.
+std::int64_t RenewalLength(const StoreLedger::Order& plan) {
+    return std::max(plan.expirationDate - plan.purchaseDate, SecondsPerDay);
+}
+
+/// The first period is 0. Only the last one may still renew.
+Period PeriodOf(const StoreLedger::Order& plan, std::int64_t number) {
+    const bool renews = plan.renews && number == plan.renewals;
+    if (number == 0) return {plan.productID, plan.orderID, plan.purchaseDate, plan.expirationDate, renews};
+    const std::int64_t start = plan.expirationDate + (number - 1) * RenewalLength(plan);
+    return {plan.productID, fmt::format("{}.{}", plan.orderID, number), start, start + RenewalLength(plan), renews};
+}
+
+/// The number of the period that holds the moment, if the plan has one.
+std::optional<std::int64_t> PeriodAt(const StoreLedger::Order& plan, std::int64_t moment) {
+    if (moment < plan.purchaseDate) return std::nullopt;
+    if (moment < plan.expirationDate) return 0;
+    const std::int64_t number = 1 + (moment - plan.expirationDate) / RenewalLength(plan);
+    return number <= plan.renewals ? std::optional(number) : std::nullopt;
+}
+
+std::int64_t EndOf(const StoreLedger::Order& plan) {
+    return PeriodOf(plan, plan.renewals).expirationDate;
+}
+
+/// Of one of its renewals, the plan's own id and then a dot and the period's number.
+std::optional<std::int64_t> PeriodWithId(const StoreLedger::Order& plan, std::string_view orderId) {
+    if (orderId == plan.orderID) return 0;
+    if (!orderId.starts_with(plan.orderID) || !orderId.substr(plan.orderID.size()).starts_with('.')) return {};
+    const std::string_view digits = orderId.substr(plan.orderID.size() + 1);
+    std::int64_t number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    const bool isNumber = error == std::errc() && end == digits.data() + digits.size();
+    return isNumber && number >= 1 && number <= plan.renewals ? std::optional(number) : std::nullopt;
+}
+
 }  // namespace
 
 StoreLedger StoreLedger::Load() {
@@ -20,9 +69,7 @@ StoreLedger StoreLedger::Load() {
 
 bool StoreLedger::Owns(const std::string& productId) {
     Renew();
-    const auto isRunning = [&](const Order& order) {
-        return order.productID == productId && UnixNow() < order.expirationDate;
-    };
+    const auto isRunning = [&](const Order& plan) { return plan.productID == productId && UnixNow() < EndOf(plan); };
     return owned.contains(productId) || std::ranges::any_of(orders, isRunning);
 }
 
@@ -30,61 +77,90 @@ bool StoreLedger::HasEverSubscribed(const std::string& productId) const {
     return std::ranges::count(orders, productId, &Order::productID) > 0;
 }
 
-void StoreLedger::AddForGood(const std::string& productId) {
-    owned.insert(productId);
-    PhoneFile::Save(FileName, *this);
+std::optional<StoreLedger::Purchase> StoreLedger::Charge(const std::string& productId, int periodDays,
+                                                         bool isConsumable) {
+    const StoreLedger before = *this;
+    Purchase purchase{fmt::format("purchase-{}-{}", UnixNow(), ++purchaseCount), productId};
+    if (periodDays > 0) {
+        AddPlan(productId, UnixNow(), periodDays * SecondsPerDay);
+        purchase.orderID = orders.back().orderID;
+    } else if (!isConsumable) {
+        owned.insert(productId);
+    }
+    pending.push_back(purchase);
+    if (PhoneFile::Save(FileName, *this)) return purchase;
+    *this = before;
+    return std::nullopt;
 }
 
-void StoreLedger::Subscribe(const std::string& productId, int periodDays) {
-    AddOrder(productId, UnixNow(), periodDays * SecondsPerDay);
-    PhoneFile::Save(FileName, *this);
+void StoreLedger::Acknowledge(const std::string& orderId) {
+    if (std::erase_if(pending, [&](const Purchase& purchase) { return purchase.orderID == orderId; }) > 0)
+        PhoneFile::Save(FileName, *this);
 }
 
 void StoreLedger::EndSubscriptions(bool isImmediately) {
     Renew();
-    for (Order& order : orders) {
-        order.renews = false;
-        if (isImmediately) order.expirationDate = std::min(order.expirationDate, UnixNow());
+    const std::int64_t now = UnixNow();
+    // By index: a plan cut short in a renewal leaves that period as a plan of its own.
+    for (std::size_t index = 0, count = orders.size(); index < count; ++index) {
+        orders[index].renews = false;
+        if (!isImmediately || EndOf(orders[index]) <= now) continue;
+        const Order plan = orders[index];
+        if (now < plan.expirationDate) {
+            orders[index].expirationDate = now;
+            orders[index].renewals = 0;
+            continue;
+        }
+        const Period cut = PeriodOf(plan, *PeriodAt(plan, now));
+        orders[index].renewals = *PeriodAt(plan, now) - 1;
+        orders.push_back({plan.productID, cut.orderID, cut.purchaseDate, now, false});
     }
     PhoneFile::Save(FileName, *this);
 }
 
-std::string StoreLedger::NewestOrder(const auto& isWanted) {
+std::string StoreLedger::NewestPeriod(const auto& findPeriod) {
     Renew();
-    const Order* newest = nullptr;
-    for (const Order& order : orders) {
-        if (isWanted(order) && (!newest || order.purchaseDate >= newest->purchaseDate)) newest = &order;
+    std::optional<Period> newest;
+    for (const Order& plan : orders) {
+        const std::optional<std::int64_t> number = findPeriod(plan);
+        if (!number) continue;
+        const Period period = PeriodOf(plan, *number);
+        if (!newest || period.purchaseDate >= newest->purchaseDate) newest = period;
     }
     return newest ? PhoneFile::ToJson(*newest) : "";
 }
 
 std::string StoreLedger::OrderAt(double unixSeconds) {
     const auto moment = static_cast<std::int64_t>(unixSeconds);
-    return NewestOrder(
-        [&](const Order& order) { return order.purchaseDate <= moment && moment < order.expirationDate; });
+    return NewestPeriod([&](const Order& plan) { return PeriodAt(plan, moment); });
 }
 
 std::string StoreLedger::OrderWithId(const std::string& orderId) {
-    return NewestOrder([&](const Order& order) { return order.orderID == orderId; });
+    return NewestPeriod([&](const Order& plan) { return PeriodWithId(plan, orderId); });
 }
 
 std::string StoreLedger::LastOrder() {
-    return NewestOrder([](const Order&) { return true; });
+    return NewestPeriod([](const Order& plan) { return std::optional(plan.renewals); });
+}
+
+std::string StoreLedger::PurchaseData(const std::string& productId, const std::string& orderId) {
+    nlohmann::ordered_json data{{"productId", productId}};
+    if (!orderId.empty()) data["orderId"] = orderId;
+    return data.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 void StoreLedger::Renew() {
-    const std::size_t countBefore = orders.size();
-    // By index: each renewal is appended, and may be over in its turn.
-    for (std::size_t index = 0; index < orders.size(); ++index) {
-        if (!orders[index].renews || UnixNow() < orders[index].expirationDate) continue;
-        orders[index].renews = false;
-        const Order ended = orders[index];
-        const std::int64_t length = std::max(ended.expirationDate - ended.purchaseDate, SecondsPerDay);
-        AddOrder(ended.productID, ended.expirationDate, length);
+    const std::int64_t now = UnixNow();
+    bool hasRenewed = false;
+    for (Order& plan : orders) {
+        if (!plan.renews || now < EndOf(plan)) continue;
+        // The period that holds the present, however far the clock has jumped.
+        plan.renewals = 1 + (now - plan.expirationDate) / RenewalLength(plan);
+        hasRenewed = true;
     }
-    if (orders.size() != countBefore) PhoneFile::Save(FileName, *this);
+    if (hasRenewed) PhoneFile::Save(FileName, *this);
 }
 
-void StoreLedger::AddOrder(const std::string& productId, std::int64_t start, std::int64_t length) {
+void StoreLedger::AddPlan(const std::string& productId, std::int64_t start, std::int64_t length) {
     orders.push_back({productId, fmt::format("order-{}-{}", start, orders.size() + 1), start, start + length});
 }

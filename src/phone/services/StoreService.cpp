@@ -2,6 +2,7 @@
 
 #include "engine/host/Application.h"
 #include "engine/scene/FieldValues.h"
+#include "engine/storage/PlayerStore.h"
 #include "phone/PhoneSwitches.h"
 #include "phone/screen/PhoneDialog.h"
 
@@ -16,6 +17,29 @@ constexpr int Valid = 1;
 std::string PriceText(const StoreService::Product& product) {
     return "$" + product.price;
 }
+
+/// The game's callback, with a step of the store's on either side. The second learns whether the game took it.
+class Bracketed final : public JavaProxy {
+public:
+    Bracketed(Proxy game, Callback<> before, Callback<bool> after)
+        : game(std::move(game)), before(std::move(before)), after(std::move(after)) {}
+
+    void OnCallback(const JavaArguments& arguments) override {
+        before();
+        try {
+            game->OnCallback(arguments);
+        } catch (...) {
+            after(false);
+            throw;
+        }
+        after(true);
+    }
+
+private:
+    Proxy game;
+    Callback<> before;
+    Callback<bool> after;
+};
 
 }  // namespace
 
@@ -64,7 +88,11 @@ void StoreService::DefinePurchases() {
         .Define("QvStoreManagerRestorePurchases", this, &StoreService::Restore)
         .Define("QvStoreManagerGetPurchaseSignature", [](const String& /*productId*/) { return "unsigned"; })
         .Define("QvStoreManagerGetPurchaseData",
-                [](const String& productId) { return fmt::format(R"({{"productId":"{}"}})", productId); })
+                [this](const String& productId) {
+                    const bool isHandingOver = handingOver && handingOver->productID == productId;
+                    // So that the game can tell an order that it has granted already.
+                    return StoreLedger::PurchaseData(productId, isHandingOver ? handingOver->orderID : "");
+                })
         .Define("QvStoreManagerIsPurchaseHistorySupported", [] { return true; });
 }
 
@@ -79,9 +107,15 @@ void StoreService::DefineSubscriptions() {
         .Define("QvStoreManagerLastSubscription", [this] { return Ledger().LastOrder(); });
 }
 
+// The last save of the run may have covered what the game was handed last.
+StoreService::~StoreService() {
+    Guarded([this] { AcknowledgeSaved(); });
+}
+
 // A cancellation counts from when it was made, not from when the game next asks.
 void StoreService::Update(float /*realDeltaTime*/) {
     Ledger();
+    AcknowledgeSaved();
 }
 
 const StoreService::Product* StoreService::Find(const String& productId) const {
@@ -94,6 +128,7 @@ void StoreService::RequestProducts(const JavaStrings& productIds, int /*count*/)
         if (isValid) described.insert(*productId);
         answers.Post("product", productReceived, {productId, isValid});
     }
+    HandOverAtStart();
 }
 
 void StoreService::Purchase(const String& productId, const String& rewardId) {
@@ -114,14 +149,51 @@ void StoreService::Purchase(const String& productId, const String& rewardId) {
 }
 
 void StoreService::Complete(const String& productId, const String& rewardId) {
-    const bool isOwned = Ledger().Owns(productId);
-    const int periodDays = catalogue.at(productId).periodDays;
-    if (!isOwned && periodDays > 0) {
-        ledger.Subscribe(productId, periodDays);
-    } else if (!isOwned && std::ranges::count(consumables, productId) == 0) {
-        ledger.AddForGood(productId);
+    if (Ledger().Owns(productId))
+        return answers.Post("purchased", purchased, {productId, rewardId, AlreadyOwned, Valid});
+    const bool isConsumable = std::ranges::count(consumables, productId) > 0;
+    // What cannot be written down is not charged.
+    const auto purchase = ledger.Charge(productId, catalogue.at(productId).periodDays, isConsumable);
+    if (!purchase) return answers.Post("purchase failed", purchaseFailed, {productId, rewardId});
+    HandOver(*purchase, rewardId);
+}
+
+void StoreService::HandOver(const StoreLedger::Purchase& purchase, const String& rewardId) {
+    handedOver.insert(purchase.orderID);
+    const auto before = Bind(this, [this, purchase] { handingOver = purchase; });
+    // Whatever the game has granted by now is in the player's progress, and on disk once a save holds this count.
+    const auto after = Bind(this, [this, purchase](bool isTaken) {
+        handingOver.reset();
+        if (!isTaken) return;
+        changesWhenTaken[purchase.orderID] = PlayerStore::ChangeCount();
+        AcknowledgeSaved();
+    });
+    answers.Post("purchased", std::make_shared<Bracketed>(purchased, before, after),
+                 {purchase.productID, rewardId, Purchased, Valid});
+}
+
+void StoreService::HandOverAtStart() {
+    if (!purchased || !PhoneSwitches::Is("store", "ready")) return;
+    for (const StoreLedger::Purchase& purchase : ledger.Pending()) {
+        if (described.contains(purchase.productID) && !handedOver.contains(purchase.orderID)) HandOver(purchase, "");
     }
-    answers.Post("purchased", purchased, {productId, rewardId, isOwned ? AlreadyOwned : Purchased, Valid});
+    for (const String& productId : ledger.OwnedForGood()) {
+        const auto isPending = [&](const StoreLedger::Purchase& each) { return each.productID == productId; };
+        if (!described.contains(productId) || std::ranges::any_of(ledger.Pending(), isPending)) continue;
+        if (restoredAtStart.insert(productId).second)
+            answers.Post("purchased", purchased, {productId, "", Restored, Valid});
+    }
+}
+
+void StoreService::AcknowledgeSaved() {
+    for (auto taken = changesWhenTaken.begin(); taken != changesWhenTaken.end();) {
+        if (PlayerStore::SavedChangeCount() < taken->second) {
+            ++taken;
+            continue;
+        }
+        ledger.Acknowledge(taken->first);
+        taken = changesWhenTaken.erase(taken);
+    }
 }
 
 void StoreService::Restore() {

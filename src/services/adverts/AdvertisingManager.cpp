@@ -10,6 +10,8 @@
 #include "meta/statistics/StatisticsManager.h"
 #include "platform/application/QvApplicationStateRegister.h"
 #include "services/analytics/FirebaseRemoteManager.h"
+#include "shop/ShopManager.h"
+#include "shop/items/ShopItem.h"
 #include "shop/subscription/SubscriptionManager.h"
 
 REGISTER(AdvertisingManager)
@@ -108,6 +110,10 @@ void AdvertisingManager::Awake() {
 
 void AdvertisingManager::OnEnable() {
     Listen(SubscriptionManager::OnSubscriptionActive, [] { HideBanner(); });
+    // The store hands over a purchase from an earlier run at start, when the banner may be up already.
+    Listen(ShopItem::OnItemPurchased, [](const ShopItem& item) {
+        if (&item == ShopManager::CachedNoAds()) HideBanner();
+    });
 }
 
 void AdvertisingManager::Start() {

@@ -4,6 +4,7 @@
 #include "engine/host/Application.h"
 #include "engine/host/Device.h"
 #include "frame/app/CustomDebug.h"
+#include "frame/data/Stored.h"
 #include "meta/statistics/StatisticsManager.h"
 #include "platform/analytics/QvAppsflyerManager.h"
 #include "platform/analytics/QvTenjinManager.h"
@@ -64,6 +65,40 @@ void CountPurchase(const ShopItem& item) {
                                           {ParametersKeys::PRODUCT_ID, item.ShopItemID()}});
         return;
     }
+}
+
+/// The orders granted lately, oldest first, so that an order which the store hands over again pays only once. The store
+/// hands an order over again only until a save holds what it gave, so a few dozen are plenty.
+const Stored<std::string> grantedOrders{"granted_orders"};
+constexpr std::size_t GrantedOrdersKept = 50;
+
+/// What the game reads of the store's signed purchase data.
+struct PurchaseData {
+    std::string orderId;
+
+    RECORD(PurchaseData, orderId)
+};
+
+/// Empty if the store gives none.
+std::string OrderIdOf(const PurchaseCallbackInfo& info) {
+    const auto data = JsonConvert::TryDeserializeObject<PurchaseData>(info.dataAndroid.purchaseDataJson);
+    return data ? data->orderId : "";
+}
+
+bool IsGranted(const std::string& orderId) {
+    const std::string granted = grantedOrders;
+    return !orderId.empty() && std::ranges::count(Split(granted, ' '), orderId) > 0;
+}
+
+void RememberGranted(const std::string& orderId) {
+    if (orderId.empty() || orderId.find(' ') != std::string::npos) return;
+    const std::string granted = grantedOrders;
+    std::vector<std::string_view> orders = Split(granted, ' ');
+    std::erase(orders, "");
+    orders.push_back(orderId);
+    const std::size_t dropped = orders.size() - std::min(orders.size(), GrantedOrdersKept);
+    grantedOrders =
+        fmt::format("{}", fmt::join(orders.begin() + static_cast<std::ptrdiff_t>(dropped), orders.end(), " "));
 }
 
 void ReportNewPurchase(const ShopItem& item, const std::string& transactionID) {
@@ -166,12 +201,16 @@ void ShopReal::QvStoreManager_OnPurchaseSuccessful(const PurchaseCallbackInfo& i
         return QvStoreManager_OnPurchaseFailed(info.productID, info.rewardID);
     }
     ShopItem* item = FindProduct(info.productID);
-    if (!item) return;
+    const std::string orderId = OrderIdOf(info);
+    // Handed over again after a crash that came once the grant had been saved: it has paid already.
+    if (!item || IsGranted(orderId)) return;
 
     // The player has paid: no fault in the reports may come between them and the goods.
     if (info.transactionState == QvTransactionState::Purchased)
         Guarded([&] { ReportNewPurchase(*item, info.transactionID); });
     item->PurchaseComplete();
+    // In the same save as the goods.
+    RememberGranted(orderId);
     Answer(Transaction(StatusCode::OK, info.transactionState, item, info.rewardID, info.transactionID));
 }
 
