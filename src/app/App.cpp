@@ -47,6 +47,7 @@ App::App(const Options& options, Mode mode)
     Application::SetDevelopment(options.isDevelopment);
     Http::SetOffline(options.isOffline);
     Resources::SetDataFolder(Folders::Data());
+    Resources::VerifyInstall();
     OpenUserFolder(options.userFolder.empty() ? Folders::DefaultUser() : options.userFolder);
     if (mode == Mode::Window) {
         OpenWindow();

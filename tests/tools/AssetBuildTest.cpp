@@ -3,6 +3,7 @@
 #include "assets/AssetBuild.h"
 #include "assets/Files.h"
 #include "assets/Packer.h"
+#include "engine/scene/Resources.h"
 #include "support/TemporaryFolder.h"
 
 namespace fs = std::filesystem;
@@ -127,6 +128,75 @@ TEST_F(AssetBuildTest, ErrorsNameFileAndLine) {
         EXPECT_THAT(build.Run().errors, ElementsAre(HasSubstr(error)));
         fs::remove(build.data / name);
     }
+}
+
+TEST_F(AssetBuildTest, ABakedTreeCutOffOrChangedAnywhereIsRefusedByName) {
+    Source("settings/Physics.yaml", "gravity: [0, -9.8]\nlayers: {Ground: [Penguin, Bear]}");
+    ASSERT_THAT(build.Run().errors, IsEmpty());
+    const fs::path file = build.output / "Resources/settings/Physics.node";
+    const std::string bytes = Files::Read(file);
+    ASSERT_EQ(Node::Unpack(bytes).Find("gravity")->items.at(1).text, "-9.8");
+
+    for (std::size_t length = 0; length < bytes.size(); ++length)
+        EXPECT_THROW(Node::Unpack(bytes.substr(0, length)), std::runtime_error) << length;
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        for (const char bit : {'\x01', '\x80'}) {
+            std::string changed = bytes;
+            changed[at] ^= bit;
+            EXPECT_THROW(Node::Unpack(changed), std::runtime_error) << at;
+        }
+    }
+
+    Files::Write(file, bytes.substr(0, bytes.size() - 1));
+    Resources::SetDataFolder(build.output);
+    EXPECT_THAT([] { Resources::ReadNode("settings/physics"); },
+                testing::ThrowsMessage<DamagedInstall>(HasSubstr(file.string() + " is damaged")));
+}
+
+TEST_F(AssetBuildTest, TheGameRefusesAnyShippedFileMissingCutOffOrChangedAndNamesIt) {
+    Source("art/things/a.svg", SheetOf(Dot));
+    Source("levels/one.txt", R"({"obstacleDescriptions": []})");
+    Source("settings/Physics.yaml", "gravity: [0, -9.8]");
+    Source("sound/music/theme.ogg", "music");
+    Source("text/a.csv", "ui.play,Play");
+    ASSERT_THAT(build.Run().errors, IsEmpty());
+    Resources::SetDataFolder(build.output);
+    ASSERT_NO_THROW(Resources::VerifyInstall());
+
+    // What each does to the file's bytes, and how the game is to call the result. Nothing in place of bytes removes
+    // the file.
+    using Damage = std::function<std::optional<std::string>(std::string)>;
+    const std::pair<std::string, Damage> damages[] = {
+        {"missing", [](const std::string&) { return std::nullopt; }},
+        {"cut off", [](const std::string&) { return ""; }},
+        {"cut off", [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); }},
+        {"damaged", [](const std::string& bytes) { return bytes + '\n'; }},
+        {"damaged", [](std::string bytes) { return (bytes.front() ^= 1, bytes); }},
+        {"damaged", [](std::string bytes) { return (bytes[bytes.size() / 2] ^= 0x40, bytes); }},
+        {"damaged", [](std::string bytes) { return (bytes.back() ^= 0x80, bytes); }},
+    };
+    const std::vector<fs::path> shipped = Files::Below(build.output);
+    ASSERT_THAT(shipped, testing::SizeIs(8));
+    for (const fs::path& file : shipped) {
+        const std::string bytes = Files::Read(file);
+        for (const auto& [fault, damage] : damages) {
+            fs::remove(file);
+            if (const std::optional<std::string> damaged = damage(bytes)) Files::Write(file, *damaged);
+            // The manifest itself is "damaged" when it is cut off.
+            const std::string expected = file.filename() == "manifest" && fault == "cut off" ? "damaged" : fault;
+            EXPECT_THAT([] { Resources::VerifyInstall(); },
+                        testing::ThrowsMessage<DamagedInstall>(HasSubstr(file.string() + " is " + expected)));
+            Files::Write(file, bytes);
+        }
+        // Nor may anything else take a file's place.
+        fs::remove(file);
+        fs::create_directory(file);
+        EXPECT_THAT([] { Resources::VerifyInstall(); },
+                    testing::ThrowsMessage<DamagedInstall>(HasSubstr(file.string() + " is missing")));
+        fs::remove(file);
+        Files::Write(file, bytes);
+    }
+    EXPECT_NO_THROW(Resources::VerifyInstall());
 }
 
 TEST(PackerTest, SpillsOntoFurtherPagesWithoutOverlap) {

@@ -10,6 +10,7 @@
 #include "Pipeline.h"
 #include "TextTable.h"
 #include "Yaml.h"
+#include "engine/core/Checksum.h"
 
 namespace fs = std::filesystem;
 
@@ -168,6 +169,19 @@ private:
     std::map<std::string, std::string> placeOfSprite;
 };
 
+/// The game checks every file against this before it starts (Resources::VerifyInstall reads it).
+void WriteManifest(const fs::path& output) {
+    const fs::path manifest = output / "Resources/manifest";
+    std::string lines;
+    for (const fs::path& file : Files::Below(output)) {
+        if (file == manifest) continue;
+        const std::string bytes = Files::Read(file);
+        lines +=
+            fmt::format("{:016x} {} {}\n", Checksum(bytes), bytes.size(), file.lexically_relative(output).string());
+    }
+    Files::Write(manifest, fmt::format("floefling manifest\t{:016x}\n{}", Checksum(lines), lines));
+}
+
 }  // namespace
 
 AssetBuild::Report AssetBuild::Run() const {
@@ -180,5 +194,6 @@ AssetBuild::Report AssetBuild::Run() const {
     pipeline.RemoveStale(output);
     pipeline.RemoveStale(cache);
     pipeline.SaveLedger();
+    WriteManifest(output);
     return {pipeline.StepsRun(), pipeline.Errors()};
 }

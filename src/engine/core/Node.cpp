@@ -5,9 +5,24 @@
 #include <set>
 #include <utility>
 
+#include "engine/core/Checksum.h"
 #include "engine/core/Text.h"
 
 namespace {
+
+// A baked file opens with these, then the length of what follows and its checksum, each in 8 bytes, lowest first.
+constexpr std::string_view Signature = "FLOENODE";
+constexpr std::size_t HeaderSize = Signature.size() + 16;
+
+void PackWord(std::string& bytes, std::uint64_t word) {
+    for (int byte = 0; byte < 8; ++byte) bytes += static_cast<char>(word >> (8 * byte));
+}
+
+std::uint64_t WordAt(std::string_view bytes, std::size_t at) {
+    std::uint64_t word = 0;
+    for (int byte = 7; byte >= 0; --byte) word = word << 8 | static_cast<unsigned char>(bytes[at + byte]);
+    return word;
+}
 
 template <class Number>
 Number NumberOf(const Node& node, std::string_view expected) {
@@ -128,14 +143,24 @@ void Node::Merge(const Node& overrides) {
 }
 
 std::string Node::Pack() const {
-    std::string bytes;
-    PackText(bytes, origin.file);
-    PackNode(bytes, *this);
-    return bytes;
+    std::string body;
+    PackText(body, origin.file);
+    PackNode(body, *this);
+    std::string bytes(Signature);
+    PackWord(bytes, body.size());
+    PackWord(bytes, Checksum(body));
+    return bytes += body;
 }
 
 Node Node::Unpack(std::string_view bytes) {
-    Unpacker unpacker{bytes};
+    if (bytes.size() < HeaderSize || !bytes.starts_with(Signature))
+        throw std::runtime_error("A baked data file has no header");
+    const std::string_view body = bytes.substr(HeaderSize);
+    if (const std::uint64_t length = WordAt(bytes, Signature.size()); length != body.size())
+        throw std::runtime_error(fmt::format("A baked data file has {} bytes of its {}", body.size(), length));
+    if (WordAt(bytes, Signature.size() + 8) != Checksum(body))
+        throw std::runtime_error("A baked data file does not match its checksum");
+    Unpacker unpacker{body};
     const std::string_view file = Origin::Intern(unpacker.Take(unpacker.Count()));
     return unpacker.Value(file);
 }

@@ -58,7 +58,8 @@ struct Node {
         throw DataError(origin, fmt::format(format, std::forward<Args>(args)...));
     }
 
-    /// The baked form, which the asset build writes to a ".node" file.
+    /// The baked form, which the asset build writes to a ".node" file. Its header holds the length and the checksum of
+    /// the rest, so Unpack throws for a file that has been cut off or damaged anywhere.
     std::string Pack() const;
     static Node Unpack(std::string_view bytes);
 };

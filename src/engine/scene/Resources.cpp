@@ -1,7 +1,9 @@
 #include "engine/scene/Resources.h"
 
 #include <fstream>
+#include <sstream>
 
+#include "engine/core/Checksum.h"
 #include "engine/core/Text.h"
 #include "engine/scene/FrameLoop.h"
 
@@ -14,7 +16,26 @@ fs::path dataFolder;
 std::map<std::string, fs::path, std::less<>> files;
 std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
 
+/// What the asset build writes below Resources/, so that an install carries it: a first line with the checksum of the
+/// rest, then for each file its checksum, its length and its path below the data folder.
+constexpr std::string_view ManifestFile = "Resources/manifest";
+constexpr std::string_view ManifestSignature = "floefling manifest";
+
+/// The whole file, if it is a readable regular file: anything else could hang or never end.
+std::optional<std::string> ReadRegularFile(const fs::path& file) {
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) return std::nullopt;
+    std::ifstream stream(file, std::ios::binary | std::ios::ate);
+    if (!stream) return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(stream.tellg()), '\0');
+    if (!stream.seekg(0).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+    return bytes;
+}
+
 }  // namespace
+
+DamagedInstall::DamagedInstall(const fs::path& file, std::string_view fault)
+    : std::runtime_error(fmt::format("The game's file {} is {}. Please reinstall the game.", file.string(), fault)) {}
 
 void FinishLoading(Object& object, Origin origin) {
     try {
@@ -41,6 +62,36 @@ fs::path Resources::StreamingAssetsFolder() {
     return dataFolder / "StreamingAssets";
 }
 
+void Resources::VerifyInstall() {
+    const fs::path manifestFile = dataFolder / ManifestFile;
+    const std::optional<std::string> manifest = ReadRegularFile(manifestFile);
+    if (!manifest) throw DamagedInstall(manifestFile, "missing");
+    const std::size_t firstLineEnd = manifest->find('\n');
+    std::istringstream heading(manifest->substr(0, firstLineEnd));
+    std::string signature;
+    std::uint64_t sum = 0;
+    if (firstLineEnd == std::string::npos || !std::getline(heading, signature, '\t') ||
+        signature != ManifestSignature || !(heading >> std::hex >> sum) ||
+        sum != Checksum(std::string_view(*manifest).substr(firstLineEnd + 1))) {
+        throw DamagedInstall(manifestFile, "damaged");
+    }
+
+    std::istringstream lines(manifest->substr(firstLineEnd + 1));
+    std::uint64_t length = 0;
+    std::string name;
+    while (lines >> std::hex >> sum >> std::dec >> length && lines.ignore() && std::getline(lines, name)) {
+        const fs::path file = dataFolder / name;
+        std::error_code error;
+        const bool isThere = fs::is_regular_file(file, error);
+        const std::uintmax_t size = isThere ? fs::file_size(file, error) : 0;
+        if (!isThere || error) throw DamagedInstall(file, "missing");
+        if (size != length) throw DamagedInstall(file, size < length ? "cut off" : "damaged");
+        const std::optional<std::string> bytes = ReadRegularFile(file);
+        if (!bytes) throw DamagedInstall(file, "unreadable");
+        if (Checksum(*bytes) != sum) throw DamagedInstall(file, "damaged");
+    }
+}
+
 std::optional<fs::path> Resources::FindFile(std::string_view path, std::string_view extension) {
     const auto found = files.find(Lowered(path).append(extension));
     return found == files.end() ? std::nullopt : std::optional(dataFolder / "Resources" / found->second);
@@ -58,12 +109,7 @@ std::vector<std::string> Resources::List(std::string_view folder, std::string_vi
 
 std::optional<std::string> Resources::ReadBytes(std::string_view path, std::string_view extension) {
     const std::optional<fs::path> file = FindFile(path, extension);
-    if (!file) return std::nullopt;
-    std::ifstream stream(*file, std::ios::binary | std::ios::ate);
-    if (!stream) return std::nullopt;
-    std::string bytes(static_cast<std::size_t>(stream.tellg()), '\0');
-    if (!stream.seekg(0).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
-    return bytes;
+    return file ? ReadRegularFile(*file) : std::nullopt;
 }
 
 std::optional<std::string> Resources::ReadText(std::string_view path) {
@@ -72,7 +118,12 @@ std::optional<std::string> Resources::ReadText(std::string_view path) {
 
 std::optional<Node> Resources::ReadNode(std::string_view path) {
     const std::optional<std::string> bytes = ReadBytes(path, ".node");
-    return bytes ? std::optional(Node::Unpack(*bytes)) : std::nullopt;
+    if (!bytes) return std::nullopt;
+    try {
+        return Node::Unpack(*bytes);
+    } catch (const std::runtime_error&) {
+        throw DamagedInstall(*FindFile(path, ".node"), "damaged");
+    }
 }
 
 void Resources::ReadInto(Object& object, const Node& node) {

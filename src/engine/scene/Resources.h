@@ -9,6 +9,13 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Node.h"
 
+/// A file of the game's own that is missing or damaged, which only reinstalling the game mends. The message is for the
+/// player, and names the file.
+class DamagedInstall final : public std::runtime_error {
+public:
+    DamagedInstall(const std::filesystem::path& file, std::string_view fault);
+};
+
 /// Calls the object's OnLoaded, and blames `origin` for what that throws.
 void FinishLoading(Object& object, Origin origin);
 
@@ -23,6 +30,9 @@ public:
     /// The folder that holds Resources/ and StreamingAssets/.
     static void SetDataFolder(const std::filesystem::path& folder);
     static std::filesystem::path StreamingAssetsFolder();
+    /// Holds each file that the asset build listed in its manifest to the length and the checksum written there, so
+    /// that no damage shows up later as a crash or a hang. Throws DamagedInstall for the first that differs.
+    static void VerifyInstall();
 
     /// The extension includes its dot.
     static std::optional<std::filesystem::path> FindFile(std::string_view path, std::string_view extension);
@@ -31,7 +41,7 @@ public:
     static std::optional<std::string> ReadBytes(std::string_view path, std::string_view extension);
     /// A .txt or .csv file.
     static std::optional<std::string> ReadText(std::string_view path);
-    /// A YAML file.
+    /// A YAML file, as baked. Throws DamagedInstall for one that is cut off or damaged.
     static std::optional<Node> ReadNode(std::string_view path);
 
     /// Shared with all who ask for the same path. Null when there is no such file; throws DataError for a bad one.
