@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/host/Application.h"
+#include "engine/host/ErrorBox.h"
 #include "engine/host/LinkOpener.h"
 
 namespace {
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
+        ShowErrorBox(error.what());
         return EXIT_FAILURE;
     }
 }
