@@ -26,7 +26,13 @@ CommandLine::CommandLine(const std::string& description, Options& options)
     parser->set_version_flag("--version", fmt::format("{} {}", Application::Name(), Application::Version()));
     parser
         ->add_option_function<std::string>(
-            "--user-dir", [&](const std::string& folder) { options.userFolder = folder; },
+            "--user-dir",
+            [&](const std::string& folder) {
+                // An empty folder would quietly mean the usual one, which is the very folder the player wanted to
+                // avoid.
+                if (folder.empty()) throw CLI::ValidationError("--user-dir", "expected a folder, not an empty name");
+                options.userFolder = folder;
+            },
             "Where the save and the settings live (default: floefling under XDG_DATA_HOME)")
         ->type_name("DIR");
     parser
