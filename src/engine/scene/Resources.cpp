@@ -1,7 +1,9 @@
 #include "engine/scene/Resources.h"
 
+#include <atomic>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/core/Checksum.h"
 #include "engine/core/Text.h"
@@ -30,6 +32,27 @@ std::optional<std::string> ReadRegularFile(const fs::path& file) {
     std::string bytes(static_cast<std::size_t>(stream.tellg()), '\0');
     if (!stream.seekg(0).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
     return bytes;
+}
+
+/// A file as the manifest lists it.
+struct Listed {
+    std::uint64_t sum = 0;
+    std::uint64_t length = 0;
+    std::string name;  ///< Below the data folder.
+};
+
+/// What is wrong with the file, if anything.
+std::optional<std::string_view> FaultOf(const Listed& listed) {
+    const fs::path file = dataFolder / listed.name;
+    std::error_code error;
+    const bool isThere = fs::is_regular_file(file, error);
+    const std::uintmax_t size = isThere ? fs::file_size(file, error) : 0;
+    if (!isThere || error) return "missing";
+    if (size != listed.length) return size < listed.length ? "cut off" : "damaged";
+    const std::optional<std::string> bytes = ReadRegularFile(file);
+    if (!bytes) return "unreadable";
+    if (Checksum(*bytes) != listed.sum) return "damaged";
+    return std::nullopt;
 }
 
 }  // namespace
@@ -76,19 +99,27 @@ void Resources::VerifyInstall() {
         throw DamagedInstall(manifestFile, "damaged");
     }
 
+    std::vector<Listed> listed;
     std::istringstream lines(manifest->substr(firstLineEnd + 1));
-    std::uint64_t length = 0;
-    std::string name;
-    while (lines >> std::hex >> sum >> std::dec >> length && lines.ignore() && std::getline(lines, name)) {
-        const fs::path file = dataFolder / name;
-        std::error_code error;
-        const bool isThere = fs::is_regular_file(file, error);
-        const std::uintmax_t size = isThere ? fs::file_size(file, error) : 0;
-        if (!isThere || error) throw DamagedInstall(file, "missing");
-        if (size != length) throw DamagedInstall(file, size < length ? "cut off" : "damaged");
-        const std::optional<std::string> bytes = ReadRegularFile(file);
-        if (!bytes) throw DamagedInstall(file, "unreadable");
-        if (Checksum(*bytes) != sum) throw DamagedInstall(file, "damaged");
+    for (Listed entry; lines >> std::hex >> entry.sum >> std::dec >> entry.length && lines.ignore() &&
+                       std::getline(lines, entry.name);) {
+        listed.push_back(std::move(entry));
+    }
+
+    // Reading is most of it, and the disk keeps up with more than one reader.
+    constexpr int Readers = 4;
+    std::vector<std::optional<std::string_view>> faults(listed.size());
+    std::atomic<std::size_t> next = 0;
+    {
+        std::vector<std::jthread> readers;
+        for (int reader = 0; reader < Readers; ++reader) {
+            readers.emplace_back([&] {
+                for (std::size_t index; (index = next++) < listed.size();) faults[index] = FaultOf(listed[index]);
+            });
+        }
+    }
+    for (std::size_t index = 0; index < listed.size(); ++index) {
+        if (faults[index]) throw DamagedInstall(dataFolder / listed[index].name, *faults[index]);
     }
 }
 
