@@ -8,7 +8,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// Something done to the user folder at a trace line, and undone or completed when this launch ends. One at a time.
+/// Something done to the user folder at a trace line, and undone or completed when this launch ends. One a launch.
 class FolderMishap final : public Object {
 public:
     static FolderMishap& Instance() {
@@ -17,7 +17,7 @@ public:
     }
 
     void Arm(std::string text, std::function<void(const fs::path&)> strike, std::function<void()> atQuit) {
-        if (trigger) throw std::runtime_error("one mishap at a time");
+        if (onQuit) throw std::runtime_error("one mishap at a launch");
         trigger = std::move(text);
         onStrike = std::move(strike);
         onQuit = std::move(atQuit);
@@ -28,8 +28,9 @@ private:
     void Hear(const std::string& line) {
         if (line == "app quit") {
             Trace::OnLine.RemoveAll(this);
-            if (!trigger) std::exchange(onQuit, nullptr)();
-            trigger.reset();
+            const bool hasStruck = !std::exchange(trigger, std::nullopt);
+            const auto atQuit = std::exchange(onQuit, nullptr);
+            if (hasStruck) atQuit();
         } else if (trigger && line.find(*trigger) != std::string::npos) {
             trigger.reset();
             onStrike(Application::UserFolder());
