@@ -29,17 +29,36 @@ inline std::filesystem::path PathOf(std::string_view name) {
     return Application::UserFolder() / fmt::format("phone-{}.json", name);
 }
 
-/// Empty if there is no such file. A damaged one is set aside rather than overwritten.
+/// Moves a file that cannot be used out of the way, under a name that no earlier one has taken, and says why.
+inline void SetAside(const std::filesystem::path& file, std::string_view problem) {
+    std::error_code error;
+    std::filesystem::path aside = file.string() + ".damaged";
+    for (int number = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, error)); ++number) {
+        aside = fmt::format("{}.damaged-{}", file.string(), number);
+    }
+    std::filesystem::rename(file, aside, error);
+    if (error) {
+        Log::Error("{} {}, and cannot be set aside: {}", file.string(), problem, error.message());
+    } else {
+        Log::Warning("{} {}, and has been set aside as {}", file.string(), problem, aside.filename().string());
+    }
+}
+
+/// Empty if there is no such file. One that is damaged or cannot be read is set aside rather than overwritten.
 template <class T>
 T Load(std::string_view name) {
+    if (Application::UserFolder().empty()) return {};
     const std::filesystem::path file = PathOf(name);
-    const std::optional<std::string> text = Application::UserFolder().empty() ? std::nullopt : AtomicFile::Read(file);
+    std::error_code error;
+    const std::optional<std::string> text = AtomicFile::Read(file, error);
+    if (!text) {
+        if (!AtomicFile::IsMissing(error)) SetAside(file, fmt::format("cannot be read ({})", error.message()));
+        return {};
+    }
     try {
-        if (text) return nlohmann::ordered_json::parse(*text).get<T>();
+        return nlohmann::ordered_json::parse(*text).get<T>();
     } catch (const nlohmann::json::exception&) {
-        Log::Warning("{} is damaged and has been set aside", file.string());
-        std::error_code ignored;
-        std::filesystem::rename(file, file.string() + ".damaged", ignored);
+        SetAside(file, "is damaged");
     }
     return {};
 }

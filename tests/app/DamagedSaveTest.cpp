@@ -5,6 +5,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/PlayerStore.h"
 #include "harness/SimulatedGame.h"
+#include "support/FileSizeLimit.h"
 
 namespace fs = std::filesystem;
 
@@ -76,8 +77,7 @@ TEST_F(SaveFolderTest, WithBothSavesDamagedTheGameStartsAfresh) {
 
 TEST_F(SaveFolderTest, ASaveThatCannotBeWrittenIsReportedOnceAndLeftWhole) {
     Write("prefs.json", SaveWith(200));
-    // Stops root too, unlike a lack of permission.
-    fs::create_directory(folder.Path() / "prefs.json.tmp");
+    const FileSizeLimit full(0);
 
     SimulatedGame game(conditions);
     game.Until("state MainMenu");

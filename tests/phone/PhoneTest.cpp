@@ -1,5 +1,7 @@
 #include "support/PhoneTest.h"
 
+#include <sys/stat.h>
+
 #include "engine/input/Input.h"
 #include "engine/storage/AtomicFile.h"
 #include "phone/services/NotificationService.h"
@@ -67,8 +69,17 @@ TEST_F(PhoneTest, NotificationsOutlastARunButAreShownOnlyIfDueDuringOne) {
     EXPECT_THAT(phone->GetScreen().Texts(), ElementsAre("Title\ntwice"));
 }
 
-TEST_F(PhoneTest, ADamagedFileIsSetAside) {
-    ASSERT_FALSE(AtomicFile::Write(folder.Path() / "phone-purchases.json", R"({"orders": 5})"));
+TEST_F(PhoneTest, AFileThatCannotBeUsedIsSetAsideWithoutLosingOneSetAsideBefore) {
+    const std::filesystem::path ledger = folder.Path() / "phone-purchases.json";
+    for (const char* damaged : {R"({"orders": 5})", R"({"orders": 6})"}) {
+        ASSERT_FALSE(AtomicFile::Write(ledger, damaged));
+        RestartPhone();
+    }
+    // A pipe would keep the phone from starting.
+    mkfifo(ledger.c_str(), 0600);
     RestartPhone();
     EXPECT_EQ(AtomicFile::Read(folder.Path() / "phone-purchases.json.damaged"), R"({"orders": 5})");
+    EXPECT_EQ(AtomicFile::Read(folder.Path() / "phone-purchases.json.damaged-2"), R"({"orders": 6})");
+    EXPECT_THAT(logged, HasLine("phone-purchases.json cannot be read (Not a regular file), and has been set aside as "
+                                "phone-purchases.json.damaged-3"));
 }

@@ -10,6 +10,7 @@
 #include "levels/authoring/FormCreater.h"
 #include "levels/authoring/LevelsCreater.h"
 #include "levels/format/StageLevelsId.h"
+#include "support/FileSizeLimit.h"
 #include "support/SceneTest.h"
 #include "support/TemporaryFolder.h"
 
@@ -144,11 +145,14 @@ TEST_F(EditorTest, ADamagedFileLoadsNothingAndAnUnknownKindIsSkipped) {
 
 TEST_F(EditorTest, AFailedSaveIsReportedAndAPathIsRefused) {
     ASSERT_TRUE(bench.WriteString("old"));
-    std::filesystem::create_directory(folder.Path() / "level.txt.tmp");
-    EXPECT_FALSE(bench.SaveLevel());
+    {
+        const FileSizeLimit full(0);
+        EXPECT_FALSE(bench.SaveLevel());
+    }
     EXPECT_THAT(logged, Contains(HasSubstr("was not saved")));
 
-    bench.SetLevelsFolder(folder.Path() / "level.txt.tmp");
+    std::filesystem::create_directory(folder.Path() / "levels");
+    bench.SetLevelsFolder(folder.Path() / "levels");
     for (const std::string& name : {std::string("../level"), (folder.Path() / "level").string(), std::string()}) {
         bench.SetLevelName(name);
         EXPECT_FALSE(bench.SaveLevel()) << name;

@@ -27,7 +27,13 @@ void UserSettings::Set(std::string_view key, StoredValue value) {
 }
 
 void UserSettings::Load(const std::filesystem::path& file) {
-    const std::optional<StoredValues> loaded = ParseStoredValues(AtomicFile::Read(file).value_or("{}"));
-    if (!loaded) Log::Warning("{} is ignored: it is not one flat JSON object of strings and numbers", file.string());
+    std::error_code error;
+    const std::optional<std::string> text = AtomicFile::Read(file, error);
+    const std::optional<StoredValues> loaded = ParseStoredValues(text.value_or("{}"));
+    if (!text && !AtomicFile::IsMissing(error)) {
+        Log::Warning("{} is ignored: it cannot be read ({})", file.string(), error.message());
+    } else if (!loaded) {
+        Log::Warning("{} is ignored: it is not one flat JSON object of strings and numbers", file.string());
+    }
     values = loaded.value_or(StoredValues());
 }

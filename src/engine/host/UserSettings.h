@@ -17,7 +17,7 @@ public:
     /// For this run only.
     static void Set(std::string_view key, StoredValue value);
 
-    /// Replaces all values. A missing file is an empty one; a malformed one is reported and ignored.
+    /// Replaces all values. A missing file is an empty one; a malformed or unreadable one is reported and ignored.
     static void Load(const std::filesystem::path& file);
 
 private:

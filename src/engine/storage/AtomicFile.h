@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,8 +11,17 @@
 /// a crash or a full disk leaves the old contents or the new, never a mixture.
 namespace AtomicFile {
 
-/// Nothing if the file is missing or cannot be read.
+/// Far more than anything the game keeps, and still little enough to hold in memory.
+constexpr std::size_t MaxSize = std::size_t(64) << 20;
+
+/// Nothing if the file is missing or cannot be read, and then `error` says why. Only a regular file of at most
+/// `MaxSize` bytes is read: a pipe would wait for a writer that never comes, and a device would never end.
+std::optional<std::string> Read(const std::filesystem::path& file, std::error_code& error);
+/// For files that the game can do without.
 std::optional<std::string> Read(const std::filesystem::path& file);
+
+/// Whether the error of a read says that there is no such file, rather than one that cannot be read.
+bool IsMissing(const std::error_code& error);
 
 /// The file is readable by its owner only. What it held before is kept as `backup`, if that is given.
 [[nodiscard]] std::error_code Write(const std::filesystem::path& file, std::string_view contents,

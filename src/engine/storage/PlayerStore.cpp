@@ -19,6 +19,9 @@ struct Store {
     bool hasChanges = false;
     bool isFailing = false;  ///< So that a full disk is reported once, not at every autosave.
     bool isErasing = false;  ///< The next save must leave no older copy behind.
+    /// Whether prefs.json is what the store was loaded from, or has written since. Only then may it become the backup:
+    /// anything else could be older than what the backup holds.
+    bool isCurrentOurs = false;
     float unsavedSeconds = 0;
     std::future<std::error_code> write;
     std::uint64_t writingChangeCount = 0;  ///< The changes that the write under way holds.
@@ -47,11 +50,12 @@ void BeginWrite(std::launch policy) {
     store.hasChanges = false;
     store.unsavedSeconds = 0;
     store.writingChangeCount = changeCount;
-    store.write = std::async(policy, [folder = store.folder, values = store.values, isErasing = store.isErasing] {
-        const std::error_code error =
-            AtomicFile::Write(folder / CurrentName, FormatStoredValues(values), isErasing ? "" : folder / PreviousName);
-        return isErasing && !error ? RemoveOlderCopies(folder) : error;
-    });
+    const fs::path backup = store.isErasing || !store.isCurrentOurs ? fs::path() : store.folder / PreviousName;
+    store.write =
+        std::async(policy, [folder = store.folder, values = store.values, isErasing = store.isErasing, backup] {
+            const std::error_code error = AtomicFile::Write(folder / CurrentName, FormatStoredValues(values), backup);
+            return isErasing && !error ? RemoveOlderCopies(folder) : error;
+        });
 }
 
 void FinishWrite() {
@@ -62,35 +66,41 @@ void FinishWrite() {
     }
     store.isFailing = static_cast<bool>(error);
     if (!error) savedChangeCount = store.writingChangeCount;
+    store.isCurrentOurs |= !store.isFailing;
     store.hasChanges |= store.isFailing;
     store.isErasing &= store.isFailing;
 }
 
-void SetAside(const fs::path& file) {
+/// Moves a file that cannot be used out of the way, so that it is never overwritten; if it cannot go, nothing is saved.
+void SetAside(const fs::path& file, std::string_view problem) {
     std::error_code error;
     fs::path aside;
-    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
+    for (int number = 1; aside.empty() || fs::exists(fs::symlink_status(aside, error)); ++number) {
         aside = fs::path(file).replace_extension(fmt::format(".damaged-{}.json", number));
     }
     fs::rename(file, aside, error);
     if (error) {
-        Log::Error("{} is damaged and cannot be moved ({}), so nothing will be saved", file.string(), error.message());
+        Log::Error("{} {} and cannot be moved ({}), so nothing will be saved", file.string(), problem, error.message());
         store.folder.clear();
     } else {
-        Log::Warning("{} is damaged; it has been kept as {}", file.string(), aside.filename().string());
+        Log::Warning("{} {}; it has been kept as {}", file.string(), problem, aside.filename().string());
     }
 }
 
-/// False if the file is damaged. A missing one is an empty save.
-bool Load(const fs::path& file) {
-    if (std::error_code error; !fs::exists(file, error)) return true;
-    std::optional<StoredValues> values = ParseStoredValues(AtomicFile::Read(file).value_or(""));
-    if (values) {
-        store.values = std::move(*values);
-    } else {
-        SetAside(file);
+enum class Outcome { Loaded, Missing, Unusable };
+
+/// A file that is there but cannot be used is set aside.
+Outcome Load(const fs::path& file) {
+    std::error_code error;
+    const std::optional<std::string> text = AtomicFile::Read(file, error);
+    if (!text && AtomicFile::IsMissing(error)) return Outcome::Missing;
+    std::optional<StoredValues> values = text ? ParseStoredValues(*text) : std::nullopt;
+    if (!values) {
+        SetAside(file, text ? "is damaged" : fmt::format("cannot be read ({})", error.message()));
+        return Outcome::Unusable;
     }
-    return values.has_value();
+    store.values = std::move(*values);
+    return Outcome::Loaded;
 }
 
 }  // namespace
@@ -156,10 +166,19 @@ std::uint64_t PlayerStore::SavedChangeCount() {
 void PlayerStore::Open(const fs::path& folder) {
     Close();
     store.folder = folder;
-    if (Load(folder / CurrentName)) return;
-    Load(folder / PreviousName);
-    Log::Warning("{}", store.values.empty() ? "There is no earlier save: starting afresh" : "Using the save before it");
-    // At once, or a crash now would leave a folder that looks like a new player's.
+    const Outcome current = Load(folder / CurrentName);
+    if (current == Outcome::Loaded) {
+        store.isCurrentOurs = true;
+        return;
+    }
+    // Our own writes never leave the folder without prefs.json, but the player, a tool or a crash after a damaged
+    // save was set aside can; the backup is all that is left of that player then, not a sign of a new one.
+    const Outcome previous = Load(folder / PreviousName);
+    if (current == Outcome::Missing && previous == Outcome::Missing) return;
+    if (current == Outcome::Missing) Log::Warning("{} is missing", (folder / CurrentName).string());
+    Log::Warning(
+        "{}", previous == Outcome::Loaded ? "Using the save before it" : "There is no earlier save: starting afresh");
+    // At once, so that prefs.json is whole again.
     store.hasChanges = true;
     Save();
 }

@@ -33,7 +33,8 @@ public:
     static std::uint64_t ChangeCount();
     static std::uint64_t SavedChangeCount();
 
-    /// Loads the folder's save. A damaged one is set aside, never overwritten, and the one before it is used.
+    /// Loads the folder's save. One that cannot be used is set aside, never overwritten, and the one before it is used,
+    /// as it is when the save is missing.
     static void Open(const std::filesystem::path& folder);
     /// Saves, then empties the store and lets go of the folder.
     static void Close();

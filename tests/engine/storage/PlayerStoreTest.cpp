@@ -1,13 +1,19 @@
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <limits>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
 
+#include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/FolderLock.h"
 #include "engine/storage/PlayerStore.h"
+#include "support/FileSizeLimit.h"
 #include "support/TemporaryFolder.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -89,13 +95,13 @@ TEST_F(PlayerStoreTest, AFailedSaveLeavesTheOldFileAndIsTriedAgain) {
     ASSERT_TRUE(PlayerStore::Save());
     const std::string old = Read("prefs.json");
 
-    // Stops root too, unlike a lack of permission.
-    std::filesystem::create_directory(folder.Path() / "prefs.json.tmp");
-    PlayerStore::SetInt("coins", 2);
-    EXPECT_FALSE(PlayerStore::Save());
-    EXPECT_EQ(Read("prefs.json"), old);
-
-    std::filesystem::remove(folder.Path() / "prefs.json.tmp");
+    {
+        const FileSizeLimit full(0);
+        PlayerStore::SetInt("coins", 2);
+        EXPECT_FALSE(PlayerStore::Save());
+        EXPECT_EQ(Read("prefs.json"), old);
+        EXPECT_EQ(Read("prefs.json.tmp"), "missing");
+    }
     EXPECT_TRUE(PlayerStore::Save());
     EXPECT_EQ(Read("prefs.previous.json"), old);
 }
@@ -133,6 +139,110 @@ TEST_F(PlayerStoreTest, TheSavedCountCoversAChangeOnlyOnceASaveHoldsIt) {
     EXPECT_TRUE(PlayerStore::Save());
     EXPECT_EQ(PlayerStore::SavedChangeCount(), PlayerStore::ChangeCount());
 }
+
+/// A returning player's folder, with coins 2 in the save and 1 in the one before it, and then something done to it.
+struct FolderState {
+    const char* name;
+    std::function<void(const fs::path& folder)> change;
+    int coins;                     ///< What the game goes on with.
+    const char* logged = "";       ///< Part of what it says.
+    const char* keptAs = nullptr;  ///< What is in the way is still there, under this name.
+};
+
+void PrintTo(const FolderState& state, std::ostream* stream) {
+    *stream << state.name;
+}
+
+class FolderStateTest : public testing::TestWithParam<FolderState> {
+protected:
+    FolderStateTest() {
+        previousSink = Log::SetSink([this](Log::Level, std::string_view line) { (logged += line) += '\n'; });
+    }
+    ~FolderStateTest() override {
+        PlayerStore::Close();
+        Log::SetSink(previousSink);
+    }
+
+    int CoinsIn(const char* name) const {
+        const std::optional<StoredValues> values = ParseStoredValues(Read(name));
+        if (!values) return -1;
+        const auto coins = values->find("coins");
+        return coins == values->end() ? 0 : std::get<int>(coins->second);
+    }
+    std::string Read(const char* name) const { return AtomicFile::Read(folder.Path() / name).value_or("missing"); }
+
+    TemporaryFolder folder;
+    std::string logged;
+    Log::Sink previousSink;
+};
+
+TEST_P(FolderStateTest, TheNewestUsableSaveIsPlayedOnAndNeitherItNorAnythingInTheWayIsLost) {
+    std::ofstream(folder.Path() / "prefs.previous.json") << "{\"coins\": 1}";
+    std::ofstream(folder.Path() / "prefs.json") << "{\"coins\": 2}";
+    fs::create_directory(folder.Path() / "elsewhere");
+    std::ofstream(folder.Path() / "elsewhere/notes") << "mine";
+    GetParam().change(folder.Path());
+
+    PlayerStore::Open(folder.Path());
+    const int coins = GetParam().coins;
+    EXPECT_EQ(PlayerStore::GetInt("coins"), coins);
+    EXPECT_THAT(logged, testing::HasSubstr(GetParam().logged));
+    if (GetParam().keptAs) {
+        EXPECT_TRUE(fs::exists(fs::symlink_status(folder.Path() / GetParam().keptAs)));
+    }
+
+    // The save before it is replaced only by what came of it.
+    for (const int more : {10, 20}) {
+        PlayerStore::SetInt("coins", coins + more);
+        ASSERT_TRUE(PlayerStore::Save()) << logged;
+        EXPECT_EQ(CoinsIn("prefs.previous.json"), more == 10 ? coins : coins + 10);
+    }
+    PlayerStore::Open(folder.Path());
+    EXPECT_EQ(PlayerStore::GetInt("coins"), coins + 20);
+    EXPECT_EQ(Read("elsewhere/notes"), "mine");
+}
+
+const FolderState FolderStates[] = {
+    {"AsTheGameLeftIt", [](const fs::path&) {}, 2},
+    {"SaveMissing", [](const fs::path& folder) { fs::remove(folder / "prefs.json"); }, 1, "prefs.json is missing"},
+    {"SaveDamaged", [](const fs::path& folder) { std::ofstream(folder / "prefs.json") << "{\"coins\": 3"; }, 1,
+     "prefs.json is damaged; it has been kept as prefs.damaged-1.json", "prefs.damaged-1.json"},
+    {"SaveIsAPipe",
+     [](const fs::path& folder) {
+         fs::remove(folder / "prefs.json");
+         mkfifo((folder / "prefs.json").c_str(), 0600);
+     },
+     1, "prefs.json cannot be read (Not a regular file); it has been kept as", "prefs.damaged-1.json"},
+    {"SaveIsEndless",
+     [](const fs::path& folder) {
+         fs::remove(folder / "prefs.json");
+         fs::create_symlink("/dev/zero", folder / "prefs.json");
+     },
+     1, "Not a regular file", "prefs.damaged-1.json"},
+    {"SaveIsAFolder",
+     [](const fs::path& folder) {
+         fs::remove(folder / "prefs.json");
+         fs::create_directories(folder / "prefs.json/inside");
+     },
+     1, "Not a regular file", "prefs.damaged-1.json/inside"},
+    {"SaveIsHuge", [](const fs::path& folder) { fs::resize_file(folder / "prefs.json", AtomicFile::MaxSize + 1); }, 1,
+     "File too large", "prefs.damaged-1.json"},
+    {"SaveMissingAndTheOneBeforeDamaged",
+     [](const fs::path& folder) {
+         fs::remove(folder / "prefs.json");
+         std::ofstream(folder / "prefs.previous.json") << "{";
+     },
+     0, "There is no earlier save: starting afresh", "prefs.previous.damaged-1.json"},
+    {"StaleTemporary", [](const fs::path& folder) { std::ofstream(folder / "prefs.json.tmp") << "{\"coins\": 3}"; }, 2},
+    {"StaleTemporaryFolder", [](const fs::path& folder) { fs::create_directory(folder / "prefs.json.tmp"); }, 2},
+    {"StaleTemporaryFolderWithFiles",
+     [](const fs::path& folder) { fs::create_directories(folder / "prefs.json.tmp/inside"); }, 2, "",
+     "prefs.json.tmp/inside"},
+    {"StaleTemporaryPipe", [](const fs::path& folder) { mkfifo((folder / "prefs.json.tmp").c_str(), 0600); }, 2},
+    {"StaleTemporaryLinksOut",
+     [](const fs::path& folder) { fs::create_symlink(folder / "elsewhere/notes", folder / "prefs.json.tmp"); }, 2},
+};
+INSTANTIATE_TEST_SUITE_P(, FolderStateTest, testing::ValuesIn(FolderStates));
 
 TEST(FolderLockTest, RefusesASecondHolderUntilTheFirstLetsGo) {
     const TemporaryFolder folder;
