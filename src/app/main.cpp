@@ -9,6 +9,7 @@
 #include "engine/host/Application.h"
 #include "engine/host/ErrorBox.h"
 #include "engine/host/LinkOpener.h"
+#include "engine/storage/PlayerStore.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     try {
         Random::Seed(std::random_device()());
         LinkOpener::SetBrowser("xdg-open");
+        PlayerStore::SetStoppedListener([](const std::string& why) { ShowWarningBox(why); });
         App app(options, App::Mode::Window);
         app.Launch();
         app.Run();

@@ -27,11 +27,19 @@ std::string Wrapped(std::string_view text, std::size_t width) {
     return wrapped;
 }
 
-}  // namespace
-
-void ShowErrorBox(std::string_view message) {
+void Show(Uint32 kind, std::string_view message) {
     constexpr std::size_t LineWidth = 60;
     const std::string title(Application::Name());
     // Fails, and that is all, when there is no display.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), Wrapped(message, LineWidth).c_str(), nullptr);
+    SDL_ShowSimpleMessageBox(kind, title.c_str(), Wrapped(message, LineWidth).c_str(), nullptr);
+}
+
+}  // namespace
+
+void ShowErrorBox(std::string_view message) {
+    Show(SDL_MESSAGEBOX_ERROR, message);
+}
+
+void ShowWarningBox(std::string_view message) {
+    Show(SDL_MESSAGEBOX_WARNING, message);
 }

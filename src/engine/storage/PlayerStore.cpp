@@ -30,6 +30,12 @@ struct Store {
 // Apart from the store, so that they go on across a Close.
 std::uint64_t changeCount = 0;
 std::uint64_t savedChangeCount = 0;
+std::function<void(const std::string&)> stoppedListener;
+
+void ReportStopped(const std::string& why) {
+    Log::Error("{}", why);
+    if (stoppedListener) stoppedListener(why);
+}
 
 template <class T>
 const T* FindAs(std::string_view key) {
@@ -62,7 +68,10 @@ void FinishWrite() {
     if (!store.write.valid()) return;
     const std::error_code error = store.write.get();
     if (error && !store.isFailing) {
-        Log::Error("Your progress cannot be saved to {}: {}", (store.folder / CurrentName).string(), error.message());
+        ReportStopped(
+            fmt::format("Your progress cannot be saved to {}: {}. The game goes on trying; until it can, "
+                        "nothing that you do is kept.",
+                        (store.folder / CurrentName).string(), error.message()));
     }
     store.isFailing = static_cast<bool>(error);
     if (!error) savedChangeCount = store.writingChangeCount;
@@ -80,7 +89,8 @@ void SetAside(const fs::path& file, std::string_view problem) {
     }
     fs::rename(file, aside, error);
     if (error) {
-        Log::Error("{} {} and cannot be moved ({}), so nothing will be saved", file.string(), problem, error.message());
+        ReportStopped(fmt::format("{} {} and cannot be moved ({}), so nothing will be saved", file.string(), problem,
+                                  error.message()));
         store.folder.clear();
     } else {
         Log::Warning("{} {}; it has been kept as {}", file.string(), problem, aside.filename().string());
@@ -161,6 +171,10 @@ std::uint64_t PlayerStore::ChangeCount() {
 
 std::uint64_t PlayerStore::SavedChangeCount() {
     return savedChangeCount;
+}
+
+void PlayerStore::SetStoppedListener(std::function<void(const std::string&)> listener) {
+    stoppedListener = std::move(listener);
 }
 
 void PlayerStore::Open(const fs::path& folder) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,10 @@ public:
     /// change up to it is on disk: what must not be done twice can wait for that.
     static std::uint64_t ChangeCount();
     static std::uint64_t SavedChangeCount();
+    /// Called on the main thread, after the log, with why progress has stopped being saved: at the first failure of a
+    /// run of them, and when a save that cannot be used cannot be moved out of the way either. Started from the
+    /// desktop, the game has no terminal that anyone reads, so the window shows it. Saving goes on being tried.
+    static void SetStoppedListener(std::function<void(const std::string& why)> listener);
 
     /// Loads the folder's save. One that cannot be used is set aside, never overwritten, and the one before it is used,
     /// as it is when the save is missing.

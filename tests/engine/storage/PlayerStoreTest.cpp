@@ -106,6 +106,29 @@ TEST_F(PlayerStoreTest, AFailedSaveLeavesTheOldFileAndIsTriedAgain) {
     EXPECT_EQ(Read("prefs.previous.json"), old);
 }
 
+// The player may have no terminal: the window shows what the listener is told, so it must hear of every stop once.
+TEST_F(PlayerStoreTest, TheListenerHearsOnceOfEachRunOfFailedSaves) {
+    std::vector<std::string> told;
+    PlayerStore::SetStoppedListener([&](const std::string& why) { told.push_back(why); });
+    const auto failTwice = [] {
+        const FileSizeLimit full(0);
+        for (const int coins : {1, 2}) {
+            PlayerStore::SetInt("coins", coins);
+            EXPECT_FALSE(PlayerStore::Save());
+        }
+    };
+
+    failTwice();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_THAT(told[0], testing::HasSubstr((folder.Path() / "prefs.json").string()));
+    PlayerStore::SetInt("coins", 3);
+    EXPECT_TRUE(PlayerStore::Save());
+    EXPECT_EQ(told.size(), 1u);
+    failTwice();
+    EXPECT_EQ(told.size(), 2u);
+    PlayerStore::SetStoppedListener({});
+}
+
 TEST_F(PlayerStoreTest, ConstantChangesAreStillSavedWithinFiveSeconds) {
     for (int second = 0; second < 5; ++second) {
         PlayerStore::SetInt("seconds", second);
