@@ -19,11 +19,6 @@ protected:
         });
         Wait(1);
     }
-
-    /// Past the input lock, as a second finger might.
-    static void ForceClick(std::string_view button) {
-        GUIManager::ActivePopup()->GetObject().FindDescendant(button)->GetComponent<vx2dUIItem>()->SimulateClick();
-    }
 };
 
 TEST_F(AwardTest, OnlyAPlayIsWorthTheMinimumAndFractionsAreDropped) {
@@ -152,6 +147,21 @@ TEST_F(ShopTest, TheSkinsPopupOpensOnTheFirstSkinWhenTheStoredOneIsUnknown) {
     Tap("Choose");
     Until("popup hide Skins");
     EXPECT_EQ(StatisticsManager::ChoosingSkinType().Get(), SkinType::Default);
+}
+
+TEST_F(ShopTest, ASkinIsPaidForOnceHoweverOftenItsButtonIsPressedInAFrame) {
+    StatisticsManager::AddCoins(4500);  // Enough for two.
+    Tap("Skins");
+    Wait(0.5f);
+    Swipe({720, 1250}, {380, 1250}, 0.6f);
+    UntilShown("Shaggy");
+    ForceClick("Purchase");
+    ForceClick("Purchase");
+    Wait(1);
+    EXPECT_EQ(Coins(), 2500);
+    EXPECT_EQ(Trace::Count("popup show MiniBank"), 0);
+    // Nor can anything else buy it again.
+    EXPECT_FALSE(ShopManager::FindItem("skin_shaggy")->CanBuy(CurrencyType::Coins));
 }
 
 TEST_F(ShopTest, TheDoubleCoinsOfferSellsTheCataloguesItemWhileItLasts) {

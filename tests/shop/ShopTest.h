@@ -2,6 +2,8 @@
 
 #include "engine/host/EngineAnalytics.h"
 #include "frame/data/CustomPlayerPrefs.h"
+#include "gui/core/GUIManager.h"
+#include "gui/toolkit/vx2dUIItem.h"
 #include "harness/MenuGameTest.h"
 #include "meta/statistics/StatisticsManager.h"
 #include "shop/ShopManager.h"
@@ -43,6 +45,11 @@ protected:
     }
 
     static int Coins() { return StatisticsManager::Coins(); }
+
+    /// A button of the popup in front, pressed past the input lock, as a second finger might.
+    static void ForceClick(std::string_view button) {
+        GUIManager::ActivePopup()->GetObject().FindDescendant(button)->GetComponent<vx2dUIItem>()->SimulateClick();
+    }
 
 private:
     Object listener;

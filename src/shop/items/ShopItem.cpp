@@ -32,7 +32,7 @@ ShopPriceReal* ShopItem::CachedShopPriceReal() const {
 
 bool ShopItem::CanBuy(CurrencyType type) const {
     const ShopPrice* price = PriceIn(type);
-    return price && price->CanBuy();
+    return price && price->CanBuy() && !IsBought();
 }
 
 bool ShopItem::IsBought() const {

@@ -28,6 +28,7 @@ public:
     /// Null when it is not sold for that currency.
     ShopPrice* PriceIn(CurrencyType type) const;
     ShopPriceReal* CachedShopPriceReal() const;
+    /// Never for a one-time item that is owned already.
     bool CanBuy(CurrencyType type) const;
 
     virtual bool IsBought() const;

@@ -199,6 +199,8 @@ void SkinsPopup::ChooseSelectedSkin() {
 }
 
 void SkinsPopup::BuyButton_OnClick() {
+    // A second press in the frame of the first finds the skin owned already.
+    if (!choosenSkinInfo || choosenSkinInfo->IsBought()) return;
     AudioManager::PlayAudioWithKey(AudioKeys::UI::GET_CHARACTER_COMMON);
     GameManager::PlayVibration(VibrationType::ImpactLight);
     ShopManager::Buy(choosenSkinInfo.Get(), CurrencyType::Coins, Bind(this, &SkinsPopup::FinishPurchase));
