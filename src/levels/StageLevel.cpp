@@ -131,7 +131,7 @@ void StageLevel::PlaceCameraAtStart() {
 void StageLevel::RecordMatch(bool isWon) {
     StopLevel();
     StatisticsManager::IsPerfectPassage() = isWon;
-    StatisticsManager::SetMatchCount(StatisticsManager::MatchCount() + 1);
+    StatisticsManager::SetMatchCount(AddSaturated(StatisticsManager::MatchCount(), 1));
     StatisticsManager::SetTotalDistance(StatisticsManager::TotalDistance() + CurrentDistance());
     StatisticsManager::SetTopDistance(CurrentDistance());
 }
@@ -153,7 +153,7 @@ void StageLevel::Win() {
                                      {{Keys::LEVEL_NM, currentStageInfo.levelID}, {Keys::COUNT, attempt.Get()}});
     StatisticsManager::LevelCompleteCount() += 1;
     attempt = 1;
-    StatisticsManager::SetTotalEarnedCoins(StatisticsManager::TotalEarnedCoins() + totalCoinsCollected);
+    StatisticsManager::SetTotalEarnedCoins(AddSaturated(StatisticsManager::TotalEarnedCoins(), totalCoinsCollected));
     OnStageComplete(currentStageInfo);
 }
 
@@ -162,7 +162,7 @@ void StageLevel::Lose() {
     LevelsManager::CurrentStageLevelPassesCount() += 1;
     MoneyPopup::Open(PopupType::MoneyFlying, static_cast<float>(totalCoinsCollected), MoneyPopupType::Lose);
     SendMatchResult(false);
-    StatisticsManager::SetTotalEarnedCoins(StatisticsManager::TotalEarnedCoins() + totalCoinsCollected);
+    StatisticsManager::SetTotalEarnedCoins(AddSaturated(StatisticsManager::TotalEarnedCoins(), totalCoinsCollected));
 }
 
 void StageLevel::TellStory(StoryType story) {

@@ -42,6 +42,28 @@ inline int RoundToInt(float value) {
     return ToInt(std::nearbyint(value));
 }
 
+/// a + b, held at the ends of the range instead of overflowing: for counts that a player keeps adding to for years.
+template <std::integral Int>
+constexpr Int AddSaturated(Int a, std::type_identity_t<Int> b) {
+    Int sum{};
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<Int>::max() : std::numeric_limits<Int>::min();
+}
+/// a - b, held at the ends of the range.
+template <std::integral Int>
+constexpr Int SubtractSaturated(Int a, std::type_identity_t<Int> b) {
+    Int difference{};
+    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+    return b < 0 ? std::numeric_limits<Int>::max() : std::numeric_limits<Int>::min();
+}
+/// a * b, held at the ends of the range.
+template <std::integral Int>
+constexpr Int MultiplySaturated(Int a, std::type_identity_t<Int> b) {
+    Int product{};
+    if (!__builtin_mul_overflow(a, b, &product)) return product;
+    return (a < 0) == (b < 0) ? std::numeric_limits<Int>::max() : std::numeric_limits<Int>::min();
+}
+
 /// Unlike std::clamp, defined when the bounds cross: `min` is tested first.
 template <class T>
 constexpr T Clamp(T value, std::type_identity_t<T> min, std::type_identity_t<T> max) {

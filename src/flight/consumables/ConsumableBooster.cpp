@@ -14,7 +14,7 @@ void ConsumableBooster::OnEnable() {
     Listen(FlyingPenguinCharacter::OnCharacterLaunched, &ConsumableBooster::FlyingPenguinCharacter_OnCharacterLaunched);
     Listen(Level::OnStop, &ConsumableBooster::Level_OnStop);
     Listen(ConsumableInfo::OnConsumableBuy, [this](const ConsumableInfo& item) {
-        if (item.GetConsumablesType() == GetConsumablesType()) SetCount(Count() + 1);
+        if (item.GetConsumablesType() == GetConsumablesType()) AddCount(1);
     });
 }
 
@@ -22,7 +22,7 @@ void ConsumableBooster::FlyingPenguinCharacter_OnCharacterLaunched() {
     if (!IsBought()) return;
     ConsumablesManager::Instance()->AddToActivationList(GetConsumablesType());
     SetIsBought(false);
-    SetCount(Count() - 1);
+    AddCount(-1);
 }
 
 void ConsumableBooster::ActivateInternal() {

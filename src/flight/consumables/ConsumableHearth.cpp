@@ -42,6 +42,7 @@ void ConsumableHearth::OnEnable() {
 void ConsumableHearth::Initialize() {
     ConsumableObject::Initialize();
     isActive = true;
+    if (Count() < 0) SetCount(0);  // A damaged save: refill from none.
     if (IsFull()) return;
 
     // Doubles, because a due time that was never stored lies two thousand years back.
@@ -60,13 +61,13 @@ DateTime ConsumableHearth::AppearDateTime() const {
 }
 
 void ConsumableHearth::AddHearths() {
-    SetCount(Count() + 1);
+    AddCount(1);
     if (IsFull()) StopTimer();
 }
 
 void ConsumableHearth::LoseHearth() {
     if (Count() == defaultHearthCount) StartInterval();
-    if (StatisticsManager::IsTutorialComplete()) SetCount(Count() - 1);
+    if (StatisticsManager::IsTutorialComplete()) AddCount(-1);
 }
 
 void ConsumableHearth::FillHearth() {
@@ -101,7 +102,7 @@ void ConsumableHearth::ConsumableInfo_OnConsumableBuy(const ConsumableInfo& item
     if (item.GetConsumablesType() == ConsumablesType::Heart) {
         AddHearths();
     } else if (item.GetConsumablesType() == ConsumablesType::HeartsMultyItem) {
-        SetCount(Count() + HeartsInPack);
+        AddCount(HeartsInPack);
         StopTimer();
     }
 }

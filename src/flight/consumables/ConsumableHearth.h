@@ -13,8 +13,8 @@ public:
     /// Grants the hearts that have fallen due in the player's absence, and sets the clock for the next.
     void Initialize() override;
 
-    /// Not clamped: a pack of hearts may take it beyond full.
-    void SetCount(int value) override { StoreCount(value); }
+    /// Stops at 0 but not at full: a pack of hearts may take it beyond.
+    void SetCount(int value) override { StoreCount(std::max(0, value)); }
     /// Adds one.
     void AddHearths();
 

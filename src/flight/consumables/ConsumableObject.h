@@ -19,6 +19,8 @@ public:
     int Count() const { return StoredCount(); }
     /// Stops at 0.
     virtual void SetCount(int value);
+    /// Stops at the top of the range, where a save may have taken the count. A damaged count below 0 counts as none.
+    void AddCount(int amount) { SetCount(AddSaturated(std::max(Count(), 0), amount)); }
     bool IsAvailable() const { return Count() > 0; }
 
     /// Armed for the next throw.

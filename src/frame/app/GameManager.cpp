@@ -145,7 +145,7 @@ void GameManager::StartApplication() {
     if (isTutorialComplete) SkipTutorials();
     cachedLevelManager = LevelsManager::Instance();
     cachedConsumablesManager = ConsumablesManager::Instance();
-    StatisticsManager::SetSessionsCount(StatisticsManager::SessionsCount() + 1);
+    StatisticsManager::SetSessionsCount(AddSaturated(StatisticsManager::SessionsCount(), 1));
 
     phase = Phase::Loading;
     GUIManager::InputEnable(this);

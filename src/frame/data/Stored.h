@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Math.h"
 #include "frame/data/CustomPlayerPrefs.h"
 
 /// One value of the player's saved state: an int, float, bool, string, date or enumeration under its key.
@@ -52,8 +53,21 @@ public:
     void operator=(const T& value) const { Set(value); }
     /// Copies the value, not the key.
     void operator=(const Stored& other) const { Set(other.Get()); }
-    void operator+=(const T& amount) const { Set(Get() + amount); }
-    void operator-=(const T& amount) const { Set(Get() - amount); }
+    /// An int stops at the ends of its range, so a counter that a save has taken to the top stays there.
+    void operator+=(const T& amount) const {
+        if constexpr (std::same_as<T, int>) {
+            Set(AddSaturated(Get(), amount));
+        } else {
+            Set(Get() + amount);
+        }
+    }
+    void operator-=(const T& amount) const {
+        if constexpr (std::same_as<T, int>) {
+            Set(SubtractSaturated(Get(), amount));
+        } else {
+            Set(Get() - amount);
+        }
+    }
 
 private:
     std::string key;

@@ -96,7 +96,7 @@ float TowerScreen::ProgressBeforeStage() const {
     // The stored stage has moved on already, so its index is the number of stages won.
     int won = isUseDebug ? CurrentLevelNumber().Get() : LevelsManager::CurrentStageIndex();
     if (isGameComplete) won = StagesCount();
-    return Clamp(static_cast<float>(won - 1) / static_cast<float>(StagesCount()), 0.0001f, 0.99f);
+    return Clamp((static_cast<float>(won) - 1) / static_cast<float>(StagesCount()), 0.0001f, 0.99f);
 }
 
 int TowerScreen::StagesCount() const {

@@ -37,7 +37,7 @@ int GiftManager::CurrentGiftNumber() {
 
 void GiftManager::SetCurrentGiftNumber(int value) {
     if (value >= GIFT_COUNT) {
-        SetCurrentSequenceNumber(CurrentSequenceNumber() + 1);
+        SetCurrentSequenceNumber(AddSaturated(CurrentSequenceNumber(), 1));
         value = 0;
     }
     StatisticsManager::LastGiftNumber() = value;
@@ -61,7 +61,7 @@ std::optional<DailyGiftInfo> GiftManager::CellInfoByDay(int day) const {
 }
 
 void GiftManager::ClaimReward(const DailyGiftInfo& rewardInfo) {
-    SetCurrentGiftNumber(CurrentGiftNumber() + 1);
+    SetCurrentGiftNumber(AddSaturated(CurrentGiftNumber(), 1));
     if (CoinsCoefficient(rewardInfo.cellType)) StatisticsManager::AddCoins(rewardInfo.value);
 }
 

@@ -27,7 +27,7 @@ void StatisticsManager::AddCoins(int count) {
 void StatisticsManager::SubCoins(int count) {
     coins -= count;
     OnCoinsChanged(coins);
-    SetTotal(totalSpendCoins, totalSpendCoins + count);
+    SetTotal(totalSpendCoins, AddSaturated(totalSpendCoins.Get(), count));
     OnSubCoins(count);
 }
 
@@ -129,7 +129,8 @@ void StatisticsManager::MicroAchievement_OnReaching(MicroAchievement& achievemen
 }
 
 void StatisticsManager::GUIScreen_OnScreenShow(GUIScreen& screen) {
-    if (screen.ScreenType() == GUIScreenType::Roulette) SetTotalOpenedChestCount(TotalOpenedChestCount() + 1);
+    if (screen.ScreenType() == GUIScreenType::Roulette)
+        SetTotalOpenedChestCount(AddSaturated(TotalOpenedChestCount(), 1));
 }
 
 void StatisticsManager::ConsumableObject_OnUsedConsumableObject() {

@@ -101,5 +101,5 @@ void QvIronSourceManager::VideoCallbacksWrongOrder() {
 void QvIronSourceManager::OfferwallCreditsReceived(int totalCredits, bool isFirstCreditsCheck) {
     if (isFirstCreditsCheck) return SaveCredits(totalCredits);
     // Whoever pays the credits out saves them.
-    OnIronSourceOfferwallCreditsReceived(totalCredits - CurrentReceivedCredits());
+    OnIronSourceOfferwallCreditsReceived(SubtractSaturated(totalCredits, CurrentReceivedCredits()));
 }

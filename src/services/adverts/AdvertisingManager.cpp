@@ -77,7 +77,8 @@ void AdvertisingManager::HideBanner() {
 
 bool AdvertisingManager::IsInterstitialAvailable() {
     return !Advertising::IsPlayerAdFree() && GameManager::CurrentDateTime() >= LastInterstitialDate.Get() &&
-           StatisticsManager::MatchCount() - LastMatchCount >= FirebaseRemoteManager::InterstitialMatchDelay();
+           SubtractSaturated(StatisticsManager::MatchCount(), LastMatchCount.Get()) >=
+               FirebaseRemoteManager::InterstitialMatchDelay();
 }
 
 bool AdvertisingManager::IsCrossPromoAvailable() {

@@ -48,10 +48,10 @@ void SendPurchaseEvents(const ShopItem& item, const std::string& transactionID) 
 }
 
 void CountPurchase(const ShopItem& item) {
-    StatisticsManager::SetTotalPurchaseCount(StatisticsManager::TotalPurchaseCount() + 1);
+    StatisticsManager::SetTotalPurchaseCount(AddSaturated(StatisticsManager::TotalPurchaseCount(), 1));
     // A tier is about a dollar.
-    StatisticsManager::SetTotalSpendBucks(StatisticsManager::TotalSpendBucks() +
-                                          item.CachedShopPriceReal()->PriceTier());
+    StatisticsManager::SetTotalSpendBucks(
+        AddSaturated(StatisticsManager::TotalSpendBucks(), item.CachedShopPriceReal()->PriceTier()));
 
     const std::pair<Stored<bool>, const char*> milestones[] = {
         {StatisticsManager::FirstPurchaseComplete(), EngineAnalitics::PURCHASE_FIRST},

@@ -10,7 +10,7 @@ REGISTER(SubscriptionRewardPopup)
 
 void SubscriptionRewardPopup::Show(Completion onFinished, bool immediately, float delay, bool callInvokes) {
     rewardDay = std::max(SubscriptionManager::SubscriptionRewardCount(), 1);
-    coinsLabel->SetText(fmt::format("+{}", rewardDay * SubscriptionManager::CoinsForDay()));
+    coinsLabel->SetText(fmt::format("+{}", MultiplySaturated(rewardDay, SubscriptionManager::CoinsForDay())));
     GUIPopup::Show(std::move(onFinished), immediately, delay, callInvokes);
 }
 
@@ -24,7 +24,7 @@ void SubscriptionRewardPopup::ClaimReward() {
     AudioManager::PlayAudioWithKey(AudioKeys::UI::BUTTON_PRESS3);
     // The claim settles every day up to now, so also one that has fallen due while the popup was open.
     const int days = std::max(std::exchange(rewardDay, 0), SubscriptionManager::SubscriptionRewardCount());
-    StatisticsManager::AddCoins(days * SubscriptionManager::CoinsForDay());
+    StatisticsManager::AddCoins(MultiplySaturated(days, SubscriptionManager::CoinsForDay()));
     SubscriptionManager::ClaimReward();
     Hide();
 }

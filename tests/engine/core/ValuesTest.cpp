@@ -33,6 +33,25 @@ TEST(Math, CastsAndAnglesAreDefinedEverywhere) {
     EXPECT_LT(glm::distance(ToEuler(FromEuler({20, 200, 70})), Vector3(20, 200, 70)), 1e-3);
 }
 
+TEST(Math, SumsAndProductsOfIntsStopAtTheEndsOfTheRange) {
+    constexpr int Top = std::numeric_limits<int>::max(), Bottom = std::numeric_limits<int>::min();
+    const std::pair<int, int> cases[] = {
+        {AddSaturated(Top, 1), Top},
+        {AddSaturated(Top - 1, 1), Top},
+        {AddSaturated(Bottom, -1), Bottom},
+        {AddSaturated(Top, Bottom), -1},
+        {SubtractSaturated(Bottom, 1), Bottom},
+        {SubtractSaturated(0, Bottom), Top},
+        {SubtractSaturated(Top, -1), Top},
+        {SubtractSaturated(-1, Top), Bottom},
+        {MultiplySaturated(Top, 2), Top},
+        {MultiplySaturated(Bottom, -1), Top},
+        {MultiplySaturated(-2, Top), Bottom},
+        {MultiplySaturated(1000, 1000), 1'000'000},
+    };
+    for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
 TEST(Random, IntegersExcludeTheUpperBound) {
     Random random(7);
     std::set<int> seen;

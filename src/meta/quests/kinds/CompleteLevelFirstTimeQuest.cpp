@@ -30,6 +30,7 @@ void CompleteLevelFirstTimeQuest::StageLevel_OnStageStart(const StageLevelInfo& 
 
 void CompleteLevelFirstTimeQuest::StageLevel_OnStageComplete(const StageLevelInfo& info) {
     // The winning match has been counted already.
-    if (CachedStageLevelID.Get() == info.levelID && StatisticsManager::MatchCount() - CachedMatchCount() <= 1)
+    if (CachedStageLevelID.Get() == info.levelID &&
+        SubtractSaturated(StatisticsManager::MatchCount(), CachedMatchCount()) <= 1)
         Advance();
 }
