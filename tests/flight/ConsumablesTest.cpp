@@ -77,8 +77,14 @@ TEST_F(ConsumablesTest, HeartsCatchUpWithTheTimeSpentAway) {
         int after;
         float nextIn;
     };
-    for (const Case& test :
-         {Case{2, 4200, 5}, {1, 100, 2, 1700}, {0, 3700, 3, 1700}, {3, -600, 3, 600}, {0, {}, 5}, {8, 9000, 8}}) {
+    for (const Case& test : {Case{2, 4200, 5},
+                             {1, 100, 2, 1700},
+                             {0, 3700, 3, 1700},
+                             {3, -600, 3, 600},
+                             {0, {}, 5},
+                             {8, 9000, 8},
+                             // Due a year ahead: the clock has been set back, and the heart is one heart's time away.
+                             {1, -365 * 86400.0, 1, 1800}}) {
         Minimise();
         Hearts().SetCount(test.before);
         CustomPlayerPrefs::SetDateTime(

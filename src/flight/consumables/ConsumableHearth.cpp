@@ -46,7 +46,8 @@ void ConsumableHearth::Initialize() {
     if (IsFull()) return;
 
     // Doubles, because a due time that was never stored lies two thousand years back.
-    const double overdue = (GameManager::CurrentDateTime() - AppearDateTime()).TotalSeconds();
+    const DateTime now = GameManager::CurrentDateTime();
+    const double overdue = (now - nextHeartDue.NoLaterThan(now.AddSeconds(secondsToRestoreOneHearth))).TotalSeconds();
     if (overdue <= 0) CustomDebug::Log("{}", -overdue);
     const double interval = secondsToRestoreOneHearth;
     const double dueCount = overdue > 0 ? std::floor(overdue / interval) + 1 : 0;

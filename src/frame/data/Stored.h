@@ -46,6 +46,16 @@ public:
         }
     }
 
+    /// The stored date, but none later than `latest`: a later one is stored as `latest` and returned so. A due time
+    /// lies at most one period ahead of now, and the time of a last event not at all. One beyond that was left by a
+    /// clock that has been set back, and would keep the player waiting until the clock came round to it again.
+    DateTime NoLaterThan(DateTime latest) const requires std::same_as<T, DateTime> {
+        const DateTime stored = Get();
+        if (stored <= latest) return stored;
+        Set(latest);
+        return latest;
+    }
+
     const std::string& Key() const { return key; }
     bool Exists() const { return CustomPlayerPrefs::HasKey(key); }
 

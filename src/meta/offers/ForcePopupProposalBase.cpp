@@ -14,8 +14,9 @@ Stored<DateTime> ForcePopupProposalBase::LastProposalTime() const {
 }
 
 bool ForcePopupProposalBase::IsProposalAvailable() const {
+    const DateTime now = GameManager::CurrentDateTime();
     return StatisticsManager::LevelCompleteCount() >= matchCount &&
-           (GameManager::CurrentDateTime() - LastProposalTime().Get()).TotalMinutes() >= minutesBetweenProposal;
+           (now - LastProposalTime().NoLaterThan(now)).TotalMinutes() >= minutesBetweenProposal;
 }
 
 void ForcePopupProposalBase::DisappearProposal() {

@@ -12,6 +12,11 @@ float FreeChestProposal::ProposalMinutes() const {
     return proposalMinutesTimes[std::clamp(StatisticsManager::ChestGetCount().Get(), 0, last)];
 }
 
+bool FreeChestProposal::IsProposalAvailable() const {
+    AppearTime().NoLaterThan(LastProposalTime().AddMinutes(ProposalMinutes()));
+    return IsUnlocked() && HasRested(ProposalMinutes());
+}
+
 void FreeChestProposal::DisappearProposal() {
     const DateTime now = GameManager::CurrentDateTime();
     SetLastProposalTime(now);

@@ -10,7 +10,8 @@ public:
 
     float ProposalMinutes() const;
 
-    bool IsProposalAvailable() const override { return IsUnlocked() && HasRested(ProposalMinutes()); }
+    /// Also keeps the awaited chest within one pause of the last, where a clock set back may have left it.
+    bool IsProposalAvailable() const override;
     void DisappearProposal() override;
 
 private:

@@ -15,6 +15,10 @@ void MenuProposalBase::SetLastProposalTime(DateTime value) {
     StoredTime() = value;
 }
 
+DateTime MenuProposalBase::LastProposalTime() const {
+    return StoredTime().NoLaterThan(GameManager::CurrentDateTime());
+}
+
 bool MenuProposalBase::IsUnlocked() const {
     return StatisticsManager::LevelCompleteCount() >= matchCount;
 }

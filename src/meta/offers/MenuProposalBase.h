@@ -15,8 +15,8 @@ public:
 
     MenuProposalType ProposalType() const { return type; }
 
-    /// When it was last used; the minimum date if never.
-    virtual DateTime LastProposalTime() const { return StoredTime(); }
+    /// When it was last used; the minimum date if never, and never later than now.
+    virtual DateTime LastProposalTime() const;
     virtual void SetLastProposalTime(DateTime value);
 
     virtual bool IsProposalAvailable() const { return IsUnlocked() && HasRested(proposalMinutesTime); }

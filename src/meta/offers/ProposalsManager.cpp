@@ -24,8 +24,10 @@ constexpr double ShortestRewardedSeconds = 10;
 constexpr double LongestRewardedSeconds = 24 * 60 * 60;
 constexpr float OfflineRewardStep = 10;
 
-TimeSpan Since(DateTime date) {
-    return GameManager::CurrentDateTime() - date;
+/// Since a stored time of a last event, which a clock set back may have left ahead.
+TimeSpan Since(const Stored<DateTime>& date) {
+    const DateTime now = GameManager::CurrentDateTime();
+    return now - date.NoLaterThan(now);
 }
 
 bool IsInMenu() {
@@ -111,9 +113,8 @@ int ProposalsManager::CalculateMoneyPopupMultiplierType(PopupType popupType) con
 }
 
 bool ProposalsManager::IsOfflineRewardAvailable() const {
-    const DateTime start = LastOfflineRewardDate();
-    return start != DateTime::MinValue() && StatisticsManager::IsTutorialComplete() &&
-           Since(start).TotalSeconds() >= offlineCoinsMinSeconds;
+    return LastOfflineRewardDate().Get() != DateTime::MinValue() && StatisticsManager::IsTutorialComplete() &&
+           Since(LastOfflineRewardDate()).TotalSeconds() >= offlineCoinsMinSeconds;
 }
 
 float ProposalsManager::GetOfflineReward() {

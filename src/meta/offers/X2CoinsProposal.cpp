@@ -5,8 +5,9 @@
 REGISTER(X2CoinsProposal)
 
 void X2CoinsProposal::IntializeProposal() {
-    const DateTime end = AppearTime();
-    if (end > GameManager::CurrentDateTime()) {
+    const DateTime now = GameManager::CurrentDateTime();
+    const DateTime end = AppearTime().NoLaterThan(now.AddMinutes(appearProposalMinutes));
+    if (end > now) {
         CountDownTo(AppearTime());
     } else if (end != DateTime::MinValue()) {
         Close(end);  // It ran out while the game was closed.

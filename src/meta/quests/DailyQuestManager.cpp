@@ -27,8 +27,8 @@ void DailyQuestManager::SortQuestsInProgress() {
 }
 
 bool DailyQuestManager::IsNewQuestAvailable() const {
-    return StatisticsManager::IsTutorialComplete() &&
-           (GameManager::CurrentDateTime() - LastQuestDate.Get()).Days() > 0 && !IsSetFull();
+    const DateTime now = GameManager::CurrentDateTime();
+    return StatisticsManager::IsTutorialComplete() && (now - LastQuestDate.NoLaterThan(now)).Days() > 0 && !IsSetFull();
 }
 
 void DailyQuestManager::GenerateNewQuest() {

@@ -50,7 +50,8 @@ void DailyQuestPopup::Show(Completion onFinished, bool immediately, float delay,
     scrollView->contentLength = static_cast<float>(counter) * (contentCell->ReceivedRect().height + CellOffset()) -
                                 contentRootCell->ReceivedRect().height;
 
-    const TimeSpan untilDraw = DailyQuestManager::LastQuestDate.Get().AddDays(1) - GameManager::CurrentDateTime();
+    const DateTime now = GameManager::CurrentDateTime();
+    const TimeSpan untilDraw = DailyQuestManager::LastQuestDate.NoLaterThan(now).AddDays(1) - now;
     questTimer = Timer(static_cast<float>(std::max(untilDraw.TotalSeconds(), 0.0)));
     questTimer.Start([this] { QuestTimer_OnFinished(); });
 

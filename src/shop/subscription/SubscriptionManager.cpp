@@ -73,7 +73,7 @@ std::string SubscriptionManager::ActiveSubscription() {
 
 int SubscriptionManager::SubscriptionRewardCount() {
     const DateTime now = CheckedDate();
-    const DateTime paidUntil = LastSubscriptionRewardDate;
+    const DateTime paidUntil = LastSubscriptionRewardDate.NoLaterThan(now);
     const SubscriptionResult current = SubscriptionForDate(now);
     if (const auto opening = OpeningOrder(paidUntil, current)) {
         return Exists(*opening) ? RewardDaysIn(now - opening->purchaseDate) + 1 : 0;
@@ -92,8 +92,9 @@ void SubscriptionManager::ClaimReward() {
     if (!Exists(current)) return LastSubscriptionRewardDate.Set(now);
 
     // By whole days only, so that a late claim does not put off the next one.
-    const auto opening = OpeningOrder(LastSubscriptionRewardDate, current);
-    const DateTime from = opening ? opening->purchaseDate : LastSubscriptionRewardDate.Get();
+    const DateTime paidUntil = LastSubscriptionRewardDate.NoLaterThan(now);
+    const auto opening = OpeningOrder(paidUntil, current);
+    const DateTime from = opening ? opening->purchaseDate : paidUntil;
     LastSubscriptionRewardDate = AddRewardDays(from, RewardDaysIn(now - from));
 }
 
