@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/host/Application.h"
 #include "engine/host/XErrorTrap.h"
+#include "engine/host/XWindowSize.h"
 #include "engine/input/Input.h"
 
 namespace {
@@ -126,6 +127,34 @@ Letterbox Window::Viewport() const {
     return Letterbox::Fit(size.width, size.height);
 }
 
+WindowSize Window::SurfaceSize() const {
+    const auto size = XWindowSize(window.get());
+    return size ? WindowSize{size->first, size->second} : DrawableSize();
+}
+
+void Window::KeepDrawableWithin(WindowSize most) {
+    largest = most;
+    ShrinkToLargest();
+}
+
+void Window::ShrinkToLargest() {
+    if (!largest) return;
+    const WindowSize drawable = DrawableSize();
+    WindowSize units{};
+    SDL_GetWindowSize(window.get(), &units.width, &units.height);
+    // On a HiDPI monitor a unit of the window's size is more than one pixel.
+    const double scale = std::max(
+        {1.0, double(drawable.width) / std::max(units.width, 1), double(drawable.height) / std::max(units.height, 1)});
+    const WindowSize most{int(largest->width / scale), int(largest->height / scale)};
+    // For the desktop, which then offers no larger size. Not every one listens, and a program may resize any window.
+    SDL_SetWindowMaximumSize(window.get(), most.width, most.height);
+    if (units.width > most.width || units.height > most.height) {
+        Log::Warning("The window is {} x {}, larger than GL can draw into, and is made {} x {}", units.width,
+                     units.height, std::min(units.width, most.width), std::min(units.height, most.height));
+        SDL_SetWindowSize(window.get(), std::min(units.width, most.width), std::min(units.height, most.height));
+    }
+}
+
 void Window::PollEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
 }
@@ -154,7 +183,10 @@ void Window::Present() {
 void Window::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: Application::RequestQuit(); break;
-        case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(event.window);
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ShrinkToLargest();
+            break;
         case SDL_MOUSEMOTION: Input::MovePointer(ToScreen(event.motion.x, event.motion.y)); break;
         case SDL_MOUSEWHEEL: Input::TurnWheel(event.wheel.preciseY); break;
         case SDL_MOUSEBUTTONDOWN:

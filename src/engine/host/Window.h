@@ -30,6 +30,12 @@ public:
     /// In real pixels, which on a HiDPI monitor outnumber those asked for.
     WindowSize DrawableSize() const;
     Letterbox Viewport() const;
+    /// The size that GL finds when it draws next, asked of the display itself: a desktop may have resized the window
+    /// since the last events were polled. From any thread.
+    WindowSize SurfaceSize() const;
+    /// From now on the window is shrunk back whenever it is made larger than this, in real pixels. GL draws into
+    /// nothing larger.
+    void KeepDrawableWithin(WindowSize most);
 
     void PollEvents();
     /// Sleeps until there is an event to poll, or for a moment.
@@ -52,8 +58,10 @@ private:
 
     void Handle(const SDL_Event& event);
     Vector2 ToScreen(int x, int y) const;
+    void ShrinkToLargest();
 
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
+    std::optional<WindowSize> largest;
 };

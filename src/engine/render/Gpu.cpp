@@ -6,6 +6,7 @@
 #include <string>
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 
 #include "engine/render/FramePlan.h"
 
@@ -109,6 +110,13 @@ void SendPixels(const Image& image, Sampling sampling) {
 }  // namespace
 
 Gpu::Gpu() {
+    GLint viewport[2] = {}, renderbuffer = 0, texture = 0;
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &texture);
+    const int side = std::min(renderbuffer, texture);
+    largestTarget = {std::min(viewport[0], side), std::min(viewport[1], side)};
+
     for (std::size_t i = 0; i < programs.size(); ++i) {
         programs[i] = Link(VertexShader, std::string(FragmentInputs) + FragmentShaders[i]);
     }
@@ -220,6 +228,10 @@ void Gpu::Draw(const DrawList& list, PixelRect viewport) {
 }
 
 Image Gpu::DrawOffscreen(int width, int height, const std::function<void()>& draw) {
+    if (width < 1 || height < 1 || !largestTarget.Holds(width, height)) {
+        throw std::invalid_argument(fmt::format("Cannot draw a picture of {} x {}: GL draws at most {} x {}", width,
+                                                height, largestTarget.width, largestTarget.height));
+    }
     GLuint framebuffer = 0, storage = 0;
     glGenRenderbuffers(1, &storage);
     glBindRenderbuffer(GL_RENDERBUFFER, storage);

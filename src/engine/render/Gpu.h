@@ -22,6 +22,14 @@ struct GpuFrame {
     std::unordered_map<const Texture*, Texture::Contents> textures;
 };
 
+/// The largest target, in pixels, that GL can draw into and read back: the window's drawable as much as a picture.
+struct TargetSize {
+    int width = 0;
+    int height = 0;
+
+    bool Holds(int targetWidth, int targetHeight) const { return targetWidth <= width && targetHeight <= height; }
+};
+
 /// The OpenGL ES 3 back end: all that the engine says to GL is said here. Its context must be current, on the thread
 /// that uses it, for as long as it lives. Pixel rectangles have their origin at the bottom left.
 class Gpu final {
@@ -34,8 +42,11 @@ public:
 
     /// Turns the whole target black, and draws the frame's screen into `viewport`.
     void Draw(const GpuFrame& frame, PixelRect viewport);
-    /// Runs `draw` with a picture of this size as the target.
+    /// Runs `draw` with a picture of this size as the target. Throws `std::invalid_argument` for a size beyond
+    /// LargestTarget.
     Image DrawOffscreen(int width, int height, const std::function<void()>& draw);
+    /// What the viewport, a renderbuffer and a texture may measure, whichever is least.
+    TargetSize LargestTarget() const { return largestTarget; }
     /// The picture files that could not be read since the last call. They were drawn transparent.
     std::vector<std::filesystem::path> TakeUnreadable() { return std::exchange(unreadable, {}); }
 
@@ -63,6 +74,7 @@ private:
     Image TakePixels(const Texture* texture, const Texture::Contents& contents);
     void Bind(const std::shared_ptr<const Texture>& texture);
 
+    TargetSize largestTarget;
     std::array<unsigned, DrawState::ProgramCount> programs{};
     long frameCount = 0;
     const GpuFrame* frame = nullptr;  ///< While one is drawn.

@@ -41,6 +41,7 @@ Graphics::Graphics(Window& window) : window(window) {
         thread.join();
         throw;
     }
+    window.KeepDrawableWithin({gpu->LargestTarget().width, gpu->LargestTarget().height});
 }
 
 Graphics::~Graphics() {
@@ -54,6 +55,11 @@ Graphics::~Graphics() {
 
 void Graphics::Draw(PixelRect viewport, std::function<void()> overlay) {
     Start(SceneNow(), [this, viewport, overlay = std::move(overlay)](Gpu& gpu) {
+        // A window that has just been made larger than GL can draw into is left alone until the host has shrunk it:
+        // the driver would crash drawing into it.
+        const WindowSize surface = window.SurfaceSize();
+        const TargetSize largest = gpu.LargestTarget();
+        if (!largest.Holds(surface.width, surface.height) || !largest.Holds(viewport.width, viewport.height)) return;
         gpu.Draw(*frame, viewport);
         if (overlay) overlay();
         window.Present();

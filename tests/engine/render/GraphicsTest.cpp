@@ -127,6 +127,14 @@ TEST_F(GraphicsTest, TheOverlayLiesAboveScreenPicturesAndTintsOnlyTheFillOfItsTe
     EXPECT_EQ(picture.At(270 + 80, 240), Green);
 }
 
+TEST_F(GraphicsTest, APictureLargerThanGLCanDrawIsRefusedAndTheNextIsDrawn) {
+    Show(std::make_shared<Texture>(Image(1, 1, Red)));
+    for (const auto& [width, height] : {std::pair(1 << 20, 160), {90, 1 << 20}, {0, 160}}) {
+        EXPECT_THROW(graphics.Capture(width, height), std::invalid_argument) << width << " x " << height;
+    }
+    EXPECT_EQ(At(0, 0), Red);
+}
+
 /// The game goes on while a frame is drawn, so a frame draws each texture as it was when the frame was made.
 TEST(GpuTest, DrawsAFrameAsItWasMadeWhateverHasBecomeOfItsTextures) {
     Window window({.size = WindowSize{4, 4}, .isOffscreen = true});
