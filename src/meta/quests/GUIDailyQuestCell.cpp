@@ -30,8 +30,7 @@ void GUIDailyQuestCell::Initialize(DailyQuest& quest) {
     } else if (quest.IsInProgress()) {
         ShowOnly(progressObject);
         progressBar->SetFillAmount(quest.ProgressShare());
-        progressLabel->SetText(
-            fmt::format("{}/{}", static_cast<int>(quest.Progress()), quest.RequiredValueToComplete()));
+        progressLabel->SetText(fmt::format("{}/{}", ToInt(quest.Progress()), quest.RequiredValueToComplete()));
     } else if (quest.IsClaimed()) {
         ShowClaimed();
     }
