@@ -15,6 +15,8 @@ endif()
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 include_directories(${PROJECT_SOURCE_DIR}/src)
 
+# Checkouts share the cache. A precompiled header holds the paths of what it includes, so one of our own headers in
+# it, handed back to another checkout, is then included twice: precompile only headers of the system.
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
