@@ -103,7 +103,7 @@ void Resources::VerifyInstall() {
     std::istringstream lines(manifest->substr(firstLineEnd + 1));
     for (Listed entry; lines >> std::hex >> entry.sum >> std::dec >> entry.length && lines.ignore() &&
                        std::getline(lines, entry.name);) {
-        listed.push_back(std::move(entry));
+        listed.push_back(entry);
     }
 
     // Reading is most of it, and the disk keeps up with more than one reader.
