@@ -8,3 +8,17 @@
 /// wrong: every step is a bijection, so a change confined to one 8-byte word always gives another value, and so does a
 /// change of length.
 std::uint64_t Checksum(std::string_view bytes);
+
+/// The same fingerprint, taken a block at a time as a file is read, so that no file has to be held whole. Every block
+/// but the last must be a whole number of 8-byte words.
+class RunningChecksum final {
+public:
+    explicit RunningChecksum(std::uint64_t length);
+
+    void Add(std::string_view block);
+    std::uint64_t Sum() const;
+
+private:
+    std::uint64_t sum;
+    std::uint64_t tail = 0;  ///< The last block's bytes beyond its whole words.
+};

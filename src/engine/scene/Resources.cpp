@@ -1,13 +1,19 @@
 #include "engine/scene/Resources.h"
 
+#include <array>
 #include <atomic>
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include "engine/core/Checksum.h"
 #include "engine/core/Text.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/storage/FileDescriptor.h"
 
 namespace {
 
@@ -41,18 +47,36 @@ struct Listed {
     std::string name;  ///< Below the data folder.
 };
 
-/// What is wrong with the file, if anything.
+/// What is wrong with the file, if anything. It is read a block at a time: reading each file whole would raise the size
+/// from which the heap maps its blocks, and the game would then hold over a megabyte more for the rest of its run.
 std::optional<std::string_view> FaultOf(const Listed& listed) {
     const fs::path file = dataFolder / listed.name;
-    std::error_code error;
-    const bool isThere = fs::is_regular_file(file, error);
-    const std::uintmax_t size = isThere ? fs::file_size(file, error) : 0;
-    if (!isThere || error) return "missing";
-    if (size != listed.length) return size < listed.length ? "cut off" : "damaged";
-    const std::optional<std::string> bytes = ReadRegularFile(file);
-    if (!bytes) return "unreadable";
-    if (Checksum(*bytes) != listed.sum) return "damaged";
-    return std::nullopt;
+    // Without blocking, so that a pipe in the file's place cannot hang the start.
+    const FileDescriptor input(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!input) return errno == ENOENT ? "missing" : "unreadable";
+    struct stat facts {};
+    if (fstat(input.Get(), &facts) != 0 || !S_ISREG(facts.st_mode)) return "missing";
+    const auto length = static_cast<std::uint64_t>(facts.st_size);
+    if (length != listed.length) return length < listed.length ? "cut off" : "damaged";
+
+    RunningChecksum sum(length);
+    std::array<char, 65536> block;
+    std::uint64_t total = 0;
+    for (std::size_t filled = 0;;) {
+        const ssize_t count = read(input.Get(), block.data() + filled, block.size() - filled);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return "unreadable";
+        filled += static_cast<std::size_t>(count);
+        total += static_cast<std::uint64_t>(count);
+        // Only the last block may end within a word.
+        if (count > 0 && filled < block.size()) continue;
+        sum.Add({block.data(), filled});
+        if (count == 0) break;
+        filled = 0;
+    }
+    // Changed while it was read.
+    if (total != length) return total < length ? "cut off" : "damaged";
+    return sum.Sum() == listed.sum ? std::nullopt : std::optional<std::string_view>("damaged");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "assets/Yaml.h"
+#include "engine/core/Checksum.h"
 #include "engine/core/Curve.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Math.h"
@@ -50,6 +51,25 @@ TEST(Math, SumsAndProductsOfIntsStopAtTheEndsOfTheRange) {
         {MultiplySaturated(1000, 1000), 1'000'000},
     };
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
+// The game checks a file a block at a time against the sum that the asset build took of it whole.
+TEST(Checksum, IsTheSameTakenInBlocksAndChangesWithAnyByte) {
+    std::string bytes;
+    for (int length = 0; length <= 40; ++length, bytes += static_cast<char>(length * 37)) {
+        const std::uint64_t whole = Checksum(bytes);
+        for (std::size_t cut = 0; cut <= bytes.size(); cut += 8) {
+            RunningChecksum running(bytes.size());
+            running.Add(std::string_view(bytes).substr(0, cut));
+            running.Add(std::string_view(bytes).substr(cut));
+            EXPECT_EQ(running.Sum(), whole) << length << " cut at " << cut;
+        }
+        for (std::size_t at = 0; at < bytes.size(); ++at) {
+            std::string changed = bytes;
+            changed[at] ^= 1;
+            EXPECT_NE(Checksum(changed), whole) << length << " changed at " << at;
+        }
+    }
 }
 
 TEST(Random, IntegersExcludeTheUpperBound) {
