@@ -104,8 +104,21 @@ bool Creates(int flags) {
     return (flags & (O_CREAT | O_TRUNC)) != 0 || (flags & O_TMPFILE) == O_TMPFILE;
 }
 
-mode_t ModeOf(int flags, va_list& arguments) {
-    return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(arguments, mode_t) : 0;
+/// What an open call was given after its flags, ended however the call ends.
+struct Arguments {
+    va_list list;
+    Arguments() = default;
+    Arguments(const Arguments&) = delete;
+    Arguments& operator=(const Arguments&) = delete;
+    ~Arguments() { va_end(list); }
+};
+
+/// Any of the ways to open a file, open(path) being openat(AT_FDCWD, path). Creating or emptying a file is a write.
+int OpenAt(int folder, const char* path, int flags, va_list& arguments) {
+    const mode_t mode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(arguments, mode_t) : 0;
+    if (Creates(flags) && Strikes("create", PathOf(folder, path))) return -1;
+    static auto* const next = Next<int(int, const char*, int, ...)>("openat");
+    return next(folder, path, flags, mode);
 }
 
 }  // namespace
@@ -209,43 +222,19 @@ int mkdir(const char* path, mode_t mode) {
 }
 
 int open(const char* path, int flags, ...) {
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = ModeOf(flags, arguments);
-    va_end(arguments);
-    if (Creates(flags) && Strikes("create", PathOf(AT_FDCWD, path))) return -1;
-    static auto* const next = Next<int(const char*, int, ...)>("open");
-    return next(path, flags, mode);
-}
-
-int open64(const char* path, int flags, ...) {
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = ModeOf(flags, arguments);
-    va_end(arguments);
-    if (Creates(flags) && Strikes("create", PathOf(AT_FDCWD, path))) return -1;
-    static auto* const next = Next<int(const char*, int, ...)>("open64");
-    return next(path, flags, mode);
+    Arguments arguments;
+    va_start(arguments.list, flags);
+    return OpenAt(AT_FDCWD, path, flags, arguments.list);
 }
 
 int openat(int folder, const char* path, int flags, ...) {
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = ModeOf(flags, arguments);
-    va_end(arguments);
-    if (Creates(flags) && Strikes("create", PathOf(folder, path))) return -1;
-    static auto* const next = Next<int(int, const char*, int, ...)>("openat");
-    return next(folder, path, flags, mode);
+    Arguments arguments;
+    va_start(arguments.list, flags);
+    return OpenAt(folder, path, flags, arguments.list);
 }
 
-int openat64(int folder, const char* path, int flags, ...) {
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = ModeOf(flags, arguments);
-    va_end(arguments);
-    if (Creates(flags) && Strikes("create", PathOf(folder, path))) return -1;
-    static auto* const next = Next<int(int, const char*, int, ...)>("openat64");
-    return next(folder, path, flags, mode);
-}
+// Files are large on this system whatever one asks for, so these are the same calls.
+int open64(const char* path, int flags, ...) __attribute__((alias("open")));
+int openat64(int folder, const char* path, int flags, ...) __attribute__((alias("openat")));
 
 }  // extern "C"
