@@ -70,12 +70,15 @@ struct Unpacker {
     }
 
     Node Value(std::string_view file) {
-        Node node{.kind = static_cast<Node::Kind>(Count())};
+        const std::size_t kind = Count();
+        if (kind > static_cast<std::size_t>(Node::Kind::Map)) throw std::runtime_error("A baked data file is damaged");
+        Node node{.kind = static_cast<Node::Kind>(kind)};
         node.origin = {file, static_cast<int>(Count())};
         node.key = Take(Count());
         node.text = Take(Count());
         const std::size_t count = Count();
-        node.items.reserve(std::min(count, bytes.size()));
+        // Each item takes at least a byte for each of its five counts.
+        node.items.reserve(std::min(count, bytes.size() / 5));
         for (std::size_t i = 0; i < count; ++i) node.items.push_back(Value(file));
         return node;
     }
