@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonNesting.h"
 #include "engine/core/Log.h"
 #include "engine/host/Application.h"
 #include "engine/storage/AtomicFile.h"
@@ -56,7 +57,7 @@ T Load(std::string_view name) {
         return {};
     }
     try {
-        return nlohmann::ordered_json::parse(*text).get<T>();
+        return nlohmann::ordered_json::parse(JsonNesting::WithinLimit(*text)).get<T>();
     } catch (const nlohmann::json::exception&) {
         SetAside(file, "is damaged");
     }
