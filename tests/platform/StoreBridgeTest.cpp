@@ -3,6 +3,7 @@
 #include "engine/host/UserSettings.h"
 #include "engine/net/Http.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/Door.h"
 #include "engine/storage/PlayerStore.h"
 #include "phone/PhoneSwitches.h"
 #include "phone/services/StoreLedger.h"
@@ -85,8 +86,8 @@ TEST_F(StoreBridge, WhatAPurchaseGrantsIsOnDiskAtOnce) {
 }
 
 TEST_F(StoreBridge, APurchaseStaysPendingUntilASaveHoldsWhatItGave) {
-    const std::filesystem::path saves = folder.Path() / "not yet there";
-    PlayerStore::Open(saves);
+    Door::SetStrike({.at = 1, .isFromThenOn = true, .fault = Door::Fault::NoSpace, .only = "prefs."});
+    PlayerStore::Open(folder.Path());
     Store::OnPurchaseSuccessful.Add([] { PlayerStore::SetInt("coins", PlayerStore::GetInt("coins") + 1); });
     std::vector<std::string> data;
     Store::OnPurchaseSuccessful.Add(
@@ -99,7 +100,7 @@ TEST_F(StoreBridge, APurchaseStaysPendingUntilASaveHoldsWhatItGave) {
                                   StoreLedger::PurchaseData(noAds, StoreLedger::Load().Pending()[1].orderID)));
     EXPECT_NE(StoreLedger::Load().Pending()[0].orderID, StoreLedger::Load().Pending()[1].orderID);
 
-    std::filesystem::create_directory(saves);
+    Door::ClearStrike();
     PlayerStore::SetInt("coins", 10);
     ASSERT_TRUE(PlayerStore::Save());
     RunFrames();
