@@ -14,6 +14,8 @@ extern "C" const char* __tsan_default_suppressions() {
         "race:libglapi\n"
         "race:swrast_dri\n"
         // HarfBuzz, with which the asset build shapes text.
-        "race:libharfbuzz\n";
+        "race:libharfbuzz\n"
+        // The web server that the tests answer the game's requests with.
+        "race:libcpp-httplib\n";
 }
 #endif
