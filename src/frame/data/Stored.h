@@ -27,7 +27,7 @@ public:
           rule(std::make_shared<const StoredRule>(std::move(rule))),
           fallback(std::move(fallback)) {
         Check(*this->rule);
-        StoredKeys::Declare({this->key, this->rule, false, FallbackText()});
+        StoredKeys::Declare({this->key, this->rule, false, FallbackText(), {}, {}, Reader(this->rule, this->fallback)});
     }
     Stored(const Stored&) = default;
 
@@ -117,6 +117,19 @@ private:
         if (!fits) throw std::logic_error("a stored value whose rule is for another type");
     }
 
+    static std::function<StoredValue(const std::string&)> Reader(std::shared_ptr<const StoredRule> rule, T fallback) {
+        return [rule, fallback](const std::string& key) -> StoredValue {
+            const T value = Stored(Member{}, key, rule, fallback).Get();
+            if constexpr (std::same_as<T, std::string> || std::same_as<T, float>) {
+                return value;
+            } else if constexpr (std::same_as<T, DateTime>) {
+                return std::to_string(value.ToBinary());
+            } else {
+                return static_cast<int>(value);
+            }
+        };
+    }
+
     std::string FallbackText() const {
         if constexpr (std::same_as<T, std::string>) {
             return fallback;
@@ -174,7 +187,13 @@ private:
           fallback(std::move(fallback)) {
         if (this->pattern.find("{}") == std::string::npos) throw std::logic_error("a family's key without a name");
         Stored<T>::Check(*this->rule);
-        StoredKeys::Declare({this->pattern, this->rule, true, {}, members, std::move(names)});
+        StoredKeys::Declare({this->pattern,
+                             this->rule,
+                             true,
+                             {},
+                             members,
+                             std::move(names),
+                             Stored<T>::Reader(this->rule, this->fallback)});
     }
 
     std::string pattern;
