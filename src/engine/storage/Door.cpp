@@ -227,30 +227,38 @@ Folder Folder::OpenUser(const fs::path& path, bool makes) {
         Door::Tell(fmt::format("Cannot make {} ({}), so nothing will be saved", path.string(), LastError().message()));
         return {};
     }
-    auto descriptor =
-        std::make_shared<FileDescriptor>(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    // Looked at, then opened without following a link, then looked at again through the handle: what is checked is
+    // what is used.
     struct stat status {};
-    if (!*descriptor) {
-        const std::error_code why = LastError();
-        if (!makes && why == std::errc::no_such_file_or_directory) return {};
-        if (lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+    if (lstat(path.c_str(), &status) != 0) {
+        if (!makes && errno == ENOENT) return {};
+        RefuseFolder(path, fmt::format("cannot be opened ({})", LastError().message()), "Mend its owner and mode");
+    }
+    auto descriptor = std::make_shared<FileDescriptor>(-1);
+    for (int look = 0; look < 2; ++look) {
+        if (S_ISLNK(status.st_mode)) {
             std::error_code ignored;
             RefuseFolder(path, fmt::format("is a link to {}", fs::read_symlink(path, ignored).string()),
                          "Put a folder of your own in its place");
         }
-        if (why == std::errc::not_a_directory) RefuseFolder(path, "is not a folder", "Move that file away");
-        RefuseFolder(path, fmt::format("cannot be opened ({})", why.message()), "Mend its owner and mode");
-    }
-    fstat(descriptor->Get(), &status);
-    if (status.st_uid != geteuid()) {
-        RefuseFolder(path,
-                     fmt::format("belongs to user {}, not to you ({})", UserName(status.st_uid), UserName(geteuid())),
-                     fmt::format("Give it to yourself (chown -R {} {})", geteuid(), path.string()));
-    }
-    const bool isShared = (status.st_mode & S_IWOTH) || ((status.st_mode & S_IWGRP) && !IsPrivateGroup(status.st_gid));
-    if (isShared) {
-        RefuseFolder(path, fmt::format("can be written by others (mode {:04o})", status.st_mode & 07777),
-                     fmt::format("Make it yours alone (chmod 700 {})", path.string()));
+        if (!S_ISDIR(status.st_mode)) RefuseFolder(path, "is not a folder", "Move that file away");
+        if (status.st_uid != geteuid()) {
+            RefuseFolder(
+                path, fmt::format("belongs to user {}, not to you ({})", UserName(status.st_uid), UserName(geteuid())),
+                fmt::format("Give it to yourself (chown -R {} {})", geteuid(), path.string()));
+        }
+        const bool isShared =
+            (status.st_mode & S_IWOTH) || ((status.st_mode & S_IWGRP) && !IsPrivateGroup(status.st_gid));
+        if (isShared) {
+            RefuseFolder(path, fmt::format("can be written by others (mode {:04o})", status.st_mode & 07777),
+                         fmt::format("Make it yours alone (chmod 700 {})", path.string()));
+        }
+        if (look == 1) break;
+        *descriptor = FileDescriptor(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!*descriptor) {
+            RefuseFolder(path, fmt::format("cannot be opened ({})", LastError().message()), "Mend its owner and mode");
+        }
+        fstat(descriptor->Get(), &status);
     }
     Folder folder;
     folder.descriptor = std::move(descriptor);
