@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonNesting.h"
 #include "engine/core/Log.h"
 #include "engine/host/Application.h"
 #include "engine/storage/Door.h"
@@ -48,7 +49,7 @@ T Load(std::string_view name) {
     T value{};
     file.Load([&](std::string_view text) {
         try {
-            value = nlohmann::ordered_json::parse(text).get<T>();
+            value = nlohmann::ordered_json::parse(JsonNesting::WithinLimit(text)).get<T>();
             return true;
         } catch (const nlohmann::json::exception&) {
             return false;

@@ -24,10 +24,8 @@ constexpr double ShortestRewardedSeconds = 10;
 constexpr double LongestRewardedSeconds = 24 * 60 * 60;
 constexpr float OfflineRewardStep = 10;
 
-/// Since a stored time of a last event, which a clock set back may have left ahead.
 TimeSpan Since(const Stored<DateTime>& date) {
-    const DateTime now = GameManager::CurrentDateTime();
-    return now - date.NoLaterThan(now);
+    return GameManager::CurrentDateTime() - date.Get();
 }
 
 bool IsInMenu() {
@@ -89,7 +87,7 @@ void ProposalsManager::ShowQueuePopup() {
             // A queue that was refilled while this popup was open lists it again, and it always pays at least a day.
             return IsSubscribeRewardAvailable() ? GUIManager::ShowPopup(type) : ShowQueuePopup();
         case PopupType::SubscriptionFoolish:
-            return GUIManager::ShowPopup(type, false, [] { LastFoolishPopupDate() = GameManager::CurrentDateTime(); });
+            return GUIManager::ShowPopup(type, false, [] { LastFoolishPopupDate = GameManager::CurrentDateTime(); });
         default: return GUIManager::ShowPopup(type);
     }
 }
@@ -101,7 +99,7 @@ int ProposalsManager::CalculateMoneyPopupMultiplierType(PopupType popupType) con
     int multiplier = 4;
     if (popupType == PopupType::MoneyOffline) return multiplier;
 
-    int denied = FlyingCoinsMultiplierDeniedCount();
+    int denied = FlyingCoinsMultiplierDeniedCount;
     if (moneyFlyingPopupMultiplierMaxDeniedCount >= 1) denied %= moneyFlyingPopupMultiplierMaxDeniedCount;
     int highestStep = 0;
     for (const GUIMoneyPopupMultiplierInfo& step : moneyFlyingPopupMultiplierInfos) {
@@ -113,14 +111,14 @@ int ProposalsManager::CalculateMoneyPopupMultiplierType(PopupType popupType) con
 }
 
 bool ProposalsManager::IsOfflineRewardAvailable() const {
-    return LastOfflineRewardDate().Get() != DateTime::MinValue() && StatisticsManager::IsTutorialComplete() &&
-           Since(LastOfflineRewardDate()).TotalSeconds() >= offlineCoinsMinSeconds;
+    return LastOfflineRewardDate.Get() != DateTime::MinValue() && StatisticsManager::IsTutorialComplete() &&
+           Since(LastOfflineRewardDate).TotalSeconds() >= offlineCoinsMinSeconds;
 }
 
 float ProposalsManager::GetOfflineReward() {
     const double seconds =
-        std::clamp(Since(LastOfflineRewardDate()).TotalSeconds(), ShortestRewardedSeconds, LongestRewardedSeconds);
-    LastOfflineRewardDate() = DateTime::MinValue();
+        std::clamp(Since(LastOfflineRewardDate).TotalSeconds(), ShortestRewardedSeconds, LongestRewardedSeconds);
+    LastOfflineRewardDate = DateTime::MinValue();
 
     const GameSettings& settings = GameSettings::Instance();
     const float share = settings.offlineCoinsCurve.Evaluate(static_cast<float>(seconds / LongestRewardedSeconds));
@@ -129,7 +127,7 @@ float ProposalsManager::GetOfflineReward() {
 }
 
 void ProposalsManager::SetLastRewardDate(DateTime currentTime) {
-    if (LastOfflineRewardDate().Get() == DateTime::MinValue()) LastOfflineRewardDate() = currentTime;
+    if (LastOfflineRewardDate.Get() == DateTime::MinValue()) LastOfflineRewardDate = currentTime;
 }
 
 bool ProposalsManager::IsSubscribeRewardAvailable() {
@@ -138,8 +136,8 @@ bool ProposalsManager::IsSubscribeRewardAvailable() {
 
 bool ProposalsManager::IsSubscriptionFoolishActive() const {
     if (SubscriptionManager::IsSubscriptionActive() || ShopItemSubscription::HasEverSubscribed) return false;
-    return StatisticsManager::LevelCompleteCount() >= matchCountForFoolishPopup &&
-           Since(LastFoolishPopupDate()).TotalMinutes() >= minutesBetweenFoolishPopup &&
+    return StatisticsManager::LevelCompleteCount >= matchCountForFoolishPopup &&
+           Since(LastFoolishPopupDate).TotalMinutes() >= minutesBetweenFoolishPopup &&
            QvStoreManager::LastSubscription().productID.empty() && GameManager::IsNetworkAvailable();
 }
 
@@ -148,13 +146,13 @@ bool ProposalsManager::IsFirstLaunchSubscriptionFoolishActive() {
 }
 
 bool ProposalsManager::IsIngameChestAvailable() const {
-    return Since(LastIngameChestTime()).TotalMinutes() >= ingameChestAvaliableMinutes &&
+    return Since(LastIngameChestTime).TotalMinutes() >= ingameChestAvaliableMinutes &&
            StatisticsManager::IsSecondTutorialPhaseComplete() && StatisticsManager::TopDistance() > 0;
 }
 
 bool ProposalsManager::IsNoAdsAvailable() const {
     const ShopItem* noAds = ShopManager::CachedNoAds();
-    return StatisticsManager::LevelCompleteCount() > levelCount && noAds && !noAds->IsBought() &&
+    return StatisticsManager::LevelCompleteCount > levelCount && noAds && !noAds->IsBought() &&
            !SubscriptionManager::IsSubscriptionActive();
 }
 

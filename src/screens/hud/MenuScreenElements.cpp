@@ -204,7 +204,7 @@ void MenuScreenElements::ShowUseBoosterTutorial() {
     if (!StatisticsManager::IsUseBoosterTutorialAvailable() || magnet.isActivated || shield.isActivated) return;
 
     upgradeTutorialFingerAnimation->GetObject().SetActive(true);
-    if (StatisticsManager::IsFirstUseBoosterTutorialComplete()) {
+    if (StatisticsManager::IsFirstUseBoosterTutorialComplete) {
         // Only a reminder: the player is free to ignore it.
         if (const ConsumableInfo* item = RandomAffordableItem()) PointFingerAt(BoosterFor(item->GetConsumablesType()));
     } else {
@@ -284,7 +284,7 @@ void MenuScreenElements::ProposalButton_OnClick() {
         case MenuProposalType::FreeChest:
             GUIManager::ShowScreen(GUIScreenType::Roulette, [proposal] {
                 proposal->DisappearProposal();
-                StatisticsManager::IsOneMoreChestActive() = true;
+                StatisticsManager::IsOneMoreChestActive = true;
             });
             StatisticsManager::SendAnalytics(AnalyticsKeys::EngineAnalitics::FREE_CHEST_CLAIM);
             break;

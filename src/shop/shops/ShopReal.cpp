@@ -48,15 +48,14 @@ void SendPurchaseEvents(const ShopItem& item, const std::string& transactionID) 
 }
 
 void CountPurchase(const ShopItem& item) {
-    StatisticsManager::SetTotalPurchaseCount(AddSaturated(StatisticsManager::TotalPurchaseCount(), 1));
+    StatisticsManager::AddTotalPurchaseCount(1);
     // A tier is about a dollar.
-    StatisticsManager::SetTotalSpendBucks(
-        AddSaturated(StatisticsManager::TotalSpendBucks(), item.CachedShopPriceReal()->PriceTier()));
+    StatisticsManager::AddTotalSpendBucks(item.CachedShopPriceReal()->PriceTier());
 
     const std::pair<Stored<bool>, const char*> milestones[] = {
-        {StatisticsManager::FirstPurchaseComplete(), EngineAnalitics::PURCHASE_FIRST},
-        {StatisticsManager::SecondPurchaseComplete(), EngineAnalitics::PURCHASE_SECOND},
-        {StatisticsManager::ThirdPurchaseComplete(), EngineAnalitics::PURCHASE_THIRD}};
+        {StatisticsManager::FirstPurchaseComplete, EngineAnalitics::PURCHASE_FIRST},
+        {StatisticsManager::SecondPurchaseComplete, EngineAnalitics::PURCHASE_SECOND},
+        {StatisticsManager::ThirdPurchaseComplete, EngineAnalitics::PURCHASE_THIRD}};
     for (const auto& [isReached, eventName] : milestones) {
         if (isReached) continue;
         isReached = true;
@@ -69,7 +68,7 @@ void CountPurchase(const ShopItem& item) {
 
 /// The orders granted lately, oldest first, so that an order which the store hands over again pays only once. The store
 /// hands an order over again only until a save holds what it gave, so a few dozen are plenty.
-const Stored<std::string> grantedOrders{"granted_orders"};
+const Stored<std::string> grantedOrders{"granted_orders", StoredRule::Text(StoredRule::DocumentLongest)};
 constexpr std::size_t GrantedOrdersKept = 50;
 
 /// What the game reads of the store's signed purchase data.

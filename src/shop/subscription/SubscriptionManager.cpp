@@ -54,7 +54,7 @@ void LogDebugPurchase(const PurchaseResult& transaction) {
 }  // namespace
 
 DateTime SubscriptionManager::CheckedDate() {
-    return std::max(GameManager::CurrentDateTime(), StatisticsManager::LastRealUtcDate().Get());
+    return std::max(GameManager::CurrentDateTime(), TimeChecker::LastRealUtcDate.Get());
 }
 
 bool SubscriptionManager::IsSubscriptionActive() {
@@ -73,7 +73,7 @@ std::string SubscriptionManager::ActiveSubscription() {
 
 int SubscriptionManager::SubscriptionRewardCount() {
     const DateTime now = CheckedDate();
-    const DateTime paidUntil = LastSubscriptionRewardDate.NoLaterThan(now);
+    const DateTime paidUntil = LastSubscriptionRewardDate;
     const SubscriptionResult current = SubscriptionForDate(now);
     if (const auto opening = OpeningOrder(paidUntil, current)) {
         return Exists(*opening) ? RewardDaysIn(now - opening->purchaseDate) + 1 : 0;
@@ -92,7 +92,7 @@ void SubscriptionManager::ClaimReward() {
     if (!Exists(current)) return LastSubscriptionRewardDate.Set(now);
 
     // By whole days only, so that a late claim does not put off the next one.
-    const DateTime paidUntil = LastSubscriptionRewardDate.NoLaterThan(now);
+    const DateTime paidUntil = LastSubscriptionRewardDate;
     const auto opening = OpeningOrder(paidUntil, current);
     const DateTime from = opening ? opening->purchaseDate : paidUntil;
     LastSubscriptionRewardDate = AddRewardDays(from, RewardDaysIn(now - from));
