@@ -9,6 +9,7 @@
 #include "gui/core/GUIPopup.h"
 #include "harness/LevelFiles.h"
 #include "harness/MenuGameTest.h"
+#include "harness/StoredChecks.h"
 #include "levels/LevelsManager.h"
 #include "levels/StageLevel.h"
 #include "levels/format/LevelDescription.h"
@@ -45,46 +46,6 @@ const std::pair<const char*, StoredValue> BadValues[] = {
     {"a huge string", std::string(1 << 20, '7')},
 };
 
-/// The rule's promise about the value read.
-void ExpectHeld(const StoredRule& rule, const StoredValue& read, const std::string& what) {
-    using Kind = StoredRule::Kind;
-    switch (rule.GetKind()) {
-        case Kind::Count:
-        case Kind::Amount:
-        case Kind::Level:
-        case Kind::Index:
-        case Kind::Flag: {
-            ASSERT_TRUE(std::holds_alternative<int>(read)) << what;
-            const int value = std::get<int>(read);
-            EXPECT_TRUE(value >= rule.Lowest() && value <= rule.Highest())
-                << what << " reads as " << value << ", not " << rule.Describe();
-            break;
-        }
-        case Kind::Choice: EXPECT_TRUE(std::holds_alternative<int>(read)) << what; break;
-        case Kind::DueTime:
-        case Kind::PastTime: {
-            ASSERT_TRUE(std::holds_alternative<std::string>(read)) << what;
-            const auto binary = std::stoll(std::get<std::string>(read));
-            const std::optional<DateTime> date = DateTime::FromBinary(binary);
-            ASSERT_TRUE(date) << what;
-            EXPECT_LE(*date, rule.Latest())
-                << what << " reads as " << date->Format(DateTime::GeneralPattern) << ", not " << rule.Describe();
-            break;
-        }
-        case Kind::Text:
-            ASSERT_TRUE(std::holds_alternative<std::string>(read)) << what;
-            EXPECT_LE(std::get<std::string>(read).size(), rule.Longest()) << what;
-            break;
-        case Kind::Measure: {
-            ASSERT_TRUE(std::holds_alternative<float>(read)) << what;
-            const float value = std::get<float>(read);
-            EXPECT_TRUE(std::isfinite(value) && value >= rule.LowestMeasure() && value <= rule.HighestMeasure())
-                << what << " reads as " << value << ", not " << rule.Describe();
-            break;
-        }
-    }
-}
-
 using StoredRulesTest = MenuGameTest;
 
 TEST_F(StoredRulesTest, EveryKeyReadsAsItsRuleAllowsWhateverTheSaveHolds) {
@@ -101,9 +62,9 @@ TEST_F(StoredRulesTest, EveryKeyReadsAsItsRuleAllowsWhateverTheSaveHolds) {
         const bool existed = PlayerStore::HasKey(key);
         for (const auto& [name, value] : BadValues) {
             PlayerStore::Set(key, value);
-            ExpectHeld(*declaration.rule, declaration.read(key), key + " holding " + name);
+            EXPECT_EQ(Breach(*declaration.rule, declaration.read(key)), std::nullopt) << key << " holding " << name;
             // Read again: what the rule stored back, if anything, holds too.
-            ExpectHeld(*declaration.rule, declaration.read(key), key + " read again after " + name);
+            EXPECT_EQ(Breach(*declaration.rule, declaration.read(key)), std::nullopt) << key << " after " << name;
             ++checked;
         }
         if (existed) {
@@ -143,7 +104,7 @@ const std::map<std::string, std::string> TheOfflineReward = {{"MoneyOffline", "C
 const Case cases[] = {
     {"TheWalletAtTheTop", {{"coins_count", Top}}, {}, [] { Between("coins_count", Top - 1000, Top); }},
     {"AWalletBelowZero", {{"coins_count", -1}}, {}, [] { Between("coins_count", 1, Top - 1); }},
-    {"TheWalletAtTheBottom", {{"coins_count", Bottom}}, {}, [] { Between("coins_count", Bottom, 0); }},
+    {"TheWalletAtTheBottom", {{"coins_count", Bottom}}, {}, [] { Between("coins_count", 1, Top - 1); }},
     {"HeartsAtTheTop", {{"consumable_Heart", Top}}, {}, [] { Between("consumable_Heart", Top - 1, Top); }},
     {"HeartsBelowZero", {{"consumable_Heart", -1}}, {}, [] { Between("consumable_Heart", 1, 5); }},
     {"HeartsAtTheBottom", {{"consumable_Heart", Bottom}}, {}, [] { Between("consumable_Heart", 1, 5); }},
