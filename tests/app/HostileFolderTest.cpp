@@ -80,6 +80,14 @@ const Obstacle Obstacles[] = {
          chmod(at.c_str(), 0600);
      },
      true},
+    // Readable, but another user's: what it says is not trusted.
+    {"AnotherUsers",
+     [](const fs::path& at, const fs::path&, const std::string& was) {
+         Put(at, was.empty() ? std::string("{}") : was);
+         chown(at.c_str(), 0, 0);
+         chmod(at.c_str(), 0644);
+     },
+     true},
 };
 
 const char* const Names[] = {

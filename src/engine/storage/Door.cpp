@@ -288,6 +288,9 @@ std::optional<std::string> Folder::Read(std::string_view name, std::error_code& 
     if (!input) return Failure(error, errno == ELOOP && isUser ? Refused(RefusalCategory::Link) : LastError());
     if (fstat(input.Get(), &status) != 0) return Failure(error, LastError());
     if (const std::error_code why = Refusal(status, limit)) return Failure(error, why);
+    // Nobody else could have put it in a folder that is the player's alone, unless as root: whatever another user
+    // wrote is not trusted, whatever its mode, and is left for the player to mend.
+    if (isUser && status.st_uid != geteuid()) return Failure(error, make_error_code(std::errc::permission_denied));
     if (isUser && status.st_nlink > 1) {
         struct stat other {};
         const std::string twinName(twin);
