@@ -38,16 +38,18 @@ const Registered<Command> check({"check keys",
                                  "Save, and check that each saved key is declared once and reads as its rule allows",
                                  CheckKeys});
 
-/// The menu, or a question that the game puts to the player first, such as consent, within the time.
+/// The menu, the story or a question that the game puts to the player first, such as consent, within the time.
 void UntilStarted(SimulatedGame& game, const Arguments& args) {
     const auto isStarted = [] {
-        return Trace::Find("state MainMenu") || Trace::Find("QvActivityShowPopup(") || Trace::Find("popup show ");
+        return Trace::Find("state MainMenu") || Trace::Find("QvActivityShowPopup(") || Trace::Find("popup show ") ||
+               Trace::Find("story begins");
     };
     if (!game.RunUntil(isStarted, args.Number(0)))
-        throw std::runtime_error("neither the menu nor a question within the time");
+        throw std::runtime_error("neither the menu, the story nor a question within the time");
 }
 const Registered<Command> untilStarted({"until started SECONDS",
-                                        "Run until the menu, or a question to the player, has come up", UntilStarted});
+                                        "Run until the menu, the story or a question to the player has come up",
+                                        UntilStarted});
 
 bool IsMenuFree() {
     const Ref<StageLevel> level = LevelsManager::CurrentStageLevel();
