@@ -38,16 +38,17 @@ const Registered<Command> check({"check keys",
                                  "Save, and check that each saved key is declared once and reads as its rule allows",
                                  CheckKeys});
 
-/// The menu, or a question that the game puts to the player first, such as consent, within the time.
+/// The menu, or whatever the game puts before it: the question of consent, or the story once the loader has gone.
 void UntilStarted(SimulatedGame& game, const Arguments& args) {
     const auto isStarted = [] {
-        return Trace::Find("state MainMenu") || Trace::Find("QvActivityShowPopup(") || Trace::Find("popup show ");
+        return Trace::Find("state MainMenu") || Trace::Find("screen hide Loader") ||
+               Trace::Find("QvActivityShowPopup(") || Trace::Find("popup show ");
     };
-    if (!game.RunUntil(isStarted, args.Number(0)))
-        throw std::runtime_error("neither the menu nor a question within the time");
+    if (!game.RunUntil(isStarted, args.Number(0))) throw std::runtime_error("the game has not started within the time");
 }
 const Registered<Command> untilStarted({"until started SECONDS",
-                                        "Run until the menu, or a question to the player, has come up", UntilStarted});
+                                        "Run until the loader has made way for the menu, or for what comes first",
+                                        UntilStarted});
 
 bool IsMenuFree() {
     const Ref<StageLevel> level = LevelsManager::CurrentStageLevel();
