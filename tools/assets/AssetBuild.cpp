@@ -11,6 +11,7 @@
 #include "TextTable.h"
 #include "Yaml.h"
 #include "engine/core/Checksum.h"
+#include "engine/scene/Manifest.h"
 
 namespace fs = std::filesystem;
 
@@ -28,10 +29,10 @@ const std::map<std::string, FontRecipe> Fonts{
 /// Sorts the sources into steps.
 class Plan final {
 public:
-    explicit Plan(const AssetBuild& build) : build(build) {
-        for (const fs::path& source : Files::Below(build.data)) {
+    explicit Plan(const AssetBuild& initialBuild) : build(initialBuild) {
+        for (const fs::path& source : Files::Below(initialBuild.data)) {
             try {
-                Add(source, source.lexically_relative(build.data));
+                Add(source, source.lexically_relative(initialBuild.data));
             } catch (const DataError& error) {
                 errors.emplace_back(error.what());
             }
@@ -171,15 +172,19 @@ private:
 
 /// The game checks every file against this before it starts (Resources::VerifyInstall reads it).
 void WriteManifest(const fs::path& output) {
-    const fs::path manifest = output / "Resources/manifest";
-    std::string lines;
+    const fs::path manifest = output / Manifest::Name;
+    std::vector<Manifest::Entry> entries;
     for (const fs::path& file : Files::Below(output)) {
         if (file == manifest) continue;
         const std::string bytes = Files::Read(file);
-        lines +=
-            fmt::format("{:016x} {} {}\n", Checksum(bytes), bytes.size(), file.lexically_relative(output).string());
+        entries.push_back({Checksum(bytes), bytes.size(), file.lexically_relative(output).string()});
+        if (!Manifest::IsInside(entries.back().name)) {
+            throw std::runtime_error(fmt::format("{}: a name that the game would not open", file.string()));
+        }
     }
-    Files::Write(manifest, fmt::format("floefling manifest\t{:016x}\n{}", Checksum(lines), lines));
+    const std::string text = Manifest::Format(entries);
+    if (text.size() > Manifest::MaxSize) throw std::runtime_error("The manifest is larger than the game reads");
+    Files::Write(manifest, text);
 }
 
 }  // namespace

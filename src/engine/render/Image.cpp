@@ -17,8 +17,10 @@ constexpr int Channels = sizeof(Pixel);
 
 }  // namespace
 
-Image::Image(int width, int height, Pixel fill)
-    : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
+Image::Image(int initialWidth, int initialHeight, Pixel fill)
+    : width(initialWidth),
+      height(initialHeight),
+      pixels(static_cast<std::size_t>(initialWidth) * initialHeight, fill) {}
 
 std::optional<Image> Image::Decode(std::string_view bytes) {
     if (std::optional<Image> image = DecodeQoi(bytes)) return image;
@@ -46,6 +48,16 @@ std::optional<Image> Image::Load(const std::filesystem::path& file) {
 std::optional<PixelRect> Image::Measure(const std::filesystem::path& file) {
     PixelRect size;
     if (!stbi_info(file.c_str(), &size.width, &size.height, nullptr)) return std::nullopt;
+    return size;
+}
+
+std::optional<PixelRect> Image::MeasureBytes(std::string_view bytes) {
+    PixelRect size;
+    if (bytes.size() > std::numeric_limits<int>::max() ||
+        !stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+                               &size.width, &size.height, nullptr)) {
+        return std::nullopt;
+    }
     return size;
 }
 

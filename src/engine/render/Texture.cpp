@@ -11,16 +11,21 @@ std::shared_ptr<Texture> Texture::Open(const std::string& path) {
 }
 
 std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
-    const std::optional<PixelRect> size = Image::Measure(file);
+    const std::optional<std::string> bytes = Resources::ReadFile(file);
+    const std::optional<PixelRect> size = bytes ? Image::MeasureBytes(*bytes) : std::nullopt;
     return size ? std::make_shared<Texture>(file, size->width, size->height) : nullptr;
 }
 
-Texture::Texture(Image pixels) {
-    SetPixels(std::move(pixels));
+Texture::Texture(Image initialPixels) {
+    SetPixels(std::move(initialPixels));
 }
 
-Texture::Texture(std::filesystem::path file, int width, int height, bool isPremultiplied)
-    : name(file.stem()), file(std::move(file)), width(width), height(height), premultiplied(isPremultiplied) {}
+Texture::Texture(std::filesystem::path initialFile, int initialWidth, int initialHeight, bool isPremultiplied)
+    : name(initialFile.stem()),
+      file(std::move(initialFile)),
+      width(initialWidth),
+      height(initialHeight),
+      premultiplied(isPremultiplied) {}
 
 Rect Texture::UvOf(PixelRect texels) const {
     const Vector2 size(width, height), bottomLeft(texels.x, height - texels.y - texels.height);
@@ -29,7 +34,8 @@ Rect Texture::UvOf(PixelRect texels) const {
 
 std::optional<Image> Texture::Contents::Read() const {
     if (file.empty()) return pixels ? *pixels : Image();
-    return Image::Load(file);
+    const std::optional<std::string> bytes = Resources::ReadFile(file);
+    return bytes ? Image::Decode(*bytes) : std::nullopt;
 }
 
 Image Texture::ReadPixels() const {

@@ -38,16 +38,17 @@ const Registered<Command> check({"check keys",
                                  "Save, and check that each saved key is declared once and reads as its rule allows",
                                  CheckKeys});
 
-/// The menu, or whatever the game puts before it: the question of consent, or the story once the loader has gone.
+/// The menu, the story or a question that the game puts to the player first, such as consent, within the time.
 void UntilStarted(SimulatedGame& game, const Arguments& args) {
     const auto isStarted = [] {
-        return Trace::Find("state MainMenu") || Trace::Find("screen hide Loader") ||
-               Trace::Find("QvActivityShowPopup(") || Trace::Find("popup show ");
+        return Trace::Find("state MainMenu") || Trace::Find("QvActivityShowPopup(") || Trace::Find("popup show ") ||
+               Trace::Find("story begins") || Trace::Find("screen hide Loader");
     };
-    if (!game.RunUntil(isStarted, args.Number(0))) throw std::runtime_error("the game has not started within the time");
+    if (!game.RunUntil(isStarted, args.Number(0)))
+        throw std::runtime_error("neither the menu, the story nor a question within the time");
 }
 const Registered<Command> untilStarted({"until started SECONDS",
-                                        "Run until the loader has made way for the menu, or for what comes first",
+                                        "Run until the menu, the story or a question to the player has come up",
                                         UntilStarted});
 
 bool IsMenuFree() {
