@@ -318,6 +318,6 @@ TEST_P(StoredBoundsTest, SurvivesAWinALossPurchasesAndARefill) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, StoredBoundsTest, testing::ValuesIn(cases),
-                         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<Case>& parameter) { return parameter.param.name; });
 
 }  // namespace

@@ -21,8 +21,8 @@ std::string PriceText(const StoreService::Product& product) {
 /// The game's callback, with a step of the store's on either side. The second learns whether the game took it.
 class Bracketed final : public JavaProxy {
 public:
-    Bracketed(Proxy game, Callback<> before, Callback<bool> after)
-        : game(std::move(game)), before(std::move(before)), after(std::move(after)) {}
+    Bracketed(Proxy initialGame, Callback<> initialBefore, Callback<bool> initialAfter)
+        : game(std::move(initialGame)), before(std::move(initialBefore)), after(std::move(initialAfter)) {}
 
     void OnCallback(const JavaArguments& arguments) override {
         before();
