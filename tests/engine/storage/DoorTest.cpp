@@ -154,3 +154,23 @@ TEST_F(DoorTest, AKeptFileThatCannotBeReadComesBackFromItsPreviousCopy) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UserFolderTest, IsMadeForThePlayerAloneAndRefusedWhenOthersMayWrite) {
+    const TemporaryFolder base;
+    const fs::path made = base.Path() / "a/b/user";
+    ASSERT_TRUE(Folder::OpenUser(made));
+    EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all);
+    fs::permissions(made, fs::perms(0755));
+    EXPECT_TRUE(Folder::OpenUser(made));
+    fs::permissions(made, fs::perms(0757));
+    EXPECT_THAT([&] { Folder::OpenUser(made); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(
+                    made.string() + " can be written by others (mode 0757), so the game will not keep your progress")));
+    // A folder that is missing is made only when asked to be.
+    EXPECT_FALSE(Folder::OpenUser(base.Path() / "none", false));
+    EXPECT_FALSE(fs::exists(base.Path() / "none"));
+}
+
+}  // namespace
