@@ -64,7 +64,15 @@ std::optional<std::int64_t> PeriodWithId(const StoreLedger::Order& plan, std::st
 }  // namespace
 
 StoreLedger StoreLedger::Load() {
-    return PhoneFile::Load<StoreLedger>(FileName);
+    StoreLedger ledger = PhoneFile::Load<StoreLedger>(FileName);
+    // The file's dates, held to those that a date can name, and no period that ends before it begins: so that no
+    // length or sum of them overflows.
+    const std::int64_t latest = (DateTime(DateTime::MaxTicks) - DateTime::UnixEpoch()).ticks / TimeSpan::TicksPerSecond;
+    for (Order& order : ledger.orders) {
+        order.purchaseDate = std::clamp(order.purchaseDate, std::int64_t{0}, latest);
+        order.expirationDate = std::clamp(order.expirationDate, order.purchaseDate, latest);
+    }
+    return ledger;
 }
 
 bool StoreLedger::Owns(const std::string& productId) {
