@@ -44,6 +44,13 @@ std::optional<SubscriptionResult> OpeningOrder(DateTime paidUntil, const Subscri
     return std::nullopt;
 }
 
+/// Up to when the coins have been paid, no later than now; or than the start of the running plan, when a clock set back
+/// has left that ahead of now, since its first day is paid from its start.
+DateTime PaidUntil(DateTime now, const SubscriptionResult& current) {
+    const bool isStartAhead = Exists(current) && current.purchaseDate > now;
+    return SubscriptionManager::LastSubscriptionRewardDate.NoLaterThan(isStartAhead ? current.purchaseDate : now);
+}
+
 void LogDebugPurchase(const PurchaseResult& transaction) {
     if (!transaction) return;
     Log::Info("---------------transaction.statusCode{}", EnumName(transaction->statusCode));
@@ -73,8 +80,8 @@ std::string SubscriptionManager::ActiveSubscription() {
 
 int SubscriptionManager::SubscriptionRewardCount() {
     const DateTime now = CheckedDate();
-    const DateTime paidUntil = LastSubscriptionRewardDate.NoLaterThan(now);
     const SubscriptionResult current = SubscriptionForDate(now);
+    const DateTime paidUntil = PaidUntil(now, current);
     if (const auto opening = OpeningOrder(paidUntil, current)) {
         return Exists(*opening) ? RewardDaysIn(now - opening->purchaseDate) + 1 : 0;
     }
@@ -92,7 +99,7 @@ void SubscriptionManager::ClaimReward() {
     if (!Exists(current)) return LastSubscriptionRewardDate.Set(now);
 
     // By whole days only, so that a late claim does not put off the next one.
-    const DateTime paidUntil = LastSubscriptionRewardDate.NoLaterThan(now);
+    const DateTime paidUntil = PaidUntil(now, current);
     const auto opening = OpeningOrder(paidUntil, current);
     const DateTime from = opening ? opening->purchaseDate : paidUntil;
     LastSubscriptionRewardDate = AddRewardDays(from, RewardDaysIn(now - from));
