@@ -124,13 +124,11 @@ Image App::Capture() {
     return graphics->Capture(viewport.width, viewport.height);
 }
 
-void App::OpenUserFolder(const std::filesystem::path& folder) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) Log::Error("Cannot make {} ({}), so nothing will be saved", folder.string(), error.message());
+void App::OpenUserFolder(const std::filesystem::path& path) {
+    const Folder folder = Folder::OpenUser(path);
     folderLock.emplace(folder);
     Application::SetUserFolder(folder);
-    UserSettings::Load(folder / "settings.json");
+    UserSettings::Load(folder);
     PlayerStore::Open(folder);
 }
 

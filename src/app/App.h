@@ -41,7 +41,7 @@ public:
     Image Capture();
 
 private:
-    void OpenUserFolder(const std::filesystem::path& folder);
+    void OpenUserFolder(const std::filesystem::path& path);
     void OpenWindow();
     void Draw();
     void Pause(bool isPaused);

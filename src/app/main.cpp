@@ -9,6 +9,7 @@
 #include "engine/host/Application.h"
 #include "engine/host/ErrorBox.h"
 #include "engine/host/LinkOpener.h"
+#include "engine/storage/Door.h"
 #include "engine/storage/PlayerStore.h"
 
 namespace {
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
         Random::Seed(std::random_device()());
         LinkOpener::SetBrowser("xdg-open");
         PlayerStore::SetStoppedListener([](const std::string& why) { ShowWarningBox(why); });
+        Door::SetTellListener([](const std::string& message) { ShowWarningBox(message); });
         App app(options, App::Mode::Window);
         app.Launch();
         app.Run();

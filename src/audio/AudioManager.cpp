@@ -17,8 +17,8 @@ constexpr float TrackFadeOut = 0.1f;
 constexpr std::string_view RadioSuffix = "_radio";
 constexpr std::array MusicCategories{AudioKeys::Category::MUSIC, AudioKeys::Category::RADIO_MUSIC};
 
-Stored<bool> storedMusicSwitch{"music_enable", true};
-Stored<bool> storedSoundsSwitch{"sounds_enable", true};
+Stored<bool> storedMusicSwitch{"music_enable", StoredRule::Flag(), true};
+Stored<bool> storedSoundsSwitch{"sounds_enable", StoredRule::Flag(), true};
 
 std::string RadioTwinOf(std::string_view track) {
     return track.empty() ? "" : std::string(track).append(RadioSuffix);

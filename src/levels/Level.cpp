@@ -70,7 +70,7 @@ bool Level::Initialize(Background* background, bool isChanged) {
     if (isChanged) return true;
 
     if (!CharacterSpawnPosition()) return RefuseToPlay("ice floe");
-    CreatePenguin(StatisticsManager::ChoosingSkinType());
+    CreatePenguin(StatisticsManager::ChoosingSkinType);
     if (!flyingPenguinCharacter) return RefuseToPlay("penguin");
     CreateCharacter(CharacterType::Bear, CharacterSpawnPosition());
     return true;
@@ -210,7 +210,7 @@ void Level::ReviveLaunch() {
 }
 
 bool Level::IsKillerWhaleAvailable() const {
-    return StatisticsManager::IsAbilityUnlocked();
+    return StatisticsManager::IsAbilityUnlocked;
 }
 
 void Level::SetCurrentDistance(float value) {

@@ -144,5 +144,5 @@ void LevelsManager::LateUpdateLevelManager(float deltaTime) {
 void LevelsManager::StageLevel_OnStageComplete() {
     const StageLevelInfo* next = GetNextStageInfo();
     CurrentStageLevelID() = (next ? *next : stageLevels.at(FirstReplayedStage)).levelID;
-    if (!next) IsGameComplete() = true;
+    if (!next) IsGameComplete = true;
 }

@@ -28,13 +28,16 @@ public:
     static Ref<StageLevel> CurrentStageLevel();
 
     /// The stage to build next. It moves on at a win, while the won stage is still the current level.
-    static Stored<std::string> CurrentStageLevelID() { return {STAGE_LEVEL_ID_PREFS, DefaultStageLevelID()}; }
+    static Stored<std::string> CurrentStageLevelID() { return stageLevelID.Or(DefaultStageLevelID()); }
     /// The last stage has been won at least once.
-    static Stored<bool> IsGameComplete() { return {IS_GAME_COMPLETE}; }
+    static inline const Stored<bool> IsGameComplete{IS_GAME_COMPLETE, StoredRule::Flag()};
     /// The number of the attempt at the stage.
-    static Stored<int> CurrentStageLevelPassesCount() { return {CURRENT_STAGE_LEVEL_PASSES_COUNT, 1}; }
+    static inline const Stored<int> CurrentStageLevelPassesCount{CURRENT_STAGE_LEVEL_PASSES_COUNT,
+                                                                 StoredRule::Amount(1, INT_MAX), 1};
 
     static const std::vector<StageLevelInfo>& StageLevelsInfos() { return Instance()->stageLevels; }
+    static inline const Stored<std::string> stageLevelID{STAGE_LEVEL_ID_PREFS, StoredRule::Text()};
+
     static int TotalStagesCount() { return static_cast<int>(StageLevelsInfos().size()); }
     static const std::string& DefaultStageLevelID() { return StageLevelsInfos().at(0).levelID; }
     /// The place of CurrentStageLevelID in the list, or -1.

@@ -103,7 +103,7 @@ void StageLevel::StageLevelStateMachineState_OnLevelStateEnter(StageLevelStates 
         case SavedByShield: StartRevive(false); break;
         case FlyingEarning:
             if (Approximately(StatisticsManager::TopDistance(), CurrentDistance()))
-                StatisticsManager::PrevDistance() = CurrentDistance();
+                StatisticsManager::PrevDistance = CurrentDistance();
             break;
         case ResultWin: Win(); break;
         case ResultLose: Lose(); break;
@@ -130,8 +130,8 @@ void StageLevel::PlaceCameraAtStart() {
 
 void StageLevel::RecordMatch(bool isWon) {
     StopLevel();
-    StatisticsManager::IsPerfectPassage() = isWon;
-    StatisticsManager::SetMatchCount(AddSaturated(StatisticsManager::MatchCount(), 1));
+    StatisticsManager::IsPerfectPassage = isWon;
+    StatisticsManager::CountMatch();
     StatisticsManager::SetTotalDistance(StatisticsManager::TotalDistance() + CurrentDistance());
     StatisticsManager::SetTopDistance(CurrentDistance());
 }
@@ -145,24 +145,24 @@ void StageLevel::SendMatchResult(bool isWon) const {
 }
 
 void StageLevel::Win() {
-    const Stored<int> attempt = LevelsManager::CurrentStageLevelPassesCount();
+    const Stored<int> attempt = LevelsManager::CurrentStageLevelPassesCount;
     RecordMatch(true);
-    StatisticsManager::MatchCountWithoutUseBooster() += 1;
+    StatisticsManager::MatchCountWithoutUseBooster += 1;
     SendMatchResult(true);
     StatisticsManager::SendAnalytics(Events::MATCH_COMPLETED,
                                      {{Keys::LEVEL_NM, currentStageInfo.levelID}, {Keys::COUNT, attempt.Get()}});
-    StatisticsManager::LevelCompleteCount() += 1;
+    StatisticsManager::LevelCompleteCount += 1;
     attempt = 1;
-    StatisticsManager::SetTotalEarnedCoins(AddSaturated(StatisticsManager::TotalEarnedCoins(), totalCoinsCollected));
+    StatisticsManager::AddTotalEarnedCoins(totalCoinsCollected);
     OnStageComplete(currentStageInfo);
 }
 
 void StageLevel::Lose() {
     RecordMatch(false);
-    LevelsManager::CurrentStageLevelPassesCount() += 1;
+    LevelsManager::CurrentStageLevelPassesCount += 1;
     MoneyPopup::Open(PopupType::MoneyFlying, static_cast<float>(totalCoinsCollected), MoneyPopupType::Lose);
     SendMatchResult(false);
-    StatisticsManager::SetTotalEarnedCoins(AddSaturated(StatisticsManager::TotalEarnedCoins(), totalCoinsCollected));
+    StatisticsManager::AddTotalEarnedCoins(totalCoinsCollected);
 }
 
 void StageLevel::TellStory(StoryType story) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <map>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonNesting.h"
 #include "engine/core/Log.h"
 #include "engine/host/Application.h"
-#include "engine/storage/AtomicFile.h"
+#include "engine/storage/Door.h"
 
 /// Lets any RECORD be JSON. A missing key leaves its field alone.
 template <Described T>
@@ -18,56 +21,53 @@ struct nlohmann::adl_serializer<T> {
 };
 
 /// What the phone keeps for itself, in the user folder but apart from the game's save, so that it outlasts a wipe of
-/// that. For .cpp files only: the JSON library is slow to compile.
+/// that. Each file has a previous copy, as the save does (see KeptFile). For .cpp files only: the JSON library is slow
+/// to compile.
 namespace PhoneFile {
 
 std::string ToJson(const auto& value) {
     return nlohmann::ordered_json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-inline std::filesystem::path PathOf(std::string_view name) {
-    return Application::UserFolder() / fmt::format("phone-{}.json", name);
+/// The file of that name in the user folder, as it was last loaded: one that could not be read is not written.
+inline KeptFile& FileOf(std::string_view name) {
+    static std::map<std::string, KeptFile, std::less<>> files;
+    const Folder& folder = Application::UserFiles();
+    const std::string fileName = fmt::format("phone-{}.json", name);
+    KeptFile& file = files[fileName];
+    if (file.Name() != fileName || file.In().Descriptor() != folder.Descriptor() || file.In().Path() != folder.Path()) {
+        file = KeptFile(folder, fileName);
+    }
+    return file;
 }
 
-/// Moves a file that cannot be used out of the way, under a name that no earlier one has taken, and says why.
-inline void SetAside(const std::filesystem::path& file, std::string_view problem) {
-    std::error_code error;
-    std::filesystem::path aside = file.string() + ".damaged";
-    for (int number = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, error)); ++number) {
-        aside = fmt::format("{}.damaged-{}", file.string(), number);
-    }
-    std::filesystem::rename(file, aside, error);
-    if (error) {
-        Log::Error("{} {}, and cannot be set aside: {}", file.string(), problem, error.message());
-    } else {
-        Log::Warning("{} {}, and has been set aside as {}", file.string(), problem, aside.filename().string());
-    }
-}
-
-/// Empty if there is no such file. One that is damaged or cannot be read is set aside rather than overwritten.
+/// Empty if there is no such file, nor a previous copy. One that is damaged is set aside rather than overwritten.
 template <class T>
 T Load(std::string_view name) {
     if (Application::UserFolder().empty()) return {};
-    const std::filesystem::path file = PathOf(name);
-    std::error_code error;
-    const std::optional<std::string> text = AtomicFile::Read(file, error);
-    if (!text) {
-        if (!AtomicFile::IsMissing(error)) SetAside(file, fmt::format("cannot be read ({})", error.message()));
-        return {};
-    }
-    try {
-        return nlohmann::ordered_json::parse(*text).get<T>();
-    } catch (const nlohmann::json::exception&) {
-        SetAside(file, "is damaged");
-    }
-    return {};
+    KeptFile& file = FileOf(name);
+    T value{};
+    file.Load([&](std::string_view text) {
+        try {
+            value = nlohmann::ordered_json::parse(JsonNesting::WithinLimit(text)).get<T>();
+            return true;
+        } catch (const nlohmann::json::exception&) {
+            return false;
+        }
+    });
+    file.Forget();
+    return value;
 }
 
 /// A failure is logged. Without a user folder nothing is kept, which is no failure.
 bool Save(std::string_view name, const auto& value) {
     if (Application::UserFolder().empty()) return true;
-    const std::error_code error = AtomicFile::Write(PathOf(name), ToJson(value));
-    if (error) Log::Error("Cannot write {}: {}", PathOf(name).string(), error.message());
+    KeptFile& file = FileOf(name);
+    const std::error_code error = file.Save(ToJson(value));
+    if (error) {
+        Log::Error("Cannot write {}: {}{}", file.In().PathOf(file.Name()), error.message(),
+                   file.Refusal().empty() ? "" : fmt::format(" ({})", file.Refusal()));
+    }
     return !error;
 }
 

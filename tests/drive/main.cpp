@@ -5,6 +5,7 @@
 #include "drive/DataCheck.h"
 #include "drive/ScriptRunner.h"
 #include "engine/core/Text.h"
+#include "engine/storage/Door.h"
 
 namespace {
 
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
             return EXIT_SUCCESS;
         }
         if (checksData) return CheckData() ? EXIT_SUCCESS : EXIT_FAILURE;
+        // The campaigns strike the game's file operations through these (see Door.h).
+        Door::StrikeFromEnvironment();
         if (script.empty()) throw std::runtime_error("Name a script to play, or try --help.");
         conditions.seed = Required(ParseNumber<std::uint64_t>(seed), "--seed: expected a whole number");
         conditions.now = Required(DateTime::Parse(now, DatePattern), "--now: expected a date like 2026-01-01T12:00:00");

@@ -119,7 +119,7 @@ TEST_F(ThrowTest, AFlingSlowsTimeAndGoesAlongItsArrowFasterForALongerPull) {
     Wait(1.05);
     EXPECT_EQ(flings.size(), 4u) << "ten pixels are a tap";
     EXPECT_EQ(Time::Scale(), 1);
-    EXPECT_EQ(StatisticsManager::TotalAbilityUsings().Get(), 4);
+    EXPECT_EQ(StatisticsManager::TotalAbilityUsings.Get(), 4);
 }
 
 TEST_F(ThrowTest, InSlowMotionThePenguinMovesInEveryFrame) {

@@ -29,7 +29,7 @@ using PrefsTest = FrameTest;
 using SerializationTest = FrameTest;
 
 TEST_F(PrefsTest, OnlyAStoredOneIsTrue) {
-    const Stored<bool> flag("flag", true);
+    const Stored<bool> flag("flag", StoredRule::Flag(), true);
     EXPECT_TRUE(flag);
     flag = false;
     EXPECT_EQ(PlayerStore::GetInt("flag", -1), 0);
@@ -38,7 +38,7 @@ TEST_F(PrefsTest, OnlyAStoredOneIsTrue) {
 }
 
 TEST_F(PrefsTest, DatesAreStoredAsTheirBinaryForm) {
-    const Stored<DateTime> date("date");
+    const Stored<DateTime> date("date", StoredRule::DueTime(TimeSpan::FromDays(1)));
     date = DateTime(5, DateTimeKind::Utc);
     EXPECT_EQ(PlayerStore::GetString("date"), "4611686018427387909");
     date = DateTime::Now();

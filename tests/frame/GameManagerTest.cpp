@@ -22,7 +22,7 @@ protected:
 
     void ReturnToTheMenu() {
         ConsentGate::IsGDPRPassed = true;
-        StatisticsManager::IsStoryShown() = true;
+        StatisticsManager::IsStoryShown = true;
         CustomPlayerPrefs::SetBool("is_first_launch_subscription", false);
         Until("state MainMenu");
     }
@@ -81,7 +81,7 @@ TEST_F(GameManagerTest, AReturningPlayerGoesStraightInAndEveryManagerHasItsData)
 
 TEST_F(GameManagerTest, TheFirstSubscriptionOfferLeadsToTheGameAndALaterOneDoesNot) {
     ConsentGate::IsGDPRPassed = true;
-    StatisticsManager::IsStoryShown() = true;
+    StatisticsManager::IsStoryShown = true;
     Until("game loaded");
     EXPECT_EQ(Trace::Count("game start"), 0);
     CustomPlayerPrefs::SetBool("is_first_launch_subscription", false);
@@ -100,7 +100,7 @@ TEST_F(GameManagerTest, AnOfflineFirstLaunchTellsTheStoryAndNoticesTheNetworkLat
     Wait(1);
     EXPECT_EQ(Trace::Count("game start") + Trace::Count("popup show"), 0);
     Until("game start", 120);
-    EXPECT_TRUE(StatisticsManager::IsStoryShown());
+    EXPECT_TRUE(StatisticsManager::IsStoryShown);
 
     const int timeRequests = Trace::Count("http GET /v1/info/time");
     Http::SetOffline(false);

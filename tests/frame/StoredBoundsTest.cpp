@@ -78,7 +78,7 @@ const Case cases[] = {
      }},
     {"CountersAtTheBottom",
      {{"match_count", Bottom}, {"LastMatchCount", Top}, {"total_spend_coins", Bottom}, {"last_gift_number", Top}},
-     [] { Between("match_count", Bottom, Bottom + 10); }},
+     [] { Between("match_count", 1, 10); }},
     {"AHeartDueInTheFarFuture",
      {{"consumable_Heart", 1}, {"consumable_hearth_appear_date_time", FarFuture}},
      [] { Between("consumable_Heart", 4, 5); }},

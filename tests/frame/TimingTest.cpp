@@ -161,8 +161,8 @@ protected:
         EXPECT_EQ(calls, 1);
     }
 
-    const LoopbackServer::Reply good{200, R"("2030-06-01T08:00:00.250Z")"};
-    const DateTime serverTime = DateTime::Of({2030, 6, 1, 8, 0, 0, 250});
+    const LoopbackServer::Reply good{200, R"("2026-06-01T08:00:00.250Z")"};
+    const DateTime serverTime = DateTime::Of({2026, 6, 1, 8, 0, 0, 250});
     LoopbackServer server;
     TimeChecker checker;
 };

@@ -76,13 +76,13 @@ TEST_F(StageLevelTest, AWinMovesOnAndAfterTheLastStageSkipsTheTutorial) {
     StartAt("stage_1_1");
     Enter(StageLevelStates::ResultWin);
     EXPECT_EQ(StoredStage(), "stage_1_2");
-    EXPECT_FALSE(LevelsManager::IsGameComplete());
+    EXPECT_FALSE(LevelsManager::IsGameComplete);
 
     LevelsManager::CurrentStageLevelID() = LevelsManager::StageLevelsInfos().back().levelID;
     Rebuild();
     Enter(StageLevelStates::ResultWin);
     EXPECT_EQ(StoredStage(), "stage_1_1");
-    EXPECT_TRUE(LevelsManager::IsGameComplete());
+    EXPECT_TRUE(LevelsManager::IsGameComplete);
 }
 
 TEST_F(StageLevelTest, ResultsCountAttemptsAndCoins) {
@@ -99,9 +99,9 @@ TEST_F(StageLevelTest, ResultsCountAttemptsAndCoins) {
     ObstacleCoin::OnCoinGained(2);
     Enter(StageLevelStates::ResultWin);
     EXPECT_THAT(reports["match_completed"], ElementsAre(Parameter("level_nm", "stage_1_1"), Parameter("count", 2)));
-    EXPECT_EQ(LevelsManager::CurrentStageLevelPassesCount().Get(), 1);
+    EXPECT_EQ(LevelsManager::CurrentStageLevelPassesCount.Get(), 1);
     EXPECT_EQ(StatisticsManager::MatchCount(), 2);
-    EXPECT_EQ(StatisticsManager::LevelCompleteCount().Get(), 1);
+    EXPECT_EQ(StatisticsManager::LevelCompleteCount.Get(), 1);
     EXPECT_EQ(StatisticsManager::TotalEarnedCoins(), 9);
 }
 

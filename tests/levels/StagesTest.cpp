@@ -76,11 +76,11 @@ TEST_F(JourneyTest, ANewPlayerWinsEveryStageInOrderAndCompletesTheTower) {
 
     for (const StageLevelInfo& stage : LevelsManager::StageLevelsInfos()) {
         ASSERT_EQ(LevelsManager::StageLevelInfoProp().levelID, stage.levelID);
-        ASSERT_FALSE(LevelsManager::IsGameComplete().Get());
+        ASSERT_FALSE(LevelsManager::IsGameComplete.Get());
         ASSERT_TRUE(Wins(*this)) << stage.levelID;
         FindTheWayToTheMenu(*this);
     }
-    EXPECT_TRUE(LevelsManager::IsGameComplete().Get());
+    EXPECT_TRUE(LevelsManager::IsGameComplete.Get());
     EXPECT_EQ(Trace::Count("screen show Tower"), 44);
     EXPECT_EQ(Trace::Count("lesson ends"), 1);
     EXPECT_EQ(LevelsManager::StageLevelInfoProp().levelID, "stage_1_1");

@@ -17,13 +17,13 @@ constexpr float SpillOver = 0.061f;
 
 class TowerTest : public MenuGameTest {
 protected:
-    TowerTest() { TowerScreen::IsFirstTimeShow() = false; }
+    TowerTest() { TowerScreen::IsFirstTimeShow = false; }
 
     /// With the store as it is just after that many wins.
     void Open(int won) {
         EnterMenu();
         LevelsManager::CurrentStageLevelID() = LevelsManager::StageLevelsInfos().at(won < Stages ? won : 3).levelID;
-        LevelsManager::IsGameComplete() = won >= Stages;
+        LevelsManager::IsGameComplete = won >= Stages;
         GUIManager::ShowScreen(GUIScreenType::Tower);
         Until("screen show Tower");
     }
@@ -80,7 +80,7 @@ TEST_P(TowerVisitTest, GrowsByOneStageAndEndsWithTheHeroInViewOnTop) {
     EXPECT_LT(HeroOffTop(), 0.1);
     EXPECT_LT(glm::distance(PlaceOf("Hero"), PlaceOf("Camera")), 4);
     EXPECT_EQ(Trace::Count("sound wm_drop"), 5);
-    EXPECT_EQ(TowerScreen::IsFirstTimeGameComplete().Get(), visit.won == Stages);
+    EXPECT_EQ(TowerScreen::IsFirstTimeGameComplete.Get(), visit.won == Stages);
 }
 
 INSTANTIATE_TEST_SUITE_P(Wins, TowerVisitTest,
@@ -89,19 +89,19 @@ INSTANTIATE_TEST_SUITE_P(Wins, TowerVisitTest,
                                          Visit{33, "Night", SpillOver, "Space"}, Visit{44, "Night", 1, "Space"}));
 
 TEST_F(TowerTest, TheFirstVisitScrollsDownFromTheSweetheartBeforeAnyoneFlies) {
-    TowerScreen::IsFirstTimeShow() = true;
+    TowerScreen::IsFirstTimeShow = true;
     Open(1);
     Wait(1);
     EXPECT_GT(PlaceOf("Camera").y, PlaceOf("Sweetheart").y);
-    EXPECT_TRUE(TowerScreen::IsFirstTimeShow());
+    EXPECT_TRUE(TowerScreen::IsFirstTimeShow);
 
     Until("sound wm_drop");
     EXPECT_NEAR(PlaceOf("Camera").y, Part<TowerSegment>().CurrentTopPosition().y, 0.1);
-    EXPECT_FALSE(TowerScreen::IsFirstTimeShow());
+    EXPECT_FALSE(TowerScreen::IsFirstTimeShow);
 }
 
 TEST_F(TowerTest, AFinishedTowerIsShownFullWithTheHeroAlreadyOnIt) {
-    TowerScreen::IsFirstTimeGameComplete() = true;
+    TowerScreen::IsFirstTimeGameComplete = true;
     Open(Stages);
     Until("popup show MoneyFlying", 1);
 

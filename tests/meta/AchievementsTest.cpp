@@ -33,7 +33,7 @@ TEST_F(AchievementsTest, ACountPaysOnceAtItsValue) {
     PlayerStore::SetInt("ability_usings_count", 23);
     EnterMenu();
     for (const int coins : {0, 50, 50}) {
-        StatisticsManager::TotalAbilityUsings() += 1;
+        StatisticsManager::TotalAbilityUsings += 1;
         AbilityBase::OnAbilityUsed();
         EXPECT_EQ(StatisticsManager::Coins(), coins);
     }

@@ -35,21 +35,18 @@ TEST_F(GiftsTest, TheLastGiftPaysItsOwnValueAndTurnsToTheOtherCalendar) {
     EXPECT_THAT(Reported("daily_gift_claim"), ElementsAre(claim, claim));
 }
 
-TEST_F(GiftsTest, DamagedNumbersLeaveTheScreenUsable) {
+TEST_F(GiftsTest, DamagedNumbersReadAsTheFirstGiftOfTheFirstCalendar) {
     EnterMenu();
-    for (const int day : {-3, 15}) {
-        OpenGifts(0, day);
-        Swipe({540, 200}, {540, 200}, 0.1);  // On the claim button.
-        Tap("Settings");
-        Until("screen hide Gift");
-        Wait(2);
-        EXPECT_EQ(GiftManager::CurrentGiftNumber(), day);
+    for (const int day : {-3, 15, std::numeric_limits<int>::min()}) {
+        PlayerStore::SetInt("gift_sequence_number", 7);
+        PlayerStore::SetInt("last_gift_number", day);
+        EXPECT_EQ(GiftManager::CurrentSequenceNumber(), 0);
+        EXPECT_EQ(GiftManager::CurrentGiftNumber(), 0) << day;
     }
-
-    OpenGifts(7, 0);
+    OpenGifts(7, 15);
     Tap("Claim");
     Wait(0.1);
-    EXPECT_EQ(StatisticsManager::Coins(), 505) << "the first calendar stands in";
+    EXPECT_EQ(StatisticsManager::Coins(), 505);
 }
 
 TEST_F(GiftsTest, ThePanelCanShowTomorrowsGiftOrTodaysAsClaimed) {

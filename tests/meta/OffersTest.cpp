@@ -19,7 +19,7 @@ protected:
     static void UnlockChest() {
         PlayerStore::SetInt("level_complete_count", 3);
         CustomPlayerPrefs::SetDateTime("menu_proposal_DailyGift", DateTime::Now());
-        ProposalsManager::LastFoolishPopupDate() = DateTime::Now().AddDays(1);
+        ProposalsManager::LastFoolishPopupDate = DateTime::Now().AddDays(1);
     }
 };
 
@@ -38,9 +38,9 @@ TEST_F(OffersTest, PaysForTimeAwayUpToADayAndEndsThePeriod) {
 }
 
 TEST_F(OffersTest, AnAbsenceBehindAnotherPopupIsPaidOnce) {
-    ProposalsManager::LastOfflineRewardDate() = DateTime::Now().AddSeconds(-60);
+    ProposalsManager::LastOfflineRewardDate = DateTime::Now().AddSeconds(-60);
     PlayerStore::SetInt("level_complete_count", 3);
-    StatisticsManager::IsOneMoreChestActive() = true;
+    StatisticsManager::IsOneMoreChestActive = true;
     Until("popup show SubscriptionFoolish");
     Wait(1);
     LeaveFor(60);
@@ -71,8 +71,8 @@ TEST_F(OffersTest, AnAbsenceWhileTheOfflinePopupIsOpenIsNotLost) {
 TEST_F(OffersTest, TheSubscriptionIsOfferedOnceAnHourAndNeverToAFormerMember) {
     EnterMenu();
     EXPECT_EQ(Offers().GetDiamondshipPopup(), PopupType::None);
-    StatisticsManager::LevelCompleteCount() = 3;
-    ProposalsManager::LastFoolishPopupDate() = GameManager::CurrentDateTime();
+    StatisticsManager::LevelCompleteCount = 3;
+    ProposalsManager::LastFoolishPopupDate = GameManager::CurrentDateTime();
     Skip(59 * 60);
     EXPECT_EQ(Offers().GetDiamondshipPopup(), PopupType::None);
     Skip(60);
@@ -92,7 +92,7 @@ TEST_F(OffersTest, TheTabStaysEmptyAndQuietWhileEverythingIsLocked) {
 TEST_F(OffersTest, TheCountdownHandsTheTabToTheChestWhenTheClockSaysSo) {
     UnlockChest();
     CustomPlayerPrefs::SetDateTime("menu_proposal_FreeChest", DateTime::Now().AddSeconds(10 - 1800));
-    FreeChestProposal::AppearTime() = DateTime::Now().AddSeconds(10);
+    FreeChestProposal::AppearTime = DateTime::Now().AddSeconds(10);
     EnterMenu();
     EXPECT_EQ(Tab(), MenuProposalType::FreeChestWait);
 
@@ -102,14 +102,14 @@ TEST_F(OffersTest, TheCountdownHandsTheTabToTheChestWhenTheClockSaysSo) {
 
     Offers().ActiveMenuProposal()->DisappearProposal();
     EXPECT_EQ(Tab(), MenuProposalType::FreeChestWait);
-    EXPECT_EQ(FreeChestProposal::AppearTime().Get(), GameManager::CurrentDateTime().AddMinutes(30));
-    EXPECT_TRUE(StatisticsManager::IsOneMoreChestActive());
+    EXPECT_EQ(FreeChestProposal::AppearTime.Get(), GameManager::CurrentDateTime().AddMinutes(30));
+    EXPECT_TRUE(StatisticsManager::IsOneMoreChestActive);
 }
 
 TEST_F(OffersTest, OffersThatFallDueDuringAMatchWaitForTheMenu) {
     UnlockChest();
     CustomPlayerPrefs::SetDateTime("menu_proposal_FreeChest", DateTime::Now().AddSeconds(15 - 1800));
-    FreeChestProposal::AppearTime() = DateTime::Now().AddSeconds(15);
+    FreeChestProposal::AppearTime = DateTime::Now().AddSeconds(15);
     EnterMenu();
     Swipe({540, 900}, {540, 400}, 1);
     Until("state Flying");
@@ -131,7 +131,7 @@ TEST_F(OffersTest, OffersThatFallDueDuringAMatchWaitForTheMenu) {
 
 TEST_F(OffersTest, TheCountdownStartsAfreshWithEachChest) {
     UnlockChest();
-    FreeChestProposal::AppearTime() = DateTime::Now().AddMinutes(10);
+    FreeChestProposal::AppearTime = DateTime::Now().AddMinutes(10);
     EnterMenu();
     ASSERT_EQ(Tab(), MenuProposalType::FreeChest);
 
@@ -143,7 +143,7 @@ TEST_F(OffersTest, JoiningTheClubDoesNotCostAChestThatFellDueMeanwhile) {
     UnlockChest();
     PlayerStore::SetInt("level_complete_count", 10);
     CustomPlayerPrefs::SetDateTime("menu_proposal_FreeChest", DateTime::Now().AddSeconds(15 - 1800));
-    FreeChestProposal::AppearTime() = DateTime::Now().AddSeconds(15);
+    FreeChestProposal::AppearTime = DateTime::Now().AddSeconds(15);
     EnterMenu();
     Tap("Offer");
     Until("popup show Subscription");
@@ -168,10 +168,10 @@ TEST_F(OffersTest, DoubleCoinsIsAtRestByTheTimeItReportsItsEnd) {
     EXPECT_EQ(offer.ProposalTimer(), nullptr);
 
     const DateTime endedWhileClosed = GameManager::CurrentDateTime().AddHours(-1);
-    X2CoinsProposal::AppearTime() = endedWhileClosed;
+    X2CoinsProposal::AppearTime = endedWhileClosed;
     offer.IntializeProposal();
     EXPECT_EQ(offer.LastProposalTime(), endedWhileClosed);
-    EXPECT_EQ(X2CoinsProposal::AppearTime().Get(), DateTime::MinValue());
+    EXPECT_EQ(X2CoinsProposal::AppearTime.Get(), DateTime::MinValue());
 }
 
 TEST_F(OffersTest, TheMultiplierFollowsTheHighestStepReached) {
@@ -179,7 +179,7 @@ TEST_F(OffersTest, TheMultiplierFollowsTheHighestStepReached) {
     const auto& offers = Spawn<ProposalsManager>(
         "ProposalsManager: {moneyFlyingPopupMultiplierInfos: [[X2, 0, 2], [X8, 4, 8], [X6, 2, 6]]}");
     for (const auto& [denied, multiplier] : {std::pair{0, 4}, {3, 6}, {5, 8}, {6, 4}}) {
-        ProposalsManager::FlyingCoinsMultiplierDeniedCount() = denied;
+        ProposalsManager::FlyingCoinsMultiplierDeniedCount = denied;
         EXPECT_EQ(offers.CalculateMoneyPopupMultiplierType(PopupType::MoneyFlying), multiplier) << denied;
     }
     EXPECT_EQ(offers.CalculateMoneyPopupMultiplierType(PopupType::DoubleCoins), 2);

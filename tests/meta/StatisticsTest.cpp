@@ -105,8 +105,8 @@ TEST_F(StatisticsTest, PointsAtABoosterOnlyWhenOneIsDueAndAffordable) {
                           {true, 4, 5000, false},
                           {true, 5, 5000, true},
                           {true, 5, 10, false}}) {
-        StatisticsManager::IsFirstUseBoosterTutorialComplete() = c.hasUsedOne;
-        StatisticsManager::MatchCountWithoutUseBooster() = c.winsWithout;
+        StatisticsManager::IsFirstUseBoosterTutorialComplete = c.hasUsedOne;
+        StatisticsManager::MatchCountWithoutUseBooster = c.winsWithout;
         PlayerStore::SetInt("coins_count", c.coins);
         EXPECT_EQ(StatisticsManager::IsUseBoosterTutorialAvailable(), c.isShown)
             << c.hasUsedOne << " " << c.winsWithout << " " << c.coins;

@@ -78,8 +78,8 @@ TEST_F(PhoneTest, AFileThatCannotBeUsedIsSetAsideWithoutLosingOneSetAsideBefore)
     // A pipe would keep the phone from starting.
     mkfifo(ledger.c_str(), 0600);
     RestartPhone();
-    EXPECT_EQ(AtomicFile::Read(folder.Path() / "phone-purchases.json.damaged"), R"({"orders": 5})");
-    EXPECT_EQ(AtomicFile::Read(folder.Path() / "phone-purchases.json.damaged-2"), R"({"orders": 6})");
-    EXPECT_THAT(logged, HasLine("phone-purchases.json cannot be read (Not a regular file), and has been set aside as "
-                                "phone-purchases.json.damaged-3"));
+    EXPECT_EQ(AtomicFile::Read(folder.Path() / "phone-purchases.damaged-1.json"), R"({"orders": 5})");
+    EXPECT_EQ(AtomicFile::Read(folder.Path() / "phone-purchases.damaged-2.json"), R"({"orders": 6})");
+    EXPECT_THAT(logged, HasLine("phone-purchases.json cannot be read (Not a regular file); it has been kept as "
+                                "phone-purchases.damaged-3.json"));
 }

@@ -3,6 +3,7 @@
 #include "engine/host/UserSettings.h"
 #include "engine/net/Http.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/Door.h"
 #include "engine/storage/PlayerStore.h"
 #include "phone/PhoneSwitches.h"
 #include "phone/services/StoreLedger.h"
@@ -102,9 +103,9 @@ TEST_F(StoreBridge, APurchaseStaysPendingUntilTheGameAcknowledgesIt) {
     EXPECT_TRUE(Store::AcknowledgePurchase(plan));
     EXPECT_TRUE(Store::AcknowledgePurchase("never sold"));
     // A store that cannot write it down says so, and goes on handing the order over.
-    Application::SetUserFolder(folder.Path() / "gone");
+    Door::SetStrike({.at = 1, .isFromThenOn = true, .fault = Door::Fault::NoSpace, .only = "phone-"});
     EXPECT_FALSE(Store::AcknowledgePurchase(item));
-    Application::SetUserFolder(folder.Path());
+    Door::ClearStrike();
     ASSERT_THAT(pending(), SizeIs(1));
     EXPECT_EQ(pending()[0].orderID, item);
     EXPECT_TRUE(Store::AcknowledgePurchase(item));

@@ -66,7 +66,7 @@ TEST_F(MenuScreenElementsTest, TheTabCountsDownToTheNextChestAndThenLeavesItsCap
     EnterMenu();
     EXPECT_FALSE(Scene::Find("Offer"));
 
-    StatisticsManager::LevelCompleteCount() = 3;
+    StatisticsManager::LevelCompleteCount = 3;
     ProposalsManager& offers = *ProposalsManager::Instance();
     offers.UpdateProposals();
     ASSERT_EQ(offers.ActiveMenuProposal()->ProposalType(), MenuProposalType::FreeChest);

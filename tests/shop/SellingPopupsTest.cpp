@@ -88,7 +88,7 @@ protected:
         Until("popup hide Revive");
         Wait(5);
         EXPECT_EQ(results, std::vector{isRevived});
-        EXPECT_EQ(StatisticsManager::TotalRievivesCount().Get(), isRevived ? 1 : 0);
+        EXPECT_EQ(StatisticsManager::TotalRievivesCount.Get(), isRevived ? 1 : 0);
         EXPECT_EQ(Trace::Count("analytics save_me_skip"), isRevived ? 0 : 1);
         EXPECT_FALSE(GameManager::IsGamePaused());
     }
@@ -141,12 +141,11 @@ TEST_F(ReviveOfferTest, WaitsWhileAMemberFetchesCoinsFromTheBank) {
     EXPECT_EQ(Coins(), 2200 - 500);
 }
 
-TEST_F(ShopTest, TheSkinsPopupOpensOnTheFirstSkinWhenTheStoredOneIsUnknown) {
+TEST_F(ShopTest, AnUnknownStoredSkinReadsAsTheDefaultOne) {
     PlayerStore::SetInt("choosing_skin_type", 99);
+    EXPECT_EQ(StatisticsManager::ChoosingSkinType.Get(), SkinType::Default);
     Tap("Skins");
-    Tap("Choose");
-    Until("popup hide Skins");
-    EXPECT_EQ(StatisticsManager::ChoosingSkinType().Get(), SkinType::Default);
+    UntilShown("Selected");
 }
 
 TEST_F(ShopTest, ASkinIsPaidForOnceHoweverOftenItsButtonIsPressedInAFrame) {

@@ -1,4 +1,4 @@
-#include "engine/host/Application.h"
+#include "engine/storage/Door.h"
 #include "engine/storage/PlayerStore.h"
 #include "phone/services/StoreLedger.h"
 #include "platform/store/QvStoreManager.h"
@@ -118,9 +118,7 @@ TEST_F(ShopTest, OnlyPaidPurchasesAreCountedAndOnlyTheFirstThreeAnnounced) {
 TEST_F(ShopTest, EveryOrderPaysOnceHoweverManyWaitWhileNothingCanBeSaved) {
     constexpr int Orders = 60;
     // The save cannot be written, but the store's ledger can.
-    const std::filesystem::path obstacle = Application::UserFolder() / "prefs.json";
-    std::filesystem::remove(obstacle);
-    std::filesystem::create_directory(obstacle);
+    Door::SetStrike({.at = 1, .isFromThenOn = true, .fault = Door::Fault::NoSpace, .only = "prefs."});
     std::vector<std::string> orders;
     QvStoreManager::OnPurchaseSuccessful.Add([&](const PurchaseCallbackInfo& info) {
         if (!IsGranting) orders.push_back(info.dataAndroid.purchaseDataJson);
@@ -142,7 +140,7 @@ TEST_F(ShopTest, EveryOrderPaysOnceHoweverManyWaitWhileNothingCanBeSaved) {
     EXPECT_EQ(StatisticsManager::TotalPurchaseCount(), Orders);
 
     // Once a save holds them, the store hears of every one.
-    std::filesystem::remove(obstacle);
+    Door::ClearStrike();
     BuyInStore("coins_stack");
     EXPECT_THAT(StoreLedger::Load().Pending(), testing::IsEmpty());
     EXPECT_EQ(PlayerStore::GetString("granted_orders"), "");

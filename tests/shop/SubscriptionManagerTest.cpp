@@ -1,8 +1,9 @@
 #include "engine/host/UserSettings.h"
+#include "frame/app/TimeChecker.h"
 #include "gui/core/GUIManager.h"
 #include "meta/offers/ProposalsManager.h"
-#include "shop/ShopTest.h"
 #include "platform/store/QvStoreManager.h"
+#include "shop/ShopTest.h"
 #include "shop/subscription/SubscriptionManager.h"
 
 namespace {
@@ -65,7 +66,7 @@ TEST_F(MembershipTest, TurningTheClockBackRevivesNothing) {
     BuyInStore("diamondweek");
     SkipHours(24);
     EndMembership();
-    StatisticsManager::LastRealUtcDate() = DateTime::UtcNow().AddHours(1);
+    TimeChecker::LastRealUtcDate = DateTime::UtcNow().AddHours(1);
     SkipHours(-12);
     EXPECT_FALSE(SubscriptionManager::IsSubscriptionActive());
 }

@@ -12,6 +12,7 @@ namespace {
 
 struct State {
     std::filesystem::path userFolder;
+    Folder userFiles;
     bool isDevelopment = false;
     int targetFrameRate = 60;
     bool isMinimised = false;
@@ -47,8 +48,18 @@ const std::filesystem::path& Application::UserFolder() {
     return state.userFolder;
 }
 
-void Application::SetUserFolder(std::filesystem::path folder) {
-    state.userFolder = std::move(folder);
+const Folder& Application::UserFiles() {
+    return state.userFiles;
+}
+
+void Application::SetUserFolder(const Folder& folder) {
+    state.userFolder = folder.Path();
+    state.userFiles = folder;
+}
+
+void Application::SetUserFolder(const std::filesystem::path& folder) {
+    state.userFiles = folder.empty() ? Folder() : Folder::OpenUser(folder, false);
+    state.userFolder = folder;
 }
 
 NetworkReachability Application::InternetReachability() {

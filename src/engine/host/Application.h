@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Event.h"
+#include "engine/storage/Door.h"
 
 enum class NetworkReachability { NotReachable, ViaCarrierData, ViaLocalNetwork };
 
@@ -27,7 +28,11 @@ public:
     static void SetDevelopment(bool isDevelopment);
     /// Where the save and the user's settings live. Empty in tests that did not ask for one.
     static const std::filesystem::path& UserFolder();
-    static void SetUserFolder(std::filesystem::path folder);
+    /// The same folder, held open: its files are reached through this. None if it is missing.
+    static const Folder& UserFiles();
+    static void SetUserFolder(const Folder& folder);
+    /// Opens an existing folder (see `Folder::OpenUser`).
+    static void SetUserFolder(const std::filesystem::path& folder);
 
     /// Reachable unless offline play was chosen, whatever the real network: the stand-in phone needs none.
     static NetworkReachability InternetReachability();

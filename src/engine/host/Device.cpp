@@ -1,5 +1,7 @@
 #include "engine/host/Device.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <random>
 #include <thread>
@@ -10,24 +12,39 @@
 #include "engine/core/Log.h"
 #include "engine/host/Application.h"
 #include "engine/host/UserSettings.h"
-#include "engine/storage/AtomicFile.h"
+#include "engine/storage/Door.h"
 
 namespace {
 
 constexpr int GuessedMhz = 2000;
 
+std::string MakeIdentifier() {
+    std::random_device random;
+    return fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
+}
+
 uint64_t PagesToBytes(long pages) {
     return static_cast<uint64_t>(pages) * static_cast<uint64_t>(sysconf(_SC_PAGESIZE));
 }
 
-std::string LoadOrMakeIdentifier() {
-    const std::filesystem::path file = Application::UserFolder() / "device-id";
-    const bool hasFolder = !Application::UserFolder().empty();
-    if (const auto stored = AtomicFile::Read(file); hasFolder && stored && !stored->empty()) return *stored;
+/// Ours are 32 hexadecimal digits; whatever else is there did not come from us, and is not sent anywhere.
+bool IsIdentifier(std::string_view text) {
+    return !text.empty() && text.size() <= 64 &&
+           std::ranges::all_of(text, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-'; });
+}
 
-    std::random_device random;
-    const std::string id = fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
-    if (hasFolder && AtomicFile::Write(file, id)) Log::Warning("Cannot write {}", file.string());
+std::string LoadOrMakeIdentifier() {
+    if (Application::UserFolder().empty()) return MakeIdentifier();
+    KeptFile file(Application::UserFiles(), "device-id");
+    const KeptFile::Outcome outcome = file.Load(IsIdentifier);
+    if (file.Text()) {
+        if (outcome == KeptFile::Outcome::FromPrevious && file.Save(*file.Text())) {
+            Log::Warning("Cannot write {}", file.In().PathOf(file.Name()));
+        }
+        return *file.Text();
+    }
+    const std::string id = MakeIdentifier();
+    if (file.IsWritable() && file.Save(id)) Log::Warning("Cannot write {}", file.In().PathOf(file.Name()));
     return id;
 }
 

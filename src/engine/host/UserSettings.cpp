@@ -1,7 +1,7 @@
 #include "engine/host/UserSettings.h"
 
 #include "engine/core/Log.h"
-#include "engine/storage/AtomicFile.h"
+#include "engine/storage/Door.h"
 
 namespace {
 
@@ -26,14 +26,19 @@ void UserSettings::Set(std::string_view key, StoredValue value) {
     values.insert_or_assign(std::string(key), std::move(value));
 }
 
-void UserSettings::Load(const std::filesystem::path& file) {
-    std::error_code error;
-    const std::optional<std::string> text = AtomicFile::Read(file, error);
-    const std::optional<StoredValues> loaded = ParseStoredValues(text.value_or("{}"));
-    if (!text && !AtomicFile::IsMissing(error)) {
-        Log::Warning("{} is ignored: it cannot be read ({})", file.string(), error.message());
-    } else if (!loaded) {
-        Log::Warning("{} is ignored: it is not one flat JSON object of strings and numbers", file.string());
+void UserSettings::Load(const Folder& folder) {
+    values.clear();
+    std::optional<StoredValues> loaded;
+    KeptFile file(folder, "settings.json", false);
+    const KeptFile::Outcome outcome = file.Load([&](std::string_view text) {
+        loaded = ParseStoredValues(text);
+        return loaded.has_value();
+    });
+    if (outcome == KeptFile::Outcome::Unusable && !loaded) {
+        Door::Tell(
+            fmt::format("{} is not one flat JSON object of strings and numbers, so none of its settings are "
+                        "used. It has been set aside beside it: mend it and put it back.",
+                        folder.PathOf(file.Name())));
     }
     values = loaded.value_or(StoredValues());
 }

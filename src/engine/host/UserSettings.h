@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/storage/Door.h"
 #include "engine/storage/StoredValues.h"
 
 /// What belongs to one installation rather than to the game: server addresses, keys and passwords, overrides of device
@@ -17,8 +18,9 @@ public:
     /// For this run only.
     static void Set(std::string_view key, StoredValue value);
 
-    /// Replaces all values. A missing file is an empty one; a malformed or unreadable one is reported and ignored.
-    static void Load(const std::filesystem::path& file);
+    /// Replaces all values with those of the folder's settings.json. A missing file is an empty one; a malformed one
+    /// is set aside and an unreadable one left alone, and the player is told of either.
+    static void Load(const Folder& folder);
 
 private:
     static inline StoredValues values;

@@ -11,6 +11,13 @@ public:
     FileDescriptor(FileDescriptor&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept {
+        if (this != &other) {
+            if (*this) close(descriptor);
+            descriptor = std::exchange(other.descriptor, -1);
+        }
+        return *this;
+    }
     ~FileDescriptor() {
         if (*this) close(descriptor);
     }

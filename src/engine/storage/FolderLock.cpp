@@ -3,13 +3,12 @@
 #include <cerrno>
 #include <stdexcept>
 
-#include <fcntl.h>
 #include <sys/file.h>
 
-FolderLock::FolderLock(const std::filesystem::path& folder)
-    : descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (descriptor && flock(descriptor.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        throw std::runtime_error("The game is already running on " + folder.string() +
+// On the folder's own handle, which the door shares: the lock lasts while any of its users holds it.
+FolderLock::FolderLock(const Folder& folder) : folder(folder) {
+    if (folder && flock(folder.Descriptor(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        throw std::runtime_error("The game is already running on " + folder.Path().string() +
                                  ". Close it first, or choose another folder with --user-dir.");
     }
 }

@@ -3,7 +3,7 @@
 #include <future>
 
 #include "engine/core/Log.h"
-#include "engine/storage/AtomicFile.h"
+#include "engine/storage/Door.h"
 
 namespace fs = std::filesystem;
 
@@ -11,11 +11,11 @@ namespace {
 
 constexpr float AutosaveSeconds = 3;
 constexpr const char* CurrentName = "prefs.json";
-constexpr const char* PreviousName = "prefs.previous.json";
 
 struct Store {
     StoredValues values;
-    fs::path folder;  ///< Empty while nothing may be written.
+    KeptFile file;
+    bool isWritable = false;  ///< False while nothing may be written.
     bool hasChanges = false;
     bool isFailing = false;  ///< So that a full disk is reported once, not at every autosave.
     bool isErasing = false;  ///< The next save must leave no older copy behind.
@@ -42,25 +42,15 @@ const T* FindAs(std::string_view key) {
     return std::get_if<T>(PlayerStore::Find(key));
 }
 
-std::error_code RemoveOlderCopies(const fs::path& folder) {
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error); !error && entry != end(entry); entry.increment(error)) {
-        const std::string name = entry->path().filename();
-        const bool isCopy = name == PreviousName || (name.starts_with("prefs.") && name.find(".damaged-") != name.npos);
-        if (isCopy && !fs::remove(*entry, error) && error) break;
-    }
-    return error;
-}
-
 void BeginWrite(std::launch policy) {
     store.hasChanges = false;
     store.unsavedSeconds = 0;
     store.writingChangeCount = changeCount;
-    const fs::path backup = store.isErasing || !store.isCurrentOurs ? fs::path() : store.folder / PreviousName;
-    store.write =
-        std::async(policy, [folder = store.folder, values = store.values, isErasing = store.isErasing, backup] {
-            const std::error_code error = AtomicFile::Write(folder / CurrentName, FormatStoredValues(values), backup);
-            return isErasing && !error ? RemoveOlderCopies(folder) : error;
+    const bool keepsPrevious = !store.isErasing && store.isCurrentOurs;
+    store.write = std::async(
+        policy, [file = store.file, values = store.values, isErasing = store.isErasing, keepsPrevious]() mutable {
+            const std::error_code error = file.Save(FormatStoredValues(values), keepsPrevious);
+            return isErasing && !error ? file.RemoveCopies() : error;
         });
 }
 
@@ -71,46 +61,13 @@ void FinishWrite() {
         ReportStopped(
             fmt::format("Your progress cannot be saved to {}: {}. The game goes on trying; until it can, "
                         "nothing that you do is kept.",
-                        (store.folder / CurrentName).string(), error.message()));
+                        store.file.In().PathOf(CurrentName), error.message()));
     }
     store.isFailing = static_cast<bool>(error);
     if (!error) savedChangeCount = store.writingChangeCount;
     store.isCurrentOurs |= !store.isFailing;
     store.hasChanges |= store.isFailing;
     store.isErasing &= store.isFailing;
-}
-
-/// Moves a file that cannot be used out of the way, so that it is never overwritten; if it cannot go, nothing is saved.
-void SetAside(const fs::path& file, std::string_view problem) {
-    std::error_code error;
-    fs::path aside;
-    for (int number = 1; aside.empty() || fs::exists(fs::symlink_status(aside, error)); ++number) {
-        aside = fs::path(file).replace_extension(fmt::format(".damaged-{}.json", number));
-    }
-    fs::rename(file, aside, error);
-    if (error) {
-        ReportStopped(fmt::format("{} {} and cannot be moved ({}), so nothing will be saved", file.string(), problem,
-                                  error.message()));
-        store.folder.clear();
-    } else {
-        Log::Warning("{} {}; it has been kept as {}", file.string(), problem, aside.filename().string());
-    }
-}
-
-enum class Outcome { Loaded, Missing, Unusable };
-
-/// A file that is there but cannot be used is set aside.
-Outcome Load(const fs::path& file) {
-    std::error_code error;
-    const std::optional<std::string> text = AtomicFile::Read(file, error);
-    if (!text && AtomicFile::IsMissing(error)) return Outcome::Missing;
-    std::optional<StoredValues> values = text ? ParseStoredValues(*text) : std::nullopt;
-    if (!values) {
-        SetAside(file, text ? "is damaged" : fmt::format("cannot be read ({})", error.message()));
-        return Outcome::Unusable;
-    }
-    store.values = std::move(*values);
-    return Outcome::Loaded;
 }
 
 }  // namespace
@@ -158,7 +115,7 @@ void PlayerStore::DeleteAll() {
 
 bool PlayerStore::Save() {
     FinishWrite();
-    if (store.hasChanges && !store.folder.empty()) {
+    if (store.hasChanges && store.isWritable) {
         BeginWrite(std::launch::deferred);
         FinishWrite();
     }
@@ -178,20 +135,32 @@ void PlayerStore::SetStoppedListener(std::function<void(const std::string&)> lis
 }
 
 void PlayerStore::Open(const fs::path& folder) {
+    Open(Folder::OpenUser(folder));
+}
+
+void PlayerStore::Open(const Folder& folder) {
     Close();
-    store.folder = folder;
-    const Outcome current = Load(folder / CurrentName);
-    if (current == Outcome::Loaded) {
-        store.isCurrentOurs = true;
+    store.file = KeptFile(folder, CurrentName);
+    const bool hadCurrent = folder.Status(CurrentName).has_value();
+    std::optional<StoredValues> parsed;
+    const KeptFile::Outcome outcome = store.file.Load([&](std::string_view text) {
+        parsed = ParseStoredValues(text);
+        return parsed.has_value();
+    });
+    store.file.Forget();
+    if (parsed) store.values = std::move(*parsed);
+    store.isWritable = store.file.IsWritable();
+    store.isCurrentOurs = outcome == KeptFile::Outcome::Loaded;
+    // Refused: the player has been told, and the save is left as it is until they mend it.
+    if (outcome == KeptFile::Outcome::Loaded || outcome == KeptFile::Outcome::Missing ||
+        outcome == KeptFile::Outcome::Refused) {
         return;
     }
-    // Our own writes never leave the folder without prefs.json, but the player, a tool or a crash after a damaged
-    // save was set aside can; the backup is all that is left of that player then, not a sign of a new one.
-    const Outcome previous = Load(folder / PreviousName);
-    if (current == Outcome::Missing && previous == Outcome::Missing) return;
-    if (current == Outcome::Missing) Log::Warning("{} is missing", (folder / CurrentName).string());
-    Log::Warning(
-        "{}", previous == Outcome::Loaded ? "Using the save before it" : "There is no earlier save: starting afresh");
+    if (outcome == KeptFile::Outcome::FromPrevious && !hadCurrent) {
+        Log::Warning("{} is missing", folder.PathOf(CurrentName));
+    }
+    Log::Warning("{}", outcome == KeptFile::Outcome::FromPrevious ? "Using the save before it"
+                                                                  : "There is no earlier save: starting afresh");
     // At once, so that prefs.json is whole again.
     store.hasChanges = true;
     Save();
@@ -206,5 +175,5 @@ void PlayerStore::Autosave(float seconds) {
     if (store.hasChanges) store.unsavedSeconds += seconds;
     if (store.write.valid() && store.write.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     FinishWrite();
-    if (store.unsavedSeconds >= AutosaveSeconds && !store.folder.empty()) BeginWrite(std::launch::async);
+    if (store.unsavedSeconds >= AutosaveSeconds && store.isWritable) BeginWrite(std::launch::async);
 }

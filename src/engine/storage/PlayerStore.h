@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/storage/Door.h"
 #include "engine/storage/StoredValues.h"
 
 /// The player's progress: integers, floats and strings under text keys, kept in prefs.json in the user folder.
@@ -39,7 +40,9 @@ public:
     static void SetStoppedListener(std::function<void(const std::string& why)> listener);
 
     /// Loads the folder's save. One that cannot be used is set aside, never overwritten, and the one before it is used,
-    /// as it is when the save is missing.
+    /// as it is when the save is missing. One that cannot be read is neither: the player is told, and nothing is saved.
+    static void Open(const Folder& folder);
+    /// Opens the folder as the user folder (see `Folder::OpenUser`).
     static void Open(const std::filesystem::path& folder);
     /// Saves, then empties the store and lets go of the folder.
     static void Close();

@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonNesting.h"
+
 namespace {
 
 /// Reads numbers straight into 32-bit floats: going through a double would round twice.
@@ -40,6 +42,7 @@ std::string Format(const std::string& value) {
 }  // namespace
 
 std::optional<StoredValues> ParseStoredValues(std::string_view json) {
+    if (!JsonNesting::IsWithinLimit(json)) return std::nullopt;
     const FloatJson document = FloatJson::parse(json, nullptr, false);
     if (!document.is_object()) return std::nullopt;
     StoredValues values;

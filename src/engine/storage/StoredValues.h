@@ -11,7 +11,8 @@
 using StoredValue = std::variant<int, float, std::string>;
 using StoredValues = std::map<std::string, StoredValue, std::less<>>;
 
-/// Nothing unless the whole text is such an object and every number fits in 32 bits.
+/// Nothing unless the whole text is such an object and every number fits in 32 bits. A text nested deeper than any
+/// JSON that the game reads is refused before it is parsed.
 std::optional<StoredValues> ParseStoredValues(std::string_view json);
 
 /// Always parses back: infinities become the largest floats, NaN zero, and bytes that are not UTF-8 U+FFFD.

@@ -97,7 +97,7 @@ void SlingshotAbility::UniversalScreen_OnSwipeFinished() {
 
 void SlingshotAbility::Activate() {
     isActive = true;
-    StatisticsManager::TotalAbilityUsings() += 1;
+    StatisticsManager::TotalAbilityUsings += 1;
     OnAbilityUsed();
 }
 

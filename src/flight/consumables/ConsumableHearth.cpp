@@ -17,7 +17,11 @@ REGISTER(ConsumableHearth)
 
 namespace {
 
-const Stored<DateTime> nextHeartDue{"consumable_hearth_appear_date_time"};
+/// The time that one heart takes to come back, from the data.
+TimeSpan heartTime = TimeSpan::FromSeconds(1800);
+/// No further ahead than one heart's time.
+const Stored<DateTime> nextHeartDue{"consumable_hearth_appear_date_time",
+                                    StoredRule::DueTime([] { return heartTime; })};
 constexpr int HeartsInPack = 5;
 /// Giving up above this height counts as a loss. The bear's throw alone stays below it.
 constexpr float FreeQuitHeight = 30;
@@ -26,6 +30,7 @@ constexpr float FreeQuitHeight = 30;
 
 void ConsumableHearth::OnLoaded() {
     if (secondsToRestoreOneHearth <= 0) throw std::invalid_argument("a heart takes time to come back");
+    heartTime = TimeSpan::FromSeconds(secondsToRestoreOneHearth);
 }
 
 void ConsumableHearth::OnEnable() {
@@ -42,12 +47,11 @@ void ConsumableHearth::OnEnable() {
 void ConsumableHearth::Initialize() {
     ConsumableObject::Initialize();
     isActive = true;
-    if (Count() < 0) SetCount(0);  // A damaged save: refill from none.
     if (IsFull()) return;
 
     // Doubles, because a due time that was never stored lies two thousand years back.
     const DateTime now = GameManager::CurrentDateTime();
-    const double overdue = (now - nextHeartDue.NoLaterThan(now.AddSeconds(secondsToRestoreOneHearth))).TotalSeconds();
+    const double overdue = (now - nextHeartDue.Get()).TotalSeconds();
     if (overdue <= 0) CustomDebug::Log("{}", -overdue);
     const double interval = secondsToRestoreOneHearth;
     const double dueCount = overdue > 0 ? std::floor(overdue / interval) + 1 : 0;

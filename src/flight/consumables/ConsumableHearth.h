@@ -13,9 +13,7 @@ public:
     /// Grants the hearts that have fallen due in the player's absence, and sets the clock for the next.
     void Initialize() override;
 
-    /// Stops at 0 but not at full: a pack of hearts may take it beyond.
-    void SetCount(int value) override { StoreCount(std::max(0, value)); }
-    /// Adds one.
+    /// Adds one. The count stops at 0 but not at full: a pack of hearts may take it beyond.
     void AddHearths();
 
     /// Counts down to the next heart while it is started. Null before the first refill.

@@ -10,11 +10,16 @@ void ConsumableObject::Initialize() {
 }
 
 Stored<int> ConsumableObject::StoredCount() const {
-    return {"consumable_" + EnumName(consumablesType), StartingCount()};
+    return counts.Of(EnumName(consumablesType), StartingCount());
 }
 
 void ConsumableObject::SetCount(int value) {
-    StoreCount(std::max(0, value));
+    StoreCount(value);
+}
+
+void ConsumableObject::AddCount(int amount) {
+    StoredCount() += amount;
+    OnChangeCount(*this);
 }
 
 void ConsumableObject::StoreCount(int value) {

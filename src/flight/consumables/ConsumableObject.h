@@ -18,9 +18,9 @@ public:
 
     int Count() const { return StoredCount(); }
     /// Stops at 0.
-    virtual void SetCount(int value);
-    /// Stops at the top of the range, where a save may have taken the count. A damaged count below 0 counts as none.
-    void AddCount(int amount) { SetCount(AddSaturated(std::max(Count(), 0), amount)); }
+    void SetCount(int value);
+    /// Stops at 0 and at the top of the range, where a save may have taken the count.
+    void AddCount(int amount);
     bool IsAvailable() const { return Count() > 0; }
 
     /// Armed for the next throw.
@@ -53,6 +53,10 @@ protected:
 
 private:
     Stored<int> StoredCount() const;
+
+    /// Under the type's name. A count below 0, which only a damaged save holds, reads as none.
+    static inline const StoredFamily<int> counts =
+        StoredFamily<int>::Over<ConsumablesType>("consumable_{}", StoredRule::Count());
 
     ConsumablesType consumablesType = ConsumablesType::None;
     bool isAlwaysExist = false;  ///< Ticked from the start of the game, without being activated.

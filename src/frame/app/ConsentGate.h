@@ -16,8 +16,8 @@ ENUM(GDPRTestGroup, None, Usual, WithAgePopup, OnlyAgePopup)
 /// through the popups of a test group that is drawn once and for all.
 class ConsentGate final : public Object {
 public:
-    static inline const Stored<GDPRTestGroup> CurrentGDPRGroup{"current_gdpr_group"};
-    static inline const Stored<bool> IsGDPRPassed{"is_gdpr_passed"};
+    static inline const Stored<GDPRTestGroup> CurrentGDPRGroup{"current_gdpr_group", StoredRule::Choice()};
+    static inline const Stored<bool> IsGDPRPassed{"is_gdpr_passed", StoredRule::Flag()};
 
     /// `draw` is between 0 and 1.
     static GDPRTestGroup GroupFor(float draw);

@@ -43,8 +43,8 @@ void SkipTutorials() {
     StatisticsManager::SetIsSecondTutorialPhaseComplete(true);
     StatisticsManager::SetIsThirdTutorialPhaseComplete(true);
     if (StatisticsManager::MatchCount() == 0) StatisticsManager::SetMatchCount(3);
-    StatisticsManager::IsThrowTutorialShown() = true;
-    StatisticsManager::IsAbilityUnlocked() = true;
+    StatisticsManager::IsThrowTutorialShown = true;
+    StatisticsManager::IsAbilityUnlocked = true;
 }
 
 void StopAndSave() {
@@ -74,6 +74,10 @@ Routine GameManager::CallInNextFrame(Callback<> action) {
 
 void GameManager::Awake() {
     SingletonBehaviour::Awake();
+    StoredRule::SetClock([] {
+        const Ref<GameManager> game = InstanceIfExist();
+        return game ? game->timeChecker.CurrentTime() : DateTime::Now();
+    });
     QvActivity::SetDebugEnable(CustomDebug::Enable());
     Application::SetTargetFrameRate(DeviceInfo::CurrentClass() <= DeviceInfo::PerformanceClass::iPhone4S ? 30 : 60);
     LockPortrait();
@@ -145,7 +149,7 @@ void GameManager::StartApplication() {
     if (isTutorialComplete) SkipTutorials();
     cachedLevelManager = LevelsManager::Instance();
     cachedConsumablesManager = ConsumablesManager::Instance();
-    StatisticsManager::SetSessionsCount(AddSaturated(StatisticsManager::SessionsCount(), 1));
+    StatisticsManager::CountSession();
 
     phase = Phase::Loading;
     GUIManager::InputEnable(this);
@@ -168,10 +172,10 @@ void GameManager::GUIPopup_OnPopupHide(GUIPopup& popup) {
 }
 
 void GameManager::TellStoryAndStart() {
-    if (StatisticsManager::IsStoryShown()) return StartGame();
+    if (StatisticsManager::IsStoryShown) return StartGame();
     phase = Phase::Story;
     GUIManager::PresentSlideShow(StoryType::First, Bind(this, [this] {
-                                     StatisticsManager::IsStoryShown() = true;
+                                     StatisticsManager::IsStoryShown = true;
                                      StartGame();
                                  }));
 }
@@ -196,15 +200,14 @@ void GameManager::SetNetworkReachability(NetworkReachability value) {
 }
 
 void GameManager::CheckSuspend(bool isEnteredBackground) {
-    const DateTime now = DateTime::Now();
-    const Stored<DateTime> lastChange("last_background_state_change_time", now);
-    const TimeSpan span = std::max(now - lastChange, TimeSpan());
+    const DateTime now = CurrentDateTime();
+    const TimeSpan span = now - LastStateChange.Or(now);
     if (isEnteredBackground) {
         OnGameSuspend(true, span);
     } else {
         StartRoutine(CallInNextFrame([span] { OnGameSuspend(false, span); }));
     }
-    lastChange = now;
+    LastStateChange = now;
 }
 
 void GameManager::QvPrivacyManager_OnPersonalDataDeletingDetect() {

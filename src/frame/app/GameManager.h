@@ -86,6 +86,8 @@ private:
     void SetNetworkReachability(NetworkReachability value);
     void CheckSuspend(bool isEnteredBackground);
 
+    static inline const Stored<DateTime> LastStateChange{"last_background_state_change_time", StoredRule::PastTime()};
+
     void GUIScreen_OnScreenHide(GUIScreen& screen);
     void GUIPopup_OnPopupHide(GUIPopup& popup);
     void QvPrivacyManager_OnPersonalDataDeletingDetect();

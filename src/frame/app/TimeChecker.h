@@ -11,8 +11,10 @@ struct HttpResponse;
 class TimeChecker final : public Object {
 public:
     /// The last time that the service reported, in this run or an earlier one. Setting the device's clock back cannot
-    /// undercut it.
-    static inline const Stored<DateTime> LastRealUtcDate{"last_real_utc_date"};
+    /// undercut it, so it may lie ahead of the device's clock: by no more than the longest membership, which is what
+    /// it guards.
+    static inline const Stored<DateTime> LastRealUtcDate{"last_real_utc_date",
+                                                         StoredRule::DueTime(TimeSpan::FromDays(366))};
 
     /// The callback runs once, in a later frame, however the check ends.
     void CheckServerTime(Callback<> callback = nullptr);

@@ -1,34 +1,60 @@
 #pragma once
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Math.h"
 #include "frame/data/CustomPlayerPrefs.h"
+#include "frame/data/StoredKeys.h"
 
-/// One value of the player's saved state: an int, float, bool, string, date or enumeration under its key.
+/// One value of the player's saved state: an int, float, bool, string, date or enumeration under its key, with the
+/// rule of what it may hold. Each key is declared once, where its owner keeps it:
 ///
-///     static inline const Stored<int> coins{"coins"};
-///     Stored<bool> IsBought() const { return {"bought_" + id}; }
+///     static inline const Stored<int> coins{"coins_count", StoredRule::Count()};
+///
+/// and the rule holds on every read and every write, so that no caller has to guard against a damaged save or a
+/// clock set back. A date read beyond its rule is stored back as the latest that the rule allows.
 ///
 /// It holds no copy of the value, so it is never out of date, and like a pointer it can be written through when const.
 template <class T>
 class Stored final {
 public:
-    Stored(std::string key, T fallback = {}) : key(std::move(key)), fallback(std::move(fallback)) {}
+    /// Declares the key. Each key is declared once: a second declaration is listed by StoredKeys::Duplicates.
+    Stored(std::string key, StoredRule rule, T fallback = {})
+        : key(std::move(key)),
+          rule(std::make_shared<const StoredRule>(std::move(rule))),
+          fallback(std::move(fallback)) {
+        Check(*this->rule);
+        StoredKeys::Declare({this->key, this->rule, false, FallbackText()});
+    }
     Stored(const Stored&) = default;
+
+    /// The same key and rule with a default known only at run time.
+    Stored Or(T otherFallback) const { return Stored(Member{}, key, rule, std::move(otherFallback)); }
 
     T Get() const {
         if constexpr (std::same_as<T, bool>) {
             return CustomPlayerPrefs::GetBool(key, fallback);
         } else if constexpr (std::same_as<T, float>) {
-            return CustomPlayerPrefs::GetFloat(key, fallback);
+            return rule->Apply(CustomPlayerPrefs::GetFloat(key, fallback)).value_or(fallback);
         } else if constexpr (std::same_as<T, std::string>) {
-            return CustomPlayerPrefs::GetString(key, fallback);
+            std::string value = CustomPlayerPrefs::GetString(key, fallback);
+            return rule->Admits(value) ? value : fallback;
         } else if constexpr (std::same_as<T, DateTime>) {
-            return CustomPlayerPrefs::GetDateTime(key, fallback);
+            const DateTime stored = CustomPlayerPrefs::GetDateTime(key, fallback);
+            const DateTime held = rule->Apply(stored);
+            if (held != stored && Exists()) CustomPlayerPrefs::SetDateTime(key, held);
+            return held;
+        } else if constexpr (std::is_enum_v<T>) {
+            static const std::vector<T> enumerators = EnumValues<T>();
+            const int stored = CustomPlayerPrefs::GetInt(key, static_cast<int>(fallback));
+            const auto found = std::ranges::find(enumerators, stored, [](T value) { return static_cast<int>(value); });
+            return found != enumerators.end() ? *found : fallback;
         } else {
-            static_assert(std::same_as<T, int> || std::is_enum_v<T>);
-            return static_cast<T>(CustomPlayerPrefs::GetInt(key, static_cast<int>(fallback)));
+            static_assert(std::same_as<T, int>);
+            return rule->Apply(CustomPlayerPrefs::GetInt(key, fallback), fallback);
         }
     }
 
@@ -36,34 +62,27 @@ public:
         if constexpr (std::same_as<T, bool>) {
             CustomPlayerPrefs::SetBool(key, value);
         } else if constexpr (std::same_as<T, float>) {
-            CustomPlayerPrefs::SetFloat(key, value);
+            CustomPlayerPrefs::SetFloat(key, rule->Apply(value).value_or(fallback));
         } else if constexpr (std::same_as<T, std::string>) {
-            CustomPlayerPrefs::SetString(key, value);
+            CustomPlayerPrefs::SetString(key, rule->Admits(value) ? value : fallback);
         } else if constexpr (std::same_as<T, DateTime>) {
-            CustomPlayerPrefs::SetDateTime(key, value);
-        } else {
+            CustomPlayerPrefs::SetDateTime(key, rule->Apply(value));
+        } else if constexpr (std::is_enum_v<T>) {
             CustomPlayerPrefs::SetInt(key, static_cast<int>(value));
+        } else {
+            CustomPlayerPrefs::SetInt(key, rule->Apply(value, fallback));
         }
     }
 
-    /// The stored date, but none later than `latest`: a later one is stored as `latest` and returned so. A due time
-    /// lies at most one period ahead of now, and the time of a last event not at all. One beyond that was left by a
-    /// clock that has been set back, and would keep the player waiting until the clock came round to it again.
-    DateTime NoLaterThan(DateTime latest) const requires std::same_as<T, DateTime> {
-        const DateTime stored = Get();
-        if (stored <= latest) return stored;
-        Set(latest);
-        return latest;
-    }
-
     const std::string& Key() const { return key; }
+    const StoredRule& Rule() const { return *rule; }
     bool Exists() const { return CustomPlayerPrefs::HasKey(key); }
 
     operator T() const { return Get(); }
     void operator=(const T& value) const { Set(value); }
     /// Copies the value, not the key.
     void operator=(const Stored& other) const { Set(other.Get()); }
-    /// An int stops at the ends of its range, so a counter that a save has taken to the top stays there.
+    /// An int stops at the ends of its rule, so a counter that a save has taken to the top stays there.
     void operator+=(const T& amount) const {
         if constexpr (std::same_as<T, int>) {
             Set(AddSaturated(Get(), amount));
@@ -80,6 +99,87 @@ public:
     }
 
 private:
+    template <class>
+    friend class StoredFamily;
+    struct Member {};
+
+    Stored(Member, std::string key, std::shared_ptr<const StoredRule> rule, T fallback)
+        : key(std::move(key)), rule(std::move(rule)), fallback(std::move(fallback)) {}
+
+    static void Check(const StoredRule& rule) {
+        const std::string_view type = rule.TypeName();
+        const bool fits = std::same_as<T, bool>          ? type == "bool"
+                          : std::same_as<T, float>       ? type == "float"
+                          : std::same_as<T, std::string> ? type == "text"
+                          : std::same_as<T, DateTime>    ? type == "date"
+                          : std::is_enum_v<T>            ? type == "enum"
+                                                         : type == "int";
+        if (!fits) throw std::logic_error("a stored value whose rule is for another type");
+    }
+
+    std::string FallbackText() const {
+        if constexpr (std::same_as<T, std::string>) {
+            return fallback;
+        } else if constexpr (std::same_as<T, DateTime>) {
+            return std::to_string(fallback.ToBinary());
+        } else if constexpr (std::same_as<T, float>) {
+            return std::to_string(fallback);
+        } else {
+            return std::to_string(static_cast<int>(fallback));
+        }
+    }
+
     std::string key;
+    std::shared_ptr<const StoredRule> rule;
     T fallback;
+};
+
+/// Keys made at run time from a name, one for each quest, skin or achievement, declared once with their rule:
+///
+///     static inline const StoredFamily<int> counts{"consumable_{}", StoredRule::Count()};
+///     Stored<int> count = counts["Heart"];
+template <class T>
+class StoredFamily final {
+public:
+    StoredFamily(std::string pattern, StoredRule rule, T fallback = {})
+        : StoredFamily(std::move(pattern), std::move(rule), {}, std::move(fallback)) {}
+    /// Named by the enumerators of E.
+    template <DescribedEnum E>
+    static StoredFamily Over(std::string pattern, StoredRule rule, T fallback = {}) {
+        std::vector<std::string> names;
+        for (const E value : EnumValues<E>()) names.push_back(EnumName(value));
+        return StoredFamily(std::move(pattern), std::move(rule), std::move(names), std::move(fallback));
+    }
+
+    Stored<T> operator[](std::string_view name) const { return Of(name, fallback); }
+    /// With a default of its own.
+    Stored<T> Of(std::string_view name, T memberFallback) const {
+        std::string key = StoredKeys::MemberKey(pattern, name);
+        if (!members->contains(key)) members->insert(key);
+        return Stored<T>(typename Stored<T>::Member{}, std::move(key), rule, std::move(memberFallback));
+    }
+    /// A level or an index over the member's own table.
+    Stored<T> Within(std::string_view name, int tableSize) const {
+        Stored<T> member = (*this)[name];
+        member.rule = std::make_shared<const StoredRule>(rule->Within(tableSize));
+        return member;
+    }
+
+    const std::string& Pattern() const { return pattern; }
+
+private:
+    StoredFamily(std::string pattern, StoredRule rule, std::vector<std::string> names, T fallback)
+        : pattern(std::move(pattern)),
+          rule(std::make_shared<const StoredRule>(std::move(rule))),
+          fallback(std::move(fallback)) {
+        if (this->pattern.find("{}") == std::string::npos) throw std::logic_error("a family's key without a name");
+        Stored<T>::Check(*this->rule);
+        StoredKeys::Declare({this->pattern, this->rule, true, {}, members, std::move(names)});
+    }
+
+    std::string pattern;
+    std::shared_ptr<const StoredRule> rule;
+    T fallback;
+    std::shared_ptr<std::set<std::string, std::less<>>> members =
+        std::make_shared<std::set<std::string, std::less<>>>();
 };

@@ -70,8 +70,8 @@ void TowerScreen::OnDestroy() {
 }
 
 void TowerScreen::Inititalize() {
-    isGameComplete = LevelsManager::IsGameComplete();
-    const bool isFinished = IsFirstTimeGameComplete();
+    isGameComplete = LevelsManager::IsGameComplete;
+    const bool isFinished = IsFirstTimeGameComplete;
     const auto locations = static_cast<float>(locationCount);
     const float locationsDone = (isFinished ? 1 : ProgressBeforeStage()) * locations;
 
@@ -123,9 +123,9 @@ void TowerScreen::Show(Completion onFinished, bool immediately, bool callInvokes
     GUIManager::InputDisable(this);
     GameManager::PlayVibration(VibrationType::ImpactLight);
 
-    if (IsFirstTimeShow()) {
+    if (IsFirstTimeShow) {
         ScrollTower();
-    } else if (IsFirstTimeGameComplete()) {
+    } else if (IsFirstTimeGameComplete) {
         SetMainPenguin(true);
     } else {
         AddProgress();
@@ -139,7 +139,7 @@ void TowerScreen::ScrollTower() {
 
     const auto scroll = [this, top] {
         MoveCameraToPoint(top, ScrollDuration, scrollCurve, Bind(this, [this] {
-                              IsFirstTimeShow() = false;
+                              IsFirstTimeShow = false;
                               AddProgress();
                           }));
     };
@@ -149,7 +149,7 @@ void TowerScreen::ScrollTower() {
 void TowerScreen::AddProgress() {
     currentTowerStage = TowerScreenStage::AddProgress;
     // There is nowhere to climb to from the last location.
-    const auto done = [this](bool overflow) { AddStageResult(overflow && !LevelsManager::IsGameComplete()); };
+    const auto done = [this](bool overflow) { AddStageResult(overflow && !LevelsManager::IsGameComplete); };
     tower->AddStage(additionalFill, additionPenguinCount, Bind(this, done));
 }
 
@@ -165,7 +165,7 @@ void TowerScreen::AddStageResult(bool overflow) {
         currentTowerStage = TowerScreenStage::None;
         SetMainPenguin(false);
     }
-    if (isGameComplete) IsFirstTimeGameComplete() = true;
+    if (isGameComplete) IsFirstTimeGameComplete = true;
 }
 
 // Only for show: the next visit works the fill out from the stages again.

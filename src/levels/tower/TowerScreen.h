@@ -27,9 +27,9 @@ public:
     static constexpr const char* IS_FIRST_TIME_GAME_COMPLETE = "is_first_time_game_complete";
 
     /// The screen has never been shown.
-    static Stored<bool> IsFirstTimeShow() { return {IS_FIRST_TIME_SHOWN, true}; }
+    static inline const Stored<bool> IsFirstTimeShow{IS_FIRST_TIME_SHOWN, StoredRule::Flag(), true};
     /// The last stage's penguins have been added, so the tower has nothing left to grow by.
-    static Stored<bool> IsFirstTimeGameComplete() { return {IS_FIRST_TIME_GAME_COMPLETE}; }
+    static inline const Stored<bool> IsFirstTimeGameComplete{IS_FIRST_TIME_GAME_COMPLETE, StoredRule::Flag()};
 
     using GUIScreen::Show;
     void Show(Completion onFinished, bool immediately, bool callInvokes) override;
@@ -55,7 +55,9 @@ private:
     void LateUpdate() override;
     void OnDestroy() override;
 
-    Stored<int> CurrentLevelNumber() const { return {"dsdsdwd", currentStageIndex}; }
+    /// For development, in place of the player's stage.
+    Stored<int> CurrentLevelNumber() const { return debugStage.Or(currentStageIndex); }
+    static inline const Stored<int> debugStage{"dsdsdwd", StoredRule::Count()};
     void Inititalize();
     /// The share of the game that was done before the stage just won.
     float ProgressBeforeStage() const;

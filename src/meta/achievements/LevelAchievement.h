@@ -12,6 +12,7 @@ public:
     void ReachAchievement() override {
         if (AchievementLevel() < std::ssize(levels)) MicroAchievement::ReachAchievement();
     }
+    int LevelCount() const override { return static_cast<int>(levels.size()); }
 
 protected:
     std::vector<T> levels;

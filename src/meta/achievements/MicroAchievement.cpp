@@ -8,12 +8,8 @@ using namespace AnalyticsKeys;
 
 REGISTER(MicroAchievement)
 
-namespace {
-constexpr auto LEVEL_KEY = "level_key";
-}
-
 Stored<int> MicroAchievement::AchievementLevel() const {
-    return {EnumName(type) + LEVEL_KEY};
+    return storedLevels.Within(EnumName(type), LevelCount());
 }
 
 void MicroAchievement::ReachAchievement() {

@@ -12,7 +12,10 @@ public:
 
     MicroAchievementType Type() const { return type; }
     MicroAchievementGroupType GroupType() const { return groupType; }
+    /// The number of times reached, up to LevelCount.
     Stored<int> AchievementLevel() const;
+    /// The most levels that can be reached.
+    virtual int LevelCount() const { return std::numeric_limits<int>::max(); }
     bool IsReached() const { return AchievementLevel() > 0; }
 
     // Of the current level.
@@ -39,6 +42,9 @@ protected:
     virtual std::string LocalisationName(int level) const = 0;
 
 private:
+    static inline const StoredFamily<int> storedLevels =
+        StoredFamily<int>::Over<MicroAchievementType>("{}level_key", StoredRule::Level());
+
     MicroAchievementType type = MicroAchievementType::None;
     MicroAchievementGroupType groupType = MicroAchievementGroupType::None;
     int currentValue = 0;

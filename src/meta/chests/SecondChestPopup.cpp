@@ -15,7 +15,7 @@ using namespace AnalyticsKeys;
 REGISTER(SecondChestPopup)
 
 void SecondChestPopup::Show(Completion onFinished, bool immediately, float delay, bool callInvokes) {
-    StatisticsManager::IsOneMoreChestActive() = false;
+    StatisticsManager::IsOneMoreChestActive = false;
     effectParentTransform->SetLocalScale(effectParentTransform->LocalScale() * GUIManager::RetinaMultiplier());
     GUIPopup::Show(std::move(onFinished), immediately, delay, callInvokes);
 

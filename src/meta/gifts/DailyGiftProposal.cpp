@@ -11,7 +11,7 @@ constexpr int DailyReminderMinute = 9 * 60 + 45;
 constexpr int DailyReminderDays = 15;
 constexpr int GiftReminderDays = 7;
 
-const Stored<bool> isFirstGiftTaken{"tutorial_dailygift_open"};
+const Stored<bool> isFirstGiftTaken{"tutorial_dailygift_open", StoredRule::Flag()};
 
 }  // namespace
 

@@ -53,7 +53,7 @@ void DailyGiftScreen::SetNextrewardInfo() {
     const DailyGiftInfo& gift = nextDailyGiftCell->CellInfo();
     mainRewardSprite->SetSprite(gift.mainIconSpriteName);
     mainRewardTopLabel->SetText(LocalisationManager::Instance()->GetTextByKey(LocalizationKeys::DAILY_GIFT_INFO_DAY) +
-                                ToText(AddSaturated(GiftManager::CurrentGiftNumber(), 2)));
+                                ToText(GiftManager::CurrentGiftNumber() + 2));
     mainRewardLabelBackSprite->SetColor(disableRewardLabelBackColor);
     mainRewardLabelSprite->SetColor(disableLabelBackColor);
     ShowPanelAmount(gift.value);

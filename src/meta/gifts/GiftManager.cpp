@@ -23,24 +23,24 @@ std::optional<float> CoinsCoefficient(DailyGiftCellType type) {
 }  // namespace
 
 int GiftManager::CurrentSequenceNumber() {
-    return StatisticsManager::CurrentGiftSequenceNumber();
+    return StatisticsManager::CurrentGiftSequenceNumber;
 }
 
 void GiftManager::SetCurrentSequenceNumber(int value) {
-    StatisticsManager::CurrentGiftSequenceNumber() = value < SEQUENCES_COUNT ? value : 0;
+    StatisticsManager::CurrentGiftSequenceNumber = value < SEQUENCES_COUNT ? value : 0;
     OnSequenceRefreshed();
 }
 
 int GiftManager::CurrentGiftNumber() {
-    return StatisticsManager::LastGiftNumber();
+    return StatisticsManager::LastGiftNumber;
 }
 
 void GiftManager::SetCurrentGiftNumber(int value) {
     if (value >= GIFT_COUNT) {
-        SetCurrentSequenceNumber(AddSaturated(CurrentSequenceNumber(), 1));
+        SetCurrentSequenceNumber(CurrentSequenceNumber() + 1);
         value = 0;
     }
-    StatisticsManager::LastGiftNumber() = value;
+    StatisticsManager::LastGiftNumber = value;
 }
 
 std::span<const DailyGiftInfo> GiftManager::CellsInfo() const {
@@ -61,7 +61,7 @@ std::optional<DailyGiftInfo> GiftManager::CellInfoByDay(int day) const {
 }
 
 void GiftManager::ClaimReward(const DailyGiftInfo& rewardInfo) {
-    SetCurrentGiftNumber(AddSaturated(CurrentGiftNumber(), 1));
+    SetCurrentGiftNumber(CurrentGiftNumber() + 1);
     if (CoinsCoefficient(rewardInfo.cellType)) StatisticsManager::AddCoins(rewardInfo.value);
 }
 

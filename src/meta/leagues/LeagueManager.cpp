@@ -13,8 +13,10 @@ REGISTER(LeagueManager)
 
 namespace {
 
+const StoredFamily<bool> ReachFlags{"is_league_reach_{}", StoredRule::Flag()};
+
 Stored<bool> ReachFlag(const League& league) {
-    return {"is_league_reach_" + league.leagueKey};
+    return ReachFlags[league.leagueKey];
 }
 
 }  // namespace

@@ -6,5 +6,5 @@
 REGISTER(ForceOneMoreChestProposal)
 
 bool ForceOneMoreChestProposal::IsProposalAvailable() const {
-    return StatisticsManager::IsOneMoreChestActive() && !SubscriptionManager::IsSubscriptionActive();
+    return StatisticsManager::IsOneMoreChestActive && !SubscriptionManager::IsSubscriptionActive();
 }

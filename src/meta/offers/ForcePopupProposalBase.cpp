@@ -6,17 +6,18 @@
 REGISTER(ForcePopupProposalBase)
 
 namespace {
-constexpr auto FORCED_POPUP_PROPOSAL_PREFIX = "forced_popup_proposal_";
-}
+const StoredFamily<DateTime> LastShown =
+    StoredFamily<DateTime>::Over<PopupType>("forced_popup_proposal_{}", StoredRule::PastTime());
+}  // namespace
 
 Stored<DateTime> ForcePopupProposalBase::LastProposalTime() const {
-    return {FORCED_POPUP_PROPOSAL_PREFIX + EnumName(popupType)};
+    return LastShown[EnumName(popupType)];
 }
 
 bool ForcePopupProposalBase::IsProposalAvailable() const {
     const DateTime now = GameManager::CurrentDateTime();
-    return StatisticsManager::LevelCompleteCount() >= matchCount &&
-           (now - LastProposalTime().NoLaterThan(now)).TotalMinutes() >= minutesBetweenProposal;
+    return StatisticsManager::LevelCompleteCount >= matchCount &&
+           (now - LastProposalTime()).TotalMinutes() >= minutesBetweenProposal;
 }
 
 void ForcePopupProposalBase::DisappearProposal() {

@@ -5,16 +5,21 @@
 /// A free spin of the roulette every so often; subscribers wait less.
 class FreeChestProposal final : public MenuProposalBase {
 public:
+    /// The longest pause between chests, from the data.
+    static TimeSpan LongestPause() { return longestPause; }
     /// When the next chest is due; the minimum date while none is awaited.
-    static Stored<DateTime> AppearTime() { return {"free_chest_appear_time"}; }
+    static inline const Stored<DateTime> AppearTime{"free_chest_appear_time", StoredRule::DueTime(&LongestPause)};
 
     float ProposalMinutes() const;
 
-    /// Also keeps the awaited chest within one pause of the last, where a clock set back may have left it.
     bool IsProposalAvailable() const override;
     void DisappearProposal() override;
 
 private:
+    static inline TimeSpan longestPause = TimeSpan::FromDays(1);
+
+    void OnLoaded() override;
+
     std::vector<float> proposalMinutesTimes;  ///< Without a subscription, by the number of chests taken.
 
     COMPONENT(FreeChestProposal, MenuProposalBase, proposalMinutesTimes)

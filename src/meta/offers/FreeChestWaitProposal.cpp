@@ -6,22 +6,22 @@
 REGISTER(FreeChestWaitProposal)
 
 bool FreeChestWaitProposal::IsProposalAvailable() const {
-    return FreeChestProposal::AppearTime().Get() != DateTime::MinValue();
+    return FreeChestProposal::AppearTime.Get() != DateTime::MinValue();
 }
 
 void FreeChestWaitProposal::IntializeProposal() {
-    if (FreeChestProposal::AppearTime().Get() > GameManager::CurrentDateTime())
-        CountDownTo(FreeChestProposal::AppearTime());
+    if (FreeChestProposal::AppearTime.Get() > GameManager::CurrentDateTime())
+        CountDownTo(FreeChestProposal::AppearTime);
 }
 
 void FreeChestWaitProposal::AppearProposal() {
     // A countdown may be left from the chest before: one that was taken early, or that fell due in the background.
     DropTimer();
-    CountDownTo(FreeChestProposal::AppearTime());
+    CountDownTo(FreeChestProposal::AppearTime);
 }
 
 void FreeChestWaitProposal::DisappearProposal() {
     DropTimer();
-    FreeChestProposal::AppearTime() = DateTime::MinValue();
+    FreeChestProposal::AppearTime = DateTime::MinValue();
     MenuProposalBase::DisappearProposal();
 }

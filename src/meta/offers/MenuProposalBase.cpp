@@ -7,8 +7,10 @@
 REGISTER(MenuProposalBase)
 
 namespace {
-constexpr auto MENU_PROPOSAL_PREFIX = "menu_proposal_";
-}
+/// When each offer was last used.
+const StoredFamily<DateTime> LastUse =
+    StoredFamily<DateTime>::Over<MenuProposalType>("menu_proposal_{}", StoredRule::PastTime());
+}  // namespace
 
 void MenuProposalBase::SetLastProposalTime(DateTime value) {
     CustomDebug::Log("Proposal Time {} : {} ", EnumName(type), value.Format(DateTime::GeneralPattern));
@@ -16,11 +18,11 @@ void MenuProposalBase::SetLastProposalTime(DateTime value) {
 }
 
 DateTime MenuProposalBase::LastProposalTime() const {
-    return StoredTime().NoLaterThan(GameManager::CurrentDateTime());
+    return StoredTime();
 }
 
 bool MenuProposalBase::IsUnlocked() const {
-    return StatisticsManager::LevelCompleteCount() >= matchCount;
+    return StatisticsManager::LevelCompleteCount >= matchCount;
 }
 
 bool MenuProposalBase::HasRested(float minutes) const {
@@ -28,5 +30,5 @@ bool MenuProposalBase::HasRested(float minutes) const {
 }
 
 Stored<DateTime> MenuProposalBase::StoredTime() const {
-    return {MENU_PROPOSAL_PREFIX + EnumName(type)};
+    return LastUse[EnumName(type)];
 }

@@ -29,10 +29,8 @@ constexpr float OfflineRewardStep = 10;
 std::optional<DateTime> offeredPeriodStart;
 std::optional<DateTime> nextPeriodStart;
 
-/// Since a stored time of a last event, which a clock set back may have left ahead.
 TimeSpan Since(const Stored<DateTime>& date) {
-    const DateTime now = GameManager::CurrentDateTime();
-    return now - date.NoLaterThan(now);
+    return GameManager::CurrentDateTime() - date.Get();
 }
 
 bool IsInMenu() {
@@ -94,7 +92,7 @@ void ProposalsManager::ShowQueuePopup() {
             // A queue that was refilled while this popup was open lists it again, and it always pays at least a day.
             return IsSubscribeRewardAvailable() ? GUIManager::ShowPopup(type) : ShowQueuePopup();
         case PopupType::SubscriptionFoolish:
-            return GUIManager::ShowPopup(type, false, [] { LastFoolishPopupDate() = GameManager::CurrentDateTime(); });
+            return GUIManager::ShowPopup(type, false, [] { LastFoolishPopupDate = GameManager::CurrentDateTime(); });
         default: return GUIManager::ShowPopup(type);
     }
 }
@@ -106,7 +104,7 @@ int ProposalsManager::CalculateMoneyPopupMultiplierType(PopupType popupType) con
     int multiplier = 4;
     if (popupType == PopupType::MoneyOffline) return multiplier;
 
-    int denied = FlyingCoinsMultiplierDeniedCount();
+    int denied = FlyingCoinsMultiplierDeniedCount;
     if (moneyFlyingPopupMultiplierMaxDeniedCount >= 1) denied %= moneyFlyingPopupMultiplierMaxDeniedCount;
     int highestStep = 0;
     for (const GUIMoneyPopupMultiplierInfo& step : moneyFlyingPopupMultiplierInfos) {
@@ -118,15 +116,15 @@ int ProposalsManager::CalculateMoneyPopupMultiplierType(PopupType popupType) con
 }
 
 bool ProposalsManager::IsOfflineRewardAvailable() const {
-    return LastOfflineRewardDate().Get() != DateTime::MinValue() && StatisticsManager::IsTutorialComplete() &&
-           Since(LastOfflineRewardDate()).TotalSeconds() >= offlineCoinsMinSeconds;
+    return LastOfflineRewardDate.Get() != DateTime::MinValue() && StatisticsManager::IsTutorialComplete() &&
+           Since(LastOfflineRewardDate).TotalSeconds() >= offlineCoinsMinSeconds;
 }
 
 float ProposalsManager::GetOfflineReward() {
-    offeredPeriodStart = LastOfflineRewardDate().Get();
+    offeredPeriodStart = LastOfflineRewardDate.Get();
     nextPeriodStart.reset();
     const double seconds =
-        std::clamp(Since(LastOfflineRewardDate()).TotalSeconds(), ShortestRewardedSeconds, LongestRewardedSeconds);
+        std::clamp(Since(LastOfflineRewardDate).TotalSeconds(), ShortestRewardedSeconds, LongestRewardedSeconds);
 
     const GameSettings& settings = GameSettings::Instance();
     const float share = settings.offlineCoinsCurve.Evaluate(static_cast<float>(seconds / LongestRewardedSeconds));
@@ -135,17 +133,17 @@ float ProposalsManager::GetOfflineReward() {
 }
 
 void ProposalsManager::EndOfflinePeriod() {
-    LastOfflineRewardDate() = nextPeriodStart.value_or(DateTime::MinValue());
+    LastOfflineRewardDate = nextPeriodStart.value_or(DateTime::MinValue());
     offeredPeriodStart.reset();
     nextPeriodStart.reset();
 }
 
 void ProposalsManager::SetLastRewardDate(DateTime currentTime) {
-    const DateTime start = LastOfflineRewardDate();
+    const DateTime start = LastOfflineRewardDate;
     if (offeredPeriodStart && start == *offeredPeriodStart) {
         if (!nextPeriodStart) nextPeriodStart = currentTime;
     } else if (start == DateTime::MinValue()) {
-        LastOfflineRewardDate() = currentTime;
+        LastOfflineRewardDate = currentTime;
     }
 }
 
@@ -155,8 +153,8 @@ bool ProposalsManager::IsSubscribeRewardAvailable() {
 
 bool ProposalsManager::IsSubscriptionFoolishActive() const {
     if (SubscriptionManager::IsSubscriptionActive() || ShopItemSubscription::HasEverSubscribed) return false;
-    return StatisticsManager::LevelCompleteCount() >= matchCountForFoolishPopup &&
-           Since(LastFoolishPopupDate()).TotalMinutes() >= minutesBetweenFoolishPopup &&
+    return StatisticsManager::LevelCompleteCount >= matchCountForFoolishPopup &&
+           Since(LastFoolishPopupDate).TotalMinutes() >= minutesBetweenFoolishPopup &&
            QvStoreManager::LastSubscription().productID.empty() && GameManager::IsNetworkAvailable();
 }
 
@@ -165,13 +163,13 @@ bool ProposalsManager::IsFirstLaunchSubscriptionFoolishActive() {
 }
 
 bool ProposalsManager::IsIngameChestAvailable() const {
-    return Since(LastIngameChestTime()).TotalMinutes() >= ingameChestAvaliableMinutes &&
+    return Since(LastIngameChestTime).TotalMinutes() >= ingameChestAvaliableMinutes &&
            StatisticsManager::IsSecondTutorialPhaseComplete() && StatisticsManager::TopDistance() > 0;
 }
 
 bool ProposalsManager::IsNoAdsAvailable() const {
     const ShopItem* noAds = ShopManager::CachedNoAds();
-    return StatisticsManager::LevelCompleteCount() > levelCount && noAds && !noAds->IsBought() &&
+    return StatisticsManager::LevelCompleteCount > levelCount && noAds && !noAds->IsBought() &&
            !SubscriptionManager::IsSubscriptionActive();
 }
 

@@ -55,11 +55,12 @@ public:
     ForcePopupProposalBase* GetForcedPopupProposal() const;
 
     /// The start of the running offline period; the minimum date while none runs.
-    static Stored<DateTime> LastOfflineRewardDate() { return {"offline_reward_date_key"}; }
-    static Stored<DateTime> LastFoolishPopupDate() { return {"last_foolish_popup_date"}; }
-    static Stored<int> FlyingCoinsMultiplierDeniedCount() { return {"flying_coins_multiplier_denied_count"}; }
-    static Stored<DateTime> LastIngameChestTime() { return {"last_ingame_chest"}; }
-    static Stored<int> PenguinIcebergCount() { return {"penguin_iceberg_count"}; }
+    static inline const Stored<DateTime> LastOfflineRewardDate{"offline_reward_date_key", StoredRule::PastTime()};
+    static inline const Stored<DateTime> LastFoolishPopupDate{"last_foolish_popup_date", StoredRule::PastTime()};
+    static inline const Stored<int> FlyingCoinsMultiplierDeniedCount{"flying_coins_multiplier_denied_count",
+                                                                     StoredRule::Count()};
+    static inline const Stored<DateTime> LastIngameChestTime{"last_ingame_chest", StoredRule::PastTime()};
+    static inline const Stored<int> PenguinIcebergCount{"penguin_iceberg_count", StoredRule::Count()};
 
 private:
     struct GUIMoneyPopupMultiplierInfo {
@@ -80,7 +81,8 @@ private:
     void QvApplicationStateRegister_OnApplicationEnteredBackground(bool isEnterBackground);
     void MenuProposalBase_OnDisappearProposal();
 
-    static inline const Stored<bool> isFirstLaunchSubscription{"is_first_launch_subscription", true};
+    static inline const Stored<bool> isFirstLaunchSubscription{"is_first_launch_subscription", StoredRule::Flag(),
+                                                               true};
 
     std::vector<MenuProposalType> menuProposalsPriority;
     std::vector<Ref<MenuProposalBase>> menuProposalsObject;

@@ -18,7 +18,7 @@ void DailyQuest::SetProgress(float value) {
         CompleteQuest();
         return;
     }
-    Value<float>(QUEST_PROGRESS_PREFIX) = value;
+    Value(progress) = value;
     if (value > 0) OnQuestProgress(*this);
 }
 
@@ -30,8 +30,8 @@ void DailyQuest::StartQuest() {
 
 void DailyQuest::CompleteQuest() {
     Enter(State::Complete);
-    StatisticsManager::TotalDailyQuestFinished() += 1;
-    StatisticsManager::DailyMissionsCompletePerDay() += 1;
+    StatisticsManager::TotalDailyQuestFinished += 1;
+    StatisticsManager::DailyMissionsCompletePerDay += 1;
     StatisticsManager::SendAnalytics(EngineAnalitics::MISSION_COMPLETE);
     OnQuestComplete(*this);
 }
@@ -50,7 +50,7 @@ std::string DailyQuest::LocalisationDescription() const {
 }
 
 void DailyQuest::SetReward(int value) {
-    Value<int>(REWARD_PREFIX) = StuffUtility::RoundUp(value, 5);
+    Value(reward) = StuffUtility::RoundUp(value, 5);
 }
 
 void DailyQuest::Advance(float amount) {
@@ -58,7 +58,7 @@ void DailyQuest::Advance(float amount) {
 }
 
 void DailyQuest::Enter(State state) {
-    Value<bool>(IS_QUEST_IN_PROGRESS_PREFIX) = state == State::InProgress;
-    Value<bool>(IS_QUEST_COMPLETE_PREFIX) = state == State::Complete;
-    Value<bool>(IS_QUEST_CLAIMED_PREFIX) = state == State::Claimed;
+    Value(inProgress) = state == State::InProgress;
+    Value(complete) = state == State::Complete;
+    Value(claimed) = state == State::Claimed;
 }

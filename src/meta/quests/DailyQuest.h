@@ -37,13 +37,13 @@ public:
     /// Whether it may be drawn.
     virtual bool IsQuestAvailable() const { return true; }
 
-    bool IsInProgress() const { return Value<bool>(IS_QUEST_IN_PROGRESS_PREFIX); }
-    bool IsComplete() const { return Value<bool>(IS_QUEST_COMPLETE_PREFIX); }
-    bool IsClaimed() const { return Value<bool>(IS_QUEST_CLAIMED_PREFIX); }
+    bool IsInProgress() const { return Value(inProgress); }
+    bool IsComplete() const { return Value(complete); }
+    bool IsClaimed() const { return Value(claimed); }
 
-    int RequiredValueToComplete() const { return Value<int>(QUEST_REQUIRED_VALUE_PREFIX); }
-    int Reward() const { return Value<int>(REWARD_PREFIX); }
-    float Progress() const { return Value<float>(QUEST_PROGRESS_PREFIX); }
+    int RequiredValueToComplete() const { return Value(requiredValue); }
+    int Reward() const { return Value(reward); }
+    float Progress() const { return Value(progress); }
     /// From 0 to 1.
     float ProgressShare() const;
     /// A value that meets the requirement completes the quest, and is not stored.
@@ -61,26 +61,33 @@ protected:
     virtual std::string LocalisationName() const;
     virtual std::string LocalisationDescription() const;
 
-    void SetRequiredValueToComplete(int value) { Value<int>(QUEST_REQUIRED_VALUE_PREFIX) = value; }
+    void SetRequiredValueToComplete(int value) { Value(requiredValue) = value; }
     /// Stores the next multiple of 5 above.
     void SetReward(int value);
     /// Only counts while the quest is in progress.
     void Advance(float amount = 1);
 
+    /// This quest's member of a family of keys.
     template <class T>
-    Stored<T> Value(const char* prefix) const {
-        return {prefix + EnumName(type)};
+    Stored<T> Value(const StoredFamily<T>& family) const {
+        return family[EnumName(type)];
     }
 
 private:
     enum class State { Idle, InProgress, Complete, Claimed };
 
-    static constexpr auto IS_QUEST_IN_PROGRESS_PREFIX = "is_quest_in_progress_";
-    static constexpr auto IS_QUEST_COMPLETE_PREFIX = "is_complete_";
-    static constexpr auto IS_QUEST_CLAIMED_PREFIX = "is_claimed_";
-    static constexpr auto QUEST_PROGRESS_PREFIX = "quest_progress_";
-    static constexpr auto QUEST_REQUIRED_VALUE_PREFIX = "quest_required_value";
-    static constexpr auto REWARD_PREFIX = "reward_";
+    static inline const StoredFamily<bool> inProgress =
+        StoredFamily<bool>::Over<DailyQuestType>("is_quest_in_progress_{}", StoredRule::Flag());
+    static inline const StoredFamily<bool> complete =
+        StoredFamily<bool>::Over<DailyQuestType>("is_complete_{}", StoredRule::Flag());
+    static inline const StoredFamily<bool> claimed =
+        StoredFamily<bool>::Over<DailyQuestType>("is_claimed_{}", StoredRule::Flag());
+    static inline const StoredFamily<float> progress =
+        StoredFamily<float>::Over<DailyQuestType>("quest_progress_{}", StoredRule::Measure(0));
+    static inline const StoredFamily<int> requiredValue =
+        StoredFamily<int>::Over<DailyQuestType>("quest_required_value{}", StoredRule::Count());
+    static inline const StoredFamily<int> reward =
+        StoredFamily<int>::Over<DailyQuestType>("reward_{}", StoredRule::Count());
 
     void Enter(State state);
 

@@ -28,15 +28,15 @@ void DailyQuestManager::SortQuestsInProgress() {
 
 bool DailyQuestManager::IsNewQuestAvailable() const {
     const DateTime now = GameManager::CurrentDateTime();
-    return StatisticsManager::IsTutorialComplete() && (now - LastQuestDate.NoLaterThan(now)).Days() > 0 && !IsSetFull();
+    return StatisticsManager::IsTutorialComplete() && (now - LastQuestDate.Get()).Days() > 0 && !IsSetFull();
 }
 
 void DailyQuestManager::GenerateNewQuest() {
     if (!IsNewQuestAvailable()) return;
 
     const DateTime now = GameManager::CurrentDateTime();
-    StatisticsManager::DailyMissionsCompletePerDay() = 0;
-    StatisticsManager::DailyMissionsGetRewardPerDay() = 0;
+    StatisticsManager::DailyMissionsCompletePerDay = 0;
+    StatisticsManager::DailyMissionsGetRewardPerDay = 0;
     LastQuestDate = now;
     NotificationManager::RegisterNotification(NotificationManager::LocalNotificationType::DailyQuest, now.AddDays(1),
                                               1);

@@ -17,11 +17,11 @@ public:
     static inline Event<> OnQuestGetReward;
 
     /// Of the last daily draw.
-    static inline const Stored<DateTime> LastQuestDate{"last_quest_date"};
+    static inline const Stored<DateTime> LastQuestDate{"last_quest_date", StoredRule::PastTime()};
     /// The set is complete, and its main prize not yet taken.
-    static inline const Stored<bool> IsDailyQuestsRewardReady{"daily_quests_reward_ready"};
+    static inline const Stored<bool> IsDailyQuestsRewardReady{"daily_quests_reward_ready", StoredRule::Flag()};
     /// The day's one refresh has been used.
-    static inline const Stored<bool> IsRefresh{"daily_quests_refresh"};
+    static inline const Stored<bool> IsRefresh{"daily_quests_refresh", StoredRule::Flag()};
 
     const QuestList& Quests() const { return quests; }
     const QuestList& QuestsInProgress() const { return questsInProgress; }

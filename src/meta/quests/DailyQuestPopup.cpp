@@ -52,7 +52,7 @@ void DailyQuestPopup::Show(Completion onFinished, bool immediately, float delay,
                                 contentRootCell->ReceivedRect().height;
 
     const DateTime now = GameManager::CurrentDateTime();
-    const TimeSpan untilDraw = DailyQuestManager::LastQuestDate.NoLaterThan(now).AddDays(1) - now;
+    const TimeSpan untilDraw = DailyQuestManager::LastQuestDate.Get().AddDays(1) - now;
     questTimer = Timer(static_cast<float>(std::max(untilDraw.TotalSeconds(), 0.0)));
     questTimer.Start([this] { QuestTimer_OnFinished(); });
 

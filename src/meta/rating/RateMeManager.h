@@ -12,7 +12,7 @@ public:
     static bool IsRateMeAvalaible() { return hasFollowedLink; }
 
 private:
-    static inline const Stored<bool> hasFollowedLink{"rate_key"};
+    static inline const Stored<bool> hasFollowedLink{"rate_key", StoredRule::Flag()};
 
     std::string link_iTunes = "https://store.example/floe-fling";
 

@@ -14,7 +14,7 @@ REGISTER(RouletteManager)
 namespace {
 
 /// The prize of a chest that has been used up and not yet paid for.
-const Stored<RouletteRewardType> owedPrize{"roulette_prize"};
+const Stored<RouletteRewardType> owedPrize{"roulette_prize", StoredRule::Choice()};
 
 /// Lays the weights end to end, and picks a point between `lowest` and their total.
 std::optional<RouletteRewardInfo> Draw(std::span<const RouletteRewardInfo> table, float lowest) {

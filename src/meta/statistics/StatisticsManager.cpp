@@ -27,7 +27,7 @@ void StatisticsManager::AddCoins(int count) {
 void StatisticsManager::SubCoins(int count) {
     coins -= count;
     OnCoinsChanged(coins);
-    SetTotal(totalSpendCoins, AddSaturated(totalSpendCoins.Get(), count));
+    AddToTotal(totalSpendCoins, count);
     OnSubCoins(count);
 }
 
@@ -63,8 +63,8 @@ bool StatisticsManager::IsTutorialComplete() {
 
 bool StatisticsManager::IsUseBoosterTutorialAvailable() {
     const GameSettings& settings = GameSettings::Instance();
-    const bool hasUsedOne = IsFirstUseBoosterTutorialComplete();
-    const bool isDue = !hasUsedOne || MatchCountWithoutUseBooster() >= settings.matchCountRemindToUseBooster;
+    const bool hasUsedOne = IsFirstUseBoosterTutorialComplete;
+    const bool isDue = !hasUsedOne || MatchCountWithoutUseBooster >= settings.matchCountRemindToUseBooster;
     if (!IsSecondTutorialPhaseComplete() || !isDue) return false;
 
     return std::ranges::any_of(ShopManager::Consumables(), [&](const auto& item) {
@@ -79,7 +79,7 @@ void StatisticsManager::SetTotalOpenedChestCount(int value) {
 }
 
 void StatisticsManager::SetInviteCount(int value) {
-    InviteCountInDay() += 1;
+    InviteCountInDay += 1;
     inviteCount = value;
 }
 
@@ -103,7 +103,7 @@ void StatisticsManager::Awake() {
     SingletonBehaviour::Awake();
     if (!FirstLaunchTime().Exists()) FirstLaunchTime() = GameManager::CurrentDateTime();
     // A player who had matches before days were counted has no true first day to count from.
-    if (!IsNeedSendRetentionEvents().Exists()) IsNeedSendRetentionEvents() = MatchCount() < 1;
+    if (!IsNeedSendRetentionEvents.Exists()) IsNeedSendRetentionEvents = MatchCount() < 1;
 }
 
 void StatisticsManager::OnEnable() {
@@ -114,7 +114,7 @@ void StatisticsManager::OnEnable() {
     Listen(GameManager::OnGameSuspend, [](bool isAway, TimeSpan) { CheckMinutesInGame(isAway); });
     Listen(MicroAchievement::OnReaching, &StatisticsManager::MicroAchievement_OnReaching);
     Listen(GUIScreen::OnScreenShow, &StatisticsManager::GUIScreen_OnScreenShow);
-    Listen(SkinsPopup::OnChangeSkin, [](SkinType skin) { ChoosingSkinType() = skin; });
+    Listen(SkinsPopup::OnChangeSkin, [](SkinType skin) { ChoosingSkinType = skin; });
     Listen(ConsumableObject::OnUsedConsumableObject, &StatisticsManager::ConsumableObject_OnUsedConsumableObject);
     Listen(ObstacleBase::OnCollision, &StatisticsManager::ObstacleBase_OnCollision);
     Listen(Cannonball::OnCollisionWithCharacter, [this] { ++collisions.cannonball; });
@@ -125,17 +125,19 @@ void StatisticsManager::Update() {
 }
 
 void StatisticsManager::MicroAchievement_OnReaching(MicroAchievement& achievement) {
-    if (achievement.AchievementLevel() == 1) AchievementsOpen() += 1;
+    if (achievement.AchievementLevel() == 1) AchievementsOpen += 1;
 }
 
 void StatisticsManager::GUIScreen_OnScreenShow(GUIScreen& screen) {
-    if (screen.ScreenType() == GUIScreenType::Roulette)
-        SetTotalOpenedChestCount(AddSaturated(TotalOpenedChestCount(), 1));
+    if (screen.ScreenType() == GUIScreenType::Roulette) {
+        totalOpenedChestCount += 1;
+        OnChestOpen(totalOpenedChestCount);
+    }
 }
 
 void StatisticsManager::ConsumableObject_OnUsedConsumableObject() {
-    MatchCountWithoutUseBooster() = 0;
-    IsFirstUseBoosterTutorialComplete() = true;
+    MatchCountWithoutUseBooster = 0;
+    IsFirstUseBoosterTutorialComplete = true;
 }
 
 void StatisticsManager::ObstacleBase_OnCollision(ObstacleBase& obstacle) {

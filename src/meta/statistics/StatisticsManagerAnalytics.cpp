@@ -53,6 +53,16 @@ bool StatisticsManager::IsEventsSendAvailable() {
 
 void StatisticsManager::SetMatchCount(int value) {
     matchCount = value;
+    ReportMatch();
+}
+
+void StatisticsManager::CountMatch() {
+    matchCount += 1;
+    ReportMatch();
+}
+
+void StatisticsManager::ReportMatch() {
+    const int value = matchCount;
     ++Instance()->matchPerSessionCount;
     if (UA::IsMilestone(UA::MATCHES_COUNT_EVENT_NUMBERS, value)) {
         SendSimpleEvent(UA::MATCHES_COUNT_PREFIX + ToText(value), AnalyticsType::DefaultAd);
@@ -63,6 +73,16 @@ void StatisticsManager::SetMatchCount(int value) {
 
 void StatisticsManager::SetSessionsCount(int value) {
     sessionsCount = value;
+    ReportSession();
+}
+
+void StatisticsManager::CountSession() {
+    sessionsCount += 1;
+    ReportSession();
+}
+
+void StatisticsManager::ReportSession() {
+    const int value = sessionsCount;
     if (UA::IsMilestone(UA::SESSIONS_COUNT_EVENT_NUMBERS, value)) {
         SendSimpleEvent(UA::SESSIONS_COUNT_PREFIX + ToText(value), AnalyticsType::AppsFlyer);
     }
@@ -84,17 +104,17 @@ void StatisticsManager::SendCollisionEvent() {
 }
 
 void StatisticsManager::CheckRetentionEvents(bool isEnteredBackground) {
-    if (isEnteredBackground || !IsNeedSendRetentionEvents()) return;
+    if (isEnteredBackground || !IsNeedSendRetentionEvents) return;
 
     // A clock that is set back goes on counting under the latest day seen.
-    if (const int today = (DateTime::Now() - FirstLaunchTime().Get()).Days(); today > DayForCurrentDayReturnCount()) {
-        DayForCurrentDayReturnCount() = today;
-        CurrentDayReturnCount() = 0;
+    if (const int today = (DateTime::Now() - FirstLaunchTime().Get()).Days(); today > DayForCurrentDayReturnCount) {
+        DayForCurrentDayReturnCount = today;
+        CurrentDayReturnCount = 0;
     }
-    CurrentDayReturnCount() += 1;
+    CurrentDayReturnCount += 1;
 
-    const int day = DayForCurrentDayReturnCount();
-    const int returns = CurrentDayReturnCount();
+    const int day = DayForCurrentDayReturnCount;
+    const int returns = CurrentDayReturnCount;
     if (returns == 1 && UA::IsMilestone(UA::RETENTION_DAYS_EVENT_NUMBERS, day)) {
         SendSimpleEvent(UA::RETENTION_PREFIX + ToText(day), AnalyticsType::AppsFlyer);
     }
@@ -117,5 +137,10 @@ void StatisticsManager::SetTutorialPhase(int index, bool isComplete) {
 
 void StatisticsManager::SetTotal(const Stored<int>& total, int value) {
     total = value;
-    QvFirebaseManager::SetUserProperty(total.Key(), ToText(value));
+    QvFirebaseManager::SetUserProperty(total.Key(), ToText(total.Get()));
+}
+
+void StatisticsManager::AddToTotal(const Stored<int>& total, int amount) {
+    total += amount;
+    QvFirebaseManager::SetUserProperty(total.Key(), ToText(total.Get()));
 }

@@ -1,7 +1,7 @@
 #include "platform/adverts/QvIronSourceManager.h"
 
 #include "engine/host/EngineAnalytics.h"
-#include "engine/storage/PlayerStore.h"
+#include "frame/data/Stored.h"
 #include "platform/adverts/QvIronSourceSettings.h"
 #include "platform/core/QvBridgeRegistry.h"
 
@@ -24,7 +24,8 @@ constexpr std::string_view METHOD_SET_OFFERWALL_CALLBACKS = "QvIronSourceSetOffe
 constexpr std::string_view METHOD_SHOW_OFFERWALL = "QvIronSourceShowOfferwall";
 constexpr std::string_view METHOD_RECEIVE_CREDITS = "QvIronSourceReceiveCredits";
 
-constexpr std::string_view CURRENT_RECEIVED_CREDITS = "current_received_credits";
+/// The offerwall's total when it was last paid out.
+const Stored<int> ReceivedCredits{"current_received_credits", StoredRule::Count()};
 constexpr const char* VIDEO_CALLBACKS_WRONG_ORDER = "video_callbacks_wrong_order";
 constexpr float VideoDismissDelay = 0.05f;
 
@@ -87,11 +88,11 @@ void QvIronSourceManager::ReceiveCredits() {
 }
 
 int QvIronSourceManager::CurrentReceivedCredits() {
-    return PlayerStore::GetInt(CURRENT_RECEIVED_CREDITS);
+    return ReceivedCredits;
 }
 
 void QvIronSourceManager::SaveCredits(int amount) {
-    PlayerStore::SetInt(CURRENT_RECEIVED_CREDITS, amount);
+    ReceivedCredits = amount;
 }
 
 void QvIronSourceManager::VideoCallbacksWrongOrder() {

@@ -8,7 +8,7 @@ namespace {
 constexpr std::string_view METHOD_PLAY_VIBRATION = "QvVibrationManagerPlayVibration";
 
 constexpr const char* VIBRATION_KEY = "Vibration";
-const Stored<bool> PlayerSwitch{VIBRATION_KEY, true};
+const Stored<bool> PlayerSwitch{VIBRATION_KEY, StoredRule::Flag(), true};
 
 }  // namespace
 

@@ -205,7 +205,7 @@ void MenuScreenElements::ShowUseBoosterTutorial() {
     if (!StatisticsManager::IsUseBoosterTutorialAvailable() || magnet.isActivated || shield.isActivated) return;
 
     upgradeTutorialFingerAnimation->GetObject().SetActive(true);
-    if (StatisticsManager::IsFirstUseBoosterTutorialComplete()) {
+    if (StatisticsManager::IsFirstUseBoosterTutorialComplete) {
         // Only a reminder: the player is free to ignore it.
         if (const ConsumableInfo* item = RandomAffordableItem()) PointFingerAt(BoosterFor(item->GetConsumablesType()));
     } else {
@@ -285,7 +285,7 @@ void MenuScreenElements::ProposalButton_OnClick() {
         case MenuProposalType::FreeChest:
             // Used up with its prize drawn, in one frame, so that no save holds one without the other.
             proposal->DisappearProposal();
-            StatisticsManager::IsOneMoreChestActive() = true;
+            StatisticsManager::IsOneMoreChestActive = true;
             RouletteManager::OwePrize();
             GUIManager::ShowScreen(GUIScreenType::Roulette);
             StatisticsManager::SendAnalytics(AnalyticsKeys::EngineAnalitics::FREE_CHEST_CLAIM);

@@ -54,7 +54,7 @@ bool IsLeftByBackButton(const GUIScreen* screen) {
 }  // namespace
 
 void UniversalScreen::ShowSwipeToLaunch() {
-    const bool knowsTheThrow = StatisticsManager::IsThrowTutorialShown();
+    const bool knowsTheThrow = StatisticsManager::IsThrowTutorialShown;
     if (knowsTheThrow && StatisticsManager::IsUpgradeTutorialAvailable()) return;
 
     UpdateControlVisibility(*swipeToLaunchControl, true, false);
@@ -129,7 +129,7 @@ void UniversalScreen::TouchField_OnDown() {
     OnSwipeStarted(position);
 
     if (StatisticsManager::IsSecondTutorialPhaseComplete()) return;
-    if (!StatisticsManager::IsThrowTutorialShown()) {
+    if (!StatisticsManager::IsThrowTutorialShown) {
         ShowThrowTutorial();
     } else if (IsInMenu()) {
         LevelsManager::CurrentLevel()->CachedCameraController()->FadeCamera(CharacterLayer::ThrowLessonFade,
@@ -148,7 +148,7 @@ void UniversalScreen::ShowThrowTutorial() {
                               auto* tutorial = dynamic_cast<AbilityTutorialPopup*>(&popup);
                               if (!tutorial) return;
                               tutorial->Initialize(AbilityTutorialPopup::TutorialType::Throw);
-                              StatisticsManager::IsThrowTutorialShown() = true;
+                              StatisticsManager::IsThrowTutorialShown = true;
                               GUIManager::InputEnable(this);
                           }));
 }

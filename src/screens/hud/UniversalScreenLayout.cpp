@@ -43,7 +43,7 @@ void UniversalScreen::Show(Completion onFinished, bool immediately, float delay,
     ShowSwipeToLaunch();
     SetCoinsCount();
     SetHeartCount();
-    SkinsPopup_OnChangeSkin(StatisticsManager::ChoosingSkinType());
+    SkinsPopup_OnChangeSkin(StatisticsManager::ChoosingSkinType);
 }
 
 void UniversalScreen::ApplyControlSettings(GUIControl& control, float duration, const Curve& curve) {

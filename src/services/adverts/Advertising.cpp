@@ -18,7 +18,7 @@ namespace {
 
 constexpr float ADMOB_IMPRESSION_DEFAULT_REVENUE = 0.0002f;
 
-const Stored<int> AdMobBannerLoadCount{"admob_banner_load_count"};
+const Stored<int> AdMobBannerLoadCount{"admob_banner_load_count", StoredRule::Count()};
 
 template <class Key, class Network>
 void Connect(const std::vector<Key>& types, std::map<Key, std::unique_ptr<Network>>& networks) {

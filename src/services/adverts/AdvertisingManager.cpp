@@ -39,6 +39,15 @@ void PostponeInterstitial(int seconds) {
 
 }  // namespace
 
+TimeSpan AdvertisingManager::LongestPause() {
+    return TimeSpan::FromSeconds(
+        std::max(FirebaseRemoteManager::InterstitialDelay(), FirebaseRemoteManager::InterstitialAfterVideoDelay()));
+}
+
+int AdvertisingManager::MatchesPlayed() {
+    return StatisticsManager::MatchCount();
+}
+
 void AdvertisingManager::ShowVideo(Callback<ShowVideoStatus> callback) {
     if (SubscriptionManager::IsSubscriptionActive()) return callback(ShowVideoStatus::Success);
     HoldGame();
@@ -77,8 +86,7 @@ void AdvertisingManager::HideBanner() {
 
 bool AdvertisingManager::IsInterstitialAvailable() {
     return !Advertising::IsPlayerAdFree() && GameManager::CurrentDateTime() >= LastInterstitialDate.Get() &&
-           SubtractSaturated(StatisticsManager::MatchCount(), LastMatchCount.Get()) >=
-               FirebaseRemoteManager::InterstitialMatchDelay();
+           StatisticsManager::MatchCount() - LastMatchCount >= FirebaseRemoteManager::InterstitialMatchDelay();
 }
 
 bool AdvertisingManager::IsCrossPromoAvailable() {

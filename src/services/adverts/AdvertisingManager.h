@@ -8,11 +8,18 @@
 /// and mute it, and whatever happens both are undone before the caller hears back.
 class AdvertisingManager final : public SingletonBehaviour<AdvertisingManager> {
 public:
+    /// The pause that an interstitial or a video puts before the next interstitial: the longest is the period of the
+    /// next one's due time.
+    static TimeSpan LongestPause();
+    static int MatchesPlayed();
     /// The earliest moment for the next interstitial, whatever the key says.
-    static inline const Stored<DateTime> LastInterstitialDate{"LastInterstitialshowDate"};
-    static inline const Stored<int> LastMatchCount{"LastMatchCount"};
+    static inline const Stored<DateTime> LastInterstitialDate{"LastInterstitialshowDate",
+                                                              StoredRule::DueTime(&LongestPause)};
+    /// The match count then, which the matches played since can only have reached.
+    static inline const Stored<int> LastMatchCount{"LastMatchCount", StoredRule::Level(&MatchesPlayed)};
     /// When the game last went into the background.
-    static inline const Stored<DateTime> LatestMaximizeCrossPromoDate{"Advertising_LatestCrossPromoDate"};
+    static inline const Stored<DateTime> LatestMaximizeCrossPromoDate{"Advertising_LatestCrossPromoDate",
+                                                                      StoredRule::PastTime()};
 
     /// A subscriber's video counts as watched at once.
     static void ShowVideo(Callback<ShowVideoStatus> callback);

@@ -12,9 +12,9 @@ using namespace AnalyticsKeys;
 
 namespace {
 
-const Stored<int> IronSourceShowCount{"ironsource_show_count"};
-const Stored<int> TotalVideoShowCount{"total_video_show_count"};
-const Stored<int> TotalInterstitialShowCount{"total_interstitial_show_count"};
+const Stored<int> IronSourceShowCount{"ironsource_show_count", StoredRule::Count()};
+const Stored<int> TotalVideoShowCount{"total_video_show_count", StoredRule::Count()};
+const Stored<int> TotalInterstitialShowCount{"total_interstitial_show_count", StoredRule::Count()};
 
 /// What a video and an interstitial each report when they appear.
 struct ShowReport {
@@ -85,7 +85,7 @@ void IronSourcePlatform::QvIronSourceManager_OnIronSourceVideoShow(bool result) 
     if (result) {
         ReportShow(
             {UA::IRONSOURCE_VIDEO_SHOW, UA::VIDEO_SHOW, TotalVideoShowCount, UserProperties::VIDEO_IMPRESSIONS_COUNT});
-        StatisticsManager::LastVideoWatchTime() = GameManager::CurrentDateTime();
+        StatisticsManager::LastVideoWatchTime = GameManager::CurrentDateTime();
     }
     VideoShow(result);
 }

@@ -36,7 +36,7 @@ constexpr std::array Kinds{
     Kind{DAILY_QUEST_NOTIFICATION_KEY, "localnotification.daily.quest.text"},
 };
 
-const Stored<int> OfflineMoney{"notification_offline_money"};
+const Stored<int> OfflineMoney{"notification_offline_money", StoredRule::Count()};
 
 const Kind& KindOf(LocalNotificationType type) {
     return Kinds.at(static_cast<std::size_t>(type));

@@ -10,7 +10,7 @@ public:
     NESTED_ENUM(LocalNotificationType, DailyGift, Daily, OfflineCoins, DailyQuest)
 
     /// Off until the player has met the daily gift.
-    static inline const Stored<bool> IsEnableNotification{"is_enable_notification_key"};
+    static inline const Stored<bool> IsEnableNotification{"is_enable_notification_key", StoredRule::Flag()};
 
     /// Replaces the kind's reminders by one a day for `repeatTime` days, none before nine in the morning.
     static void RegisterNotification(LocalNotificationType type, DateTime fireDate, int repeatTime);

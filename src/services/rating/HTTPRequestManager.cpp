@@ -11,8 +11,8 @@ using JsonConvert::TryDeserializeObject;
 
 namespace {
 
-const Stored<std::string> StoredNickname{"user_nickname"};
-const Stored<std::string> StoredOfflineScore{"not_internet_highscore"};
+const Stored<std::string> StoredNickname{"user_nickname", StoredRule::Text()};
+const Stored<std::string> StoredOfflineScore{"not_internet_highscore", StoredRule::Text()};
 
 std::string UserQuery() {
     return "?path=value.Score&userId=" + RatingServer::Escaped(HTTPRequestManager::UserId.Get());

@@ -17,10 +17,10 @@ public:
     static inline Event<const LeaderboardInfo&> OnPositionUpdate;
 
     /// The server has accepted a score.
-    static inline const Stored<bool> WasLogIn{"was_http_login"};
-    static inline const Stored<std::string> UserId{"user_id"};
+    static inline const Stored<bool> WasLogIn{"was_http_login", StoredRule::Flag()};
+    static inline const Stored<std::string> UserId{"user_id", StoredRule::Text()};
     /// The player's row, as the JSON of a LeaderboardInfoSave.
-    static inline const Stored<std::string> ValueObject{"value_object"};
+    static inline const Stored<std::string> ValueObject{"value_object", StoredRule::Text(StoredRule::DocumentLongest)};
 
     /// The name on the server, or else the social service's.
     static std::optional<std::string> Nickname();

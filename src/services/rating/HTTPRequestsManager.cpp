@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* ScorePath = "value.Score";
 
-const Stored<std::string> StoredUser{"leaderboard_user"};
+const Stored<std::string> StoredUser{"leaderboard_user", StoredRule::Text(StoredRule::DocumentLongest)};
 
 bool CheckStates(const HttpResponse& response) {
     Log::Info("{}", EnumName(response.state));

@@ -8,10 +8,11 @@ REGISTER(SubscribeManager)
 
 namespace {
 
-constexpr const char* PREFIX_OPEN_LINK = "prefix_open_link_";
+const StoredFamily<bool> OpenedLinks =
+    StoredFamily<bool>::Over<SubscribeType>("prefix_open_link_{}", StoredRule::Flag());
 
 Stored<bool> WasOpened(const SubscribeLink& link) {
-    return {PREFIX_OPEN_LINK + EnumName(link.subscribeType)};
+    return OpenedLinks[EnumName(link.subscribeType)];
 }
 
 bool Open(const SubscribeLink& link) {

@@ -8,6 +8,13 @@
 
 REGISTER(ShopItem)
 
+namespace {
+
+/// Under the store's product id.
+const StoredFamily<bool> Bought{"{}", StoredRule::Flag()};
+
+}  // namespace
+
 std::string ShopItem::BundleProductID() const {
     return BundlePrefix::PrefixInAppPurchaseID() + shopItemID;
 }
@@ -36,12 +43,12 @@ bool ShopItem::CanBuy(CurrencyType type) const {
 }
 
 bool ShopItem::IsBought() const {
-    return Stored<bool>{BundleProductID()};
+    return Bought[BundleProductID()];
 }
 
 void ShopItem::SetIsBought(bool value) {
     if (!value) return Log::Warning("You can't unbought item!");
-    Stored<bool>{BundleProductID()} = true;
+    Bought[BundleProductID()] = true;
 }
 
 void ShopItem::PurchaseComplete() {

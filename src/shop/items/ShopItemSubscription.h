@@ -12,7 +12,7 @@ public:
     static inline Event<ShopItemSubscription&> OnSubscriptionActive;
 
     /// The player has had some plan, if only once.
-    static inline const Stored<bool> HasEverSubscribed{"is_subscription_active_once"};
+    static inline const Stored<bool> HasEverSubscribed{"is_subscription_active_once", StoredRule::Flag()};
 
     SubscriptionItemType SubscriptionType() const { return subscriptionType; }
     /// Whether it begins with free days. For the week the store's word replaces the template's.

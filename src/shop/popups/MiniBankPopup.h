@@ -16,7 +16,7 @@ public:
     static inline Event<bool> OnShow;
 
     /// Whether the members' prices have had their one grand entrance.
-    static inline const Stored<bool> IsVipActive{"minibankpopup_vip_open"};
+    static inline const Stored<bool> IsVipActive{"minibankpopup_vip_open", StoredRule::Flag()};
 
     using GUIPopup::Show;
     void Show(Completion onFinished, bool immediately, float delay, bool callInvokes) override;

@@ -99,6 +99,6 @@ void RevivePopup::Decide(bool isRevived) {
     GameManager::ResumeGame();
     OnReviveResult(isRevived);
     // Counted after the event: the second-chance achievement compares the count as it was before.
-    if (isRevived) StatisticsManager::TotalRievivesCount() += 1;
+    if (isRevived) StatisticsManager::TotalRievivesCount += 1;
     Hide();
 }

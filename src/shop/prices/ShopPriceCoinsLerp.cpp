@@ -11,7 +11,7 @@ bool ShopPriceCoinsLerp::CanBuy() const {
 }
 
 Stored<int> ShopPriceCoinsLerp::Level() const {
-    return {Item().ShopItemID() + "_level"};
+    return levels.Within(Item().ShopItemID(), maxLevel);
 }
 
 int ShopPriceCoinsLerp::UpgradePrice(int level) const {

@@ -24,6 +24,9 @@ private:
 
     float roundValue = 1;
     int maxLevel = 1;
+
+    /// Under the item's id, up to the item's top level.
+    static inline const StoredFamily<int> levels{"{}_level", StoredRule::Level()};
     MinMaxFloat price;
     Curve curve;
 

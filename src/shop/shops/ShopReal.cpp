@@ -49,15 +49,14 @@ void SendPurchaseEvents(const ShopItem& item, const std::string& transactionID) 
 }
 
 void CountPurchase(const ShopItem& item) {
-    StatisticsManager::SetTotalPurchaseCount(AddSaturated(StatisticsManager::TotalPurchaseCount(), 1));
+    StatisticsManager::AddTotalPurchaseCount(1);
     // A tier is about a dollar.
-    StatisticsManager::SetTotalSpendBucks(
-        AddSaturated(StatisticsManager::TotalSpendBucks(), item.CachedShopPriceReal()->PriceTier()));
+    StatisticsManager::AddTotalSpendBucks(item.CachedShopPriceReal()->PriceTier());
 
     const std::pair<Stored<bool>, const char*> milestones[] = {
-        {StatisticsManager::FirstPurchaseComplete(), EngineAnalitics::PURCHASE_FIRST},
-        {StatisticsManager::SecondPurchaseComplete(), EngineAnalitics::PURCHASE_SECOND},
-        {StatisticsManager::ThirdPurchaseComplete(), EngineAnalitics::PURCHASE_THIRD}};
+        {StatisticsManager::FirstPurchaseComplete, EngineAnalitics::PURCHASE_FIRST},
+        {StatisticsManager::SecondPurchaseComplete, EngineAnalitics::PURCHASE_SECOND},
+        {StatisticsManager::ThirdPurchaseComplete, EngineAnalitics::PURCHASE_THIRD}};
     for (const auto& [isReached, eventName] : milestones) {
         if (isReached) continue;
         isReached = true;
@@ -70,9 +69,9 @@ void CountPurchase(const ShopItem& item) {
 
 /// The orders that the game has granted and the store may still hand over, so that one handed over again pays only
 /// once. An order leaves it only once the store has written down that a save holds what it gave.
-const Stored<std::string> grantedOrders{"granted_orders"};
+const Stored<std::string> grantedOrders{"granted_orders", StoredRule::Text(StoredRule::DocumentLongest)};
 /// The orders acknowledged last, oldest first, in case the store loses its last word and hands one over again.
-const Stored<std::string> acknowledgedOrders{"acknowledged_orders"};
+const Stored<std::string> acknowledgedOrders{"acknowledged_orders", StoredRule::Text(StoredRule::DocumentLongest)};
 constexpr std::size_t AcknowledgedOrdersKept = 50;
 
 /// What the game reads of the store's signed purchase data.

@@ -74,7 +74,7 @@ void SkinsPopup::Initialize() {
     for (int i = 0; i < count; ++i) {
         CreateSkinCell(skins[i]);
         CreatePointer(i);
-        if (skins[i].skinType == StatisticsManager::ChoosingSkinType().Get()) currentIndex = i;
+        if (skins[i].skinType == StatisticsManager::ChoosingSkinType.Get()) currentIndex = i;
     }
     CreateDescriptionCells(skins[currentIndex]);
 
@@ -134,7 +134,7 @@ void SkinsPopup::PresentCentredSkin() {
         priceLabel->SetText(ToText(choosenSkinInfo->GetShopPriceCoins()->Price()));
         ShowButton(buyButton);
     } else {
-        ShowButton(choosingSkin == StatisticsManager::ChoosingSkinType().Get() ? selectedButton : chooseButton);
+        ShowButton(choosingSkin == StatisticsManager::ChoosingSkinType.Get() ? selectedButton : chooseButton);
     }
 }
 
@@ -187,7 +187,7 @@ void SkinsPopup::ChooseSelectedSkin() {
     ShowButton(selectedButton);
     GameManager::PlayVibration(VibrationType::ImpactLight);
     AudioManager::PlayAudioWithKey(AudioKeys::UI::CLAIMCOINS);
-    if (choosingSkin != StatisticsManager::ChoosingSkinType().Get()) OnChangeSkin(choosingSkin);
+    if (choosingSkin != StatisticsManager::ChoosingSkinType.Get()) OnChangeSkin(choosingSkin);
     Selling::PlayEffect(ParticleSystemKeys::FX_SKIN_CHANGE, *effectTransform);
 
     GUIManager::InputDisable(this);

@@ -44,11 +44,11 @@ std::optional<SubscriptionResult> OpeningOrder(DateTime paidUntil, const Subscri
     return std::nullopt;
 }
 
-/// Up to when the coins have been paid, no later than now; or than the start of the running plan, when a clock set back
-/// has left that ahead of now, since its first day is paid from its start.
-DateTime PaidUntil(DateTime now, const SubscriptionResult& current) {
-    const bool isStartAhead = Exists(current) && current.purchaseDate > now;
-    return SubscriptionManager::LastSubscriptionRewardDate.NoLaterThan(isStartAhead ? current.purchaseDate : now);
+/// A plan that starts after now was bought before the clock was set back. It runs, but the days of its coins count from
+/// its start: until the clock is there again, none falls due, and the date up to which they are paid, which may lie
+/// ahead of now then, is not read, since reading it would bring it back to now.
+bool IsAheadOf(const SubscriptionResult& plan, DateTime now) {
+    return Exists(plan) && plan.purchaseDate > now;
 }
 
 void LogDebugPurchase(const PurchaseResult& transaction) {
@@ -61,7 +61,7 @@ void LogDebugPurchase(const PurchaseResult& transaction) {
 }  // namespace
 
 DateTime SubscriptionManager::CheckedDate() {
-    return std::max(GameManager::CurrentDateTime(), StatisticsManager::LastRealUtcDate().Get());
+    return std::max(GameManager::CurrentDateTime(), TimeChecker::LastRealUtcDate.Get());
 }
 
 bool SubscriptionManager::IsSubscriptionActive() {
@@ -81,7 +81,8 @@ std::string SubscriptionManager::ActiveSubscription() {
 int SubscriptionManager::SubscriptionRewardCount() {
     const DateTime now = CheckedDate();
     const SubscriptionResult current = SubscriptionForDate(now);
-    const DateTime paidUntil = PaidUntil(now, current);
+    if (IsAheadOf(current, now)) return 0;
+    const DateTime paidUntil = LastSubscriptionRewardDate;
     if (const auto opening = OpeningOrder(paidUntil, current)) {
         return Exists(*opening) ? RewardDaysIn(now - opening->purchaseDate) + 1 : 0;
     }
@@ -97,9 +98,10 @@ void SubscriptionManager::ClaimReward() {
     const DateTime now = CheckedDate();
     const SubscriptionResult current = SubscriptionForDate(now);
     if (!Exists(current)) return LastSubscriptionRewardDate.Set(now);
+    if (IsAheadOf(current, now)) return;
 
     // By whole days only, so that a late claim does not put off the next one.
-    const DateTime paidUntil = PaidUntil(now, current);
+    const DateTime paidUntil = LastSubscriptionRewardDate;
     const auto opening = OpeningOrder(paidUntil, current);
     const DateTime from = opening ? opening->purchaseDate : paidUntil;
     LastSubscriptionRewardDate = AddRewardDays(from, RewardDaysIn(now - from));

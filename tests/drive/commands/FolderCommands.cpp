@@ -3,6 +3,7 @@
 #include "drive/Command.h"
 #include "engine/host/Application.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/Door.h"
 
 namespace fs = std::filesystem;
 
@@ -77,16 +78,12 @@ const Registered<Command> killAt({"kill at \"TEXT\" [FILE]",
                                   "first trace line with TEXT: as if the game had been killed there",
                                   KillAt});
 
-// Moved away, the folder takes no writes, yet the game keeps it open as it would a full one.
+// Every write of the game's to the folder fails from then on, as on a full disk.
 void DiskFailsAt(SimulatedGame&, const Arguments& args) {
-    auto moved = std::make_shared<std::pair<fs::path, fs::path>>();
     FolderMishap::Instance().Arm(
         args.Text(0),
-        [=](const fs::path& folder) {
-            *moved = {folder, fs::path(folder) += ".unwritable"};
-            fs::rename(moved->first, moved->second);
-        },
-        [=] { fs::rename(moved->second, moved->first); });
+        [](const fs::path&) { Door::SetStrike({.at = 1, .isFromThenOn = true, .fault = Door::Fault::NoSpace}); },
+        [] { Door::ClearStrike(); });
 }
 const Registered<Command> diskFailsAt({"disk fails at \"TEXT\"",
                                        "From the first trace line with TEXT until this launch ends, nothing can be "

@@ -79,7 +79,7 @@ TEST_F(ApplicationTest, LateAnswersComeInTheNextFrameNotTheSameOne) {
 TEST_F(ApplicationTest, TheDeviceIdBelongsToTheUserFolderAndSettingsOverrideFacts) {
     const auto idIn = [](const std::filesystem::path& userFolder) {
         Application::SetUserFolder(userFolder);
-        UserSettings::Load(userFolder / "settings.json");
+        UserSettings::Load(Application::UserFiles());
         return Device::UniqueIdentifier();
     };
     std::ofstream(folder.Path() / "settings.json") << R"({"device.processorCount": 1234})";

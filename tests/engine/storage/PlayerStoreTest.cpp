@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/Door.h"
 #include "engine/storage/FolderLock.h"
 #include "engine/storage/PlayerStore.h"
 #include "support/FileSizeLimit.h"
@@ -146,14 +147,15 @@ TEST_F(PlayerStoreTest, TheSavedCountCoversAChangeOnlyOnceASaveHoldsIt) {
     EXPECT_EQ(PlayerStore::ChangeCount(), bought);
     EXPECT_LT(PlayerStore::SavedChangeCount(), bought);
 
-    const std::filesystem::path elsewhere = folder.Path() / "not yet there";
-    PlayerStore::Open(elsewhere);
+    PlayerStore::Close();
+    Door::SetStrike({.at = 1, .isFromThenOn = true, .fault = Door::Fault::NoSpace});
+    PlayerStore::Open(folder.Path());
     EXPECT_EQ(PlayerStore::SavedChangeCount(), bought);
     PlayerStore::SetInt("coins", 2);
     EXPECT_FALSE(PlayerStore::Save());
     EXPECT_EQ(PlayerStore::SavedChangeCount(), bought);
 
-    std::filesystem::create_directory(elsewhere);
+    Door::ClearStrike();
     PlayerStore::Autosave(5);
     const std::uint64_t written = PlayerStore::ChangeCount();
     PlayerStore::SetInt("coins", 3);
@@ -241,7 +243,7 @@ const FolderState FolderStates[] = {
          fs::remove(folder / "prefs.json");
          fs::create_symlink("/dev/zero", folder / "prefs.json");
      },
-     1, "Not a regular file", "prefs.damaged-1.json"},
+     1, "A link, not a file", "prefs.damaged-1.json"},
     {"SaveIsAFolder",
      [](const fs::path& folder) {
          fs::remove(folder / "prefs.json");
@@ -259,8 +261,9 @@ const FolderState FolderStates[] = {
     {"StaleTemporary", [](const fs::path& folder) { std::ofstream(folder / "prefs.json.tmp") << "{\"coins\": 3}"; }, 2},
     {"StaleTemporaryFolder", [](const fs::path& folder) { fs::create_directory(folder / "prefs.json.tmp"); }, 2},
     {"StaleTemporaryFolderWithFiles",
-     [](const fs::path& folder) { fs::create_directories(folder / "prefs.json.tmp/inside"); }, 2, "",
-     "prefs.json.tmp/inside"},
+     [](const fs::path& folder) { fs::create_directories(folder / "prefs.json.tmp/inside"); }, 2,
+     "is not a file of the game's; it has been set aside as prefs.json.damaged-1.tmp",
+     "prefs.json.damaged-1.tmp/inside"},
     {"StaleTemporaryPipe", [](const fs::path& folder) { mkfifo((folder / "prefs.json.tmp").c_str(), 0600); }, 2},
     {"StaleTemporaryLinksOut",
      [](const fs::path& folder) { fs::create_symlink(folder / "elsewhere/notes", folder / "prefs.json.tmp"); }, 2},
@@ -270,10 +273,10 @@ INSTANTIATE_TEST_SUITE_P(, FolderStateTest, testing::ValuesIn(FolderStates));
 TEST(FolderLockTest, RefusesASecondHolderUntilTheFirstLetsGo) {
     const TemporaryFolder folder;
     {
-        const FolderLock first(folder.Path());
-        EXPECT_THROW(FolderLock{folder.Path()}, std::runtime_error);
+        const FolderLock first(Folder::OpenUser(folder.Path()));
+        EXPECT_THROW(FolderLock{Folder::OpenUser(folder.Path())}, std::runtime_error);
     }
-    EXPECT_NO_THROW(FolderLock{folder.Path()});
+    EXPECT_NO_THROW(FolderLock{Folder::OpenUser(folder.Path())});
 }
 
 }  // namespace

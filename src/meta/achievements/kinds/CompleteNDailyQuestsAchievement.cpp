@@ -6,5 +6,5 @@
 REGISTER(CompleteNDailyQuestsAchievement)
 
 void CompleteNDailyQuestsAchievement::OnEnable() {
-    Listen(DailyQuest::OnQuestComplete, [this] { ReachAt(StatisticsManager::TotalDailyQuestFinished()); });
+    Listen(DailyQuest::OnQuestComplete, [this] { ReachAt(StatisticsManager::TotalDailyQuestFinished); });
 }

@@ -6,5 +6,5 @@
 REGISTER(UseAbilityNTimesAtAllAchievement)
 
 void UseAbilityNTimesAtAllAchievement::OnEnable() {
-    Listen(AbilityBase::OnAbilityUsed, [this] { ReachAt(StatisticsManager::TotalAbilityUsings()); });
+    Listen(AbilityBase::OnAbilityUsed, [this] { ReachAt(StatisticsManager::TotalAbilityUsings); });
 }

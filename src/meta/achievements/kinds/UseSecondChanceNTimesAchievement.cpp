@@ -7,6 +7,6 @@ REGISTER(UseSecondChanceNTimesAchievement)
 
 void UseSecondChanceNTimesAchievement::OnEnable() {
     Listen(RevivePopup::OnReviveResult, [this](bool isGranted) {
-        if (isGranted) ReachAt(StatisticsManager::TotalRievivesCount());
+        if (isGranted) ReachAt(StatisticsManager::TotalRievivesCount);
     });
 }

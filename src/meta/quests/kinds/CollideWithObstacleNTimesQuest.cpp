@@ -16,7 +16,7 @@ void CollideWithObstacleNTimesQuest::OnEnable() {
 void CollideWithObstacleNTimesQuest::GenerateQuest() {
     CumulativeQuest::GenerateQuest();
     const ObstacleTypes target = ArrayExtention::RandomObject(availableObstacleTypes);
-    if (target != ObstacleTypes::None) Value<ObstacleTypes>(TARGET_OBSTACLE_VALUE) = target;
+    if (target != ObstacleTypes::None) Value(targetObstacle) = target;
 }
 
 std::string CollideWithObstacleNTimesQuest::LocalisationDescription() const {

@@ -6,10 +6,11 @@
 /// Hit obstacles of one type, which is drawn with the quest.
 class CollideWithObstacleNTimesQuest final : public CumulativeQuest {
 public:
-    ObstacleTypes TargetObstacleType() const { return Value<ObstacleTypes>(TARGET_OBSTACLE_VALUE); }
+    ObstacleTypes TargetObstacleType() const { return Value(targetObstacle); }
 
 private:
-    static constexpr auto TARGET_OBSTACLE_VALUE = "target_obstacle_value_";
+    static inline const StoredFamily<ObstacleTypes> targetObstacle =
+        StoredFamily<ObstacleTypes>::Over<DailyQuestType>("target_obstacle_value_{}", StoredRule::Choice());
 
     void OnEnable() override;
     void GenerateQuest() override;

@@ -8,11 +8,15 @@ REGISTER(CompleteLevelFirstTimeQuest)
 
 namespace {
 
-const Stored<std::string> CachedStageLevelID{"cached_stage_level_id"};
+const Stored<std::string> CachedStageLevelID{"cached_stage_level_id", StoredRule::Text()};
+
+/// No more than have been played since.
+const Stored<int> StoredMatchCount{"cached_match_count",
+                                   StoredRule::Level([] { return StatisticsManager::MatchCount(); })};
 
 /// The matches played before that stage was first started.
 Stored<int> CachedMatchCount() {
-    return {"cached_match_count", StatisticsManager::MatchCount()};
+    return StoredMatchCount.Or(StatisticsManager::MatchCount());
 }
 
 }  // namespace
@@ -30,7 +34,6 @@ void CompleteLevelFirstTimeQuest::StageLevel_OnStageStart(const StageLevelInfo& 
 
 void CompleteLevelFirstTimeQuest::StageLevel_OnStageComplete(const StageLevelInfo& info) {
     // The winning match has been counted already.
-    if (CachedStageLevelID.Get() == info.levelID &&
-        SubtractSaturated(StatisticsManager::MatchCount(), CachedMatchCount()) <= 1)
+    if (CachedStageLevelID.Get() == info.levelID && StatisticsManager::MatchCount() - CachedMatchCount() <= 1)
         Advance();
 }

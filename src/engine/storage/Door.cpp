@@ -1,0 +1,532 @@
+#include "engine/storage/Door.h"
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <mutex>
+#include <random>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class Operation { Open, Read, Create, Write, Sync, Rename, Link, Unlink };
+
+constexpr std::array OperationNames{"open", "read", "create", "write", "sync", "rename", "link", "unlink"};
+
+/// Shared by all threads, and set only between runs of a test.
+struct Seam {
+    std::atomic<std::uint64_t> count = 0;
+    std::atomic<std::uint64_t> at = 0;
+    std::atomic<bool> isFromThenOn = false;
+    std::atomic<bool> countsReads = false;
+    std::atomic<Door::Fault> fault = Door::Fault::Kill;
+    std::atomic<int> log = -1;
+    std::string only;  ///< Set only while no other thread counts.
+} seam;
+
+std::mutex tellMutex;
+std::function<void(const std::string&)> tellListener;
+
+void AppendToLog(const std::string& line) {
+    if (const int log = seam.log; log >= 0) [[maybe_unused]]
+        const ssize_t ignored = write(log, line.data(), line.size());
+}
+
+/// Counts an operation on the user folder, and gives the fault that strikes it, if one does. Does not return if it is
+/// killed.
+std::optional<Door::Fault> Count(bool isUser, Operation operation, std::string_view name) {
+    if (!isUser || ((operation == Operation::Open || operation == Operation::Read) && !seam.countsReads)) return {};
+    if (!seam.only.empty() && !name.starts_with(seam.only)) return {};
+    const std::uint64_t number = ++seam.count;
+    const std::uint64_t at = seam.at;
+    if (seam.log >= 0) {
+        AppendToLog(fmt::format("{} {} {}\n", number, OperationNames[static_cast<std::size_t>(operation)], name));
+    }
+    if (at == 0 || (number != at && !(seam.isFromThenOn && number > at))) return {};
+    AppendToLog("struck\n");
+    const Door::Fault fault = seam.fault;
+    if (fault == Door::Fault::Kill) kill(getpid(), SIGKILL);
+    return fault;
+}
+
+int ErrorOf(Door::Fault fault) {
+    switch (fault) {
+        case Door::Fault::InputOutput: return EIO;
+        case Door::Fault::Denied: return EACCES;
+        default: return ENOSPC;
+    }
+}
+
+std::error_code SystemError(int number) {
+    return {number, std::generic_category()};
+}
+
+std::error_code LastError() {
+    return SystemError(errno);
+}
+
+/// The ways in which a file is not one that we may read, for which the system has no number.
+class RefusalCategory final : public std::error_category {
+public:
+    enum Code { NotRegular = 1, Link, LinkedElsewhere };
+
+    const char* name() const noexcept override { return "file"; }
+    std::string message(int code) const override {
+        switch (code) {
+            case Link: return "A link, not a file";
+            case LinkedElsewhere: return "A file linked from elsewhere as well";
+            default: return "Not a regular file";
+        }
+    }
+};
+
+const RefusalCategory refusalCategory;
+
+std::error_code Refused(RefusalCategory::Code code) {
+    return {code, refusalCategory};
+}
+
+std::optional<std::string> Failure(std::error_code& error, std::error_code why) {
+    error = why;
+    return std::nullopt;
+}
+
+std::error_code Refusal(const struct stat& status, std::size_t limit) {
+    if (S_ISLNK(status.st_mode)) return Refused(RefusalCategory::Link);
+    if (!S_ISREG(status.st_mode)) return Refused(RefusalCategory::NotRegular);
+    if (static_cast<std::size_t>(status.st_size) > limit) return make_error_code(std::errc::file_too_large);
+    return {};
+}
+
+bool IsSameFile(const struct stat& one, const struct stat& other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+std::string UserName(uid_t user) {
+    const passwd* entry = getpwuid(user);
+    return entry ? fmt::format("{} ({})", entry->pw_name, user) : fmt::format("number {}", user);
+}
+
+/// A group of the player's own, as many systems give every user, lets no one else write.
+bool IsPrivateGroup(gid_t number) {
+    if (number != getegid()) return false;
+    const struct group* entry = getgrgid(number);
+    const passwd* user = getpwuid(geteuid());
+    return entry && user && (!entry->gr_mem || !entry->gr_mem[0]) && std::string_view(entry->gr_name) == user->pw_name;
+}
+
+[[noreturn]] void RefuseFolder(const fs::path& path, std::string_view why, std::string_view mend) {
+    throw std::runtime_error(
+        fmt::format("The user folder {} {}, so the game will not keep your progress in it. {}, or "
+                    "choose another folder with --user-dir.",
+                    path.string(), why, mend));
+}
+
+/// NAME.STEM.EXT of "NAME.EXT"; the extension is the last one, as a file manager shows it.
+std::string WithInfix(std::string_view name, std::string_view infix) {
+    const fs::path path(name);
+    return fmt::format("{}.{}{}", path.stem().string(), infix, path.extension().string());
+}
+
+}  // namespace
+
+void Door::SetStrike(const Strike& strike) {
+    if (const int old = seam.log.exchange(-1); old >= 0) close(old);
+    seam.count = 0;
+    seam.at = strike.at;
+    seam.isFromThenOn = strike.isFromThenOn;
+    seam.fault = strike.fault;
+    seam.countsReads = strike.countsReads;
+    seam.only = strike.only;
+    if (!strike.log.empty()) seam.log = open(strike.log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+}
+
+std::uint64_t Door::OperationCount() {
+    return seam.count;
+}
+
+bool Door::StrikeFromEnvironment() {
+    const char* at = getenv("FLOE_FAULT_AT");
+    const char* fault = getenv("FLOE_FAULT");
+    const char* log = getenv("FLOE_FAULT_LOG");
+    const char* reads = getenv("FLOE_FAULT_READS");
+    if (!at && !fault && !log && !reads) return false;
+    Strike strike;
+    if (at) {
+        char* end = nullptr;
+        strike.at = std::strtoull(at, &end, 10);
+        strike.isFromThenOn = *end == '+';
+    }
+    const std::string_view name = fault ? fault : "kill";
+    strike.fault = name == "ENOSPC"   ? Fault::NoSpace
+                   : name == "EIO"    ? Fault::InputOutput
+                   : name == "EACCES" ? Fault::Denied
+                   : name == "short"  ? Fault::Short
+                                      : Fault::Kill;
+    strike.countsReads = reads && std::string_view(reads) == "1";
+    if (log) strike.log = log;
+    SetStrike(strike);
+    return true;
+}
+
+bool Door::IsMissing(const std::error_code& error) {
+    return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
+}
+
+bool Door::IsRefused(const std::error_code& error) {
+    return error == std::errc::permission_denied || error == std::errc::operation_not_permitted;
+}
+
+void Door::SetTellListener(std::function<void(const std::string&)> listener) {
+    const std::lock_guard lock(tellMutex);
+    tellListener = std::move(listener);
+}
+
+void Door::Tell(const std::string& message) {
+    Log::Error("{}", message);
+    std::function<void(const std::string&)> listener;
+    {
+        const std::lock_guard lock(tellMutex);
+        listener = tellListener;
+    }
+    if (listener) listener(message);
+}
+
+Folder Folder::Open(const fs::path& path, std::error_code& error) {
+    Folder folder;
+    const fs::path opened = path.empty() ? fs::path(".") : path;
+    auto descriptor = std::make_shared<FileDescriptor>(open(opened.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!*descriptor) {
+        error = LastError();
+        return folder;
+    }
+    error.clear();
+    folder.descriptor = std::move(descriptor);
+    folder.path = opened;
+    return folder;
+}
+
+Folder Folder::OpenUser(const fs::path& path, bool makes) {
+    // An over-large write is to fail, and take the failed save's path, rather than end the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::error_code error;
+    if (makes) fs::create_directories(path.parent_path(), error);
+    if (makes && mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
+        Door::Tell(fmt::format("Cannot make {} ({}), so nothing will be saved", path.string(), LastError().message()));
+        return {};
+    }
+    auto descriptor =
+        std::make_shared<FileDescriptor>(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat status {};
+    if (!*descriptor) {
+        const std::error_code why = LastError();
+        if (!makes && why == std::errc::no_such_file_or_directory) return {};
+        if (lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+            std::error_code ignored;
+            RefuseFolder(path, fmt::format("is a link to {}", fs::read_symlink(path, ignored).string()),
+                         "Put a folder of your own in its place");
+        }
+        if (why == std::errc::not_a_directory) RefuseFolder(path, "is not a folder", "Move that file away");
+        RefuseFolder(path, fmt::format("cannot be opened ({})", why.message()), "Mend its owner and mode");
+    }
+    fstat(descriptor->Get(), &status);
+    if (status.st_uid != geteuid()) {
+        RefuseFolder(path,
+                     fmt::format("belongs to user {}, not to you ({})", UserName(status.st_uid), UserName(geteuid())),
+                     fmt::format("Give it to yourself (chown -R {} {})", geteuid(), path.string()));
+    }
+    const bool isShared = (status.st_mode & S_IWOTH) || ((status.st_mode & S_IWGRP) && !IsPrivateGroup(status.st_gid));
+    if (isShared) {
+        RefuseFolder(path, fmt::format("can be written by others (mode {:04o})", status.st_mode & 07777),
+                     fmt::format("Make it yours alone (chmod 700 {})", path.string()));
+    }
+    Folder folder;
+    folder.descriptor = std::move(descriptor);
+    folder.path = path;
+    folder.isUser = true;
+    return folder;
+}
+
+std::optional<std::string> Folder::Read(std::string_view name, std::error_code& error, std::size_t limit,
+                                        std::string_view twin) const {
+    if (!descriptor) return Failure(error, make_error_code(std::errc::no_such_file_or_directory));
+    const std::string file(name);
+    if (const auto fault = Count(isUser, Operation::Open, name); fault && fault != Door::Fault::Short) {
+        return Failure(error, SystemError(ErrorOf(*fault)));
+    }
+    // Looked at before it is opened, which is enough to start some devices; and opened without waiting, in case it
+    // has turned into a pipe since.
+    struct stat before {};
+    if (fstatat(Descriptor(), file.c_str(), &before, isUser ? AT_SYMLINK_NOFOLLOW : 0) != 0) {
+        return Failure(error, LastError());
+    }
+    if (const std::error_code why = Refusal(before, limit)) return Failure(error, why);
+    const int noFollow = isUser ? O_NOFOLLOW : 0;
+    const FileDescriptor input(
+        openat(Descriptor(), file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | noFollow));
+    struct stat status {};
+    if (!input) return Failure(error, errno == ELOOP && isUser ? Refused(RefusalCategory::Link) : LastError());
+    if (fstat(input.Get(), &status) != 0) return Failure(error, LastError());
+    if (const std::error_code why = Refusal(status, limit)) return Failure(error, why);
+    if (isUser && status.st_nlink > 1) {
+        struct stat other {};
+        const std::string twinName(twin);
+        const bool isTwin = !twin.empty() &&
+                            fstatat(Descriptor(), twinName.c_str(), &other, AT_SYMLINK_NOFOLLOW) == 0 &&
+                            IsSameFile(status, other) && status.st_nlink == 2;
+        if (!isTwin) return Failure(error, Refused(RefusalCategory::LinkedElsewhere));
+    }
+
+    std::size_t wanted = limit + 1;
+    if (const auto fault = Count(isUser, Operation::Read, name)) {
+        if (fault != Door::Fault::Short) return Failure(error, SystemError(ErrorOf(*fault)));
+        wanted = static_cast<std::size_t>(status.st_size) / 2;
+    }
+    std::string contents;
+    contents.reserve(std::min(static_cast<std::size_t>(status.st_size), wanted));
+    std::array<char, 16384> block;
+    while (contents.size() < wanted) {
+        const ssize_t count = read(input.Get(), block.data(), std::min(block.size(), wanted - contents.size()));
+        if (count == 0) break;
+        if (count < 0 && errno != EINTR) return Failure(error, LastError());
+        if (count > 0) contents.append(block.data(), static_cast<size_t>(count));
+        // It may grow while it is read.
+        if (contents.size() > limit) return Failure(error, make_error_code(std::errc::file_too_large));
+    }
+    error.clear();
+    return contents;
+}
+
+std::optional<struct stat> Folder::Status(std::string_view name) const {
+    struct stat status {};
+    if (!descriptor || fstatat(Descriptor(), std::string(name).c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return {};
+    return status;
+}
+
+std::error_code Folder::Remove(std::string_view name) const {
+    if (!descriptor) return make_error_code(std::errc::no_such_file_or_directory);
+    if (const auto fault = Count(isUser, Operation::Unlink, name)) return SystemError(ErrorOf(*fault));
+    return unlinkat(Descriptor(), std::string(name).c_str(), 0) == 0 ? std::error_code() : LastError();
+}
+
+std::optional<std::string> Folder::SetAside(std::string_view name, std::error_code& error) const {
+    if (!descriptor) return Failure(error, make_error_code(std::errc::no_such_file_or_directory));
+    std::string aside;
+    for (int number = 1; aside.empty() || Status(aside); ++number) {
+        aside = WithInfix(name, fmt::format("damaged-{}", number));
+    }
+    if (const auto fault = Count(isUser, Operation::Rename, aside)) return Failure(error, SystemError(ErrorOf(*fault)));
+    if (renameat(Descriptor(), std::string(name).c_str(), Descriptor(), aside.c_str()) != 0) {
+        return Failure(error, LastError());
+    }
+    error.clear();
+    return aside;
+}
+
+std::string Folder::PathOf(std::string_view name) const {
+    return (path / name).string();
+}
+
+std::error_code Folder::Write(std::string_view name, std::string_view contents, std::string_view backup) const {
+    if (!descriptor) return make_error_code(std::errc::no_such_file_or_directory);
+    if (contents.size() > Door::MaxSize) return make_error_code(std::errc::file_too_large);
+    const int folder = Descriptor();
+
+    // Nothing but this game writes in the folder (see FolderLock), so a regular file at the temporary's name is the
+    // file of a write that a crash cut short, and goes. Anything else is left alone, and a name of our own used
+    // instead.
+    std::string temporary = std::string(name) + ".tmp";
+    if (const auto status = Status(temporary); status && S_ISREG(status->st_mode)) {
+        if (const std::error_code error = Remove(temporary)) return error;
+    }
+    if (const auto fault = Count(isUser, Operation::Create, temporary)) return SystemError(ErrorOf(*fault));
+    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW;
+    FileDescriptor output(openat(folder, temporary.c_str(), flags, 0600));
+    std::minstd_rand random(std::random_device{}());
+    for (int attempt = 0; !output && errno == EEXIST && attempt < 8; ++attempt) {
+        temporary = fmt::format("{}.tmp-{:06x}", name, random() & 0xffffff);
+        output = FileDescriptor(openat(folder, temporary.c_str(), flags, 0600));
+    }
+    if (!output) return LastError();
+
+    const auto failed = [&](std::error_code error) {
+        unlinkat(folder, temporary.c_str(), 0);
+        return error;
+    };
+    std::string_view left = contents;
+    if (const auto fault = Count(isUser, Operation::Write, temporary)) {
+        if (fault == Door::Fault::Short) [[maybe_unused]]
+            const ssize_t half = write(output.Get(), left.data(), left.size() / 2);
+        return failed(SystemError(ErrorOf(*fault)));
+    }
+    while (!left.empty()) {
+        const ssize_t count = write(output.Get(), left.data(), left.size());
+        if (count < 0 && errno != EINTR) return failed(LastError());
+        if (count > 0) left.remove_prefix(static_cast<size_t>(count));
+    }
+    if (const auto fault = Count(isUser, Operation::Sync, temporary)) return failed(SystemError(ErrorOf(*fault)));
+    if (fsync(output.Get()) != 0) return failed(LastError());
+
+    if (!backup.empty()) {
+        // Only a regular file of our own becomes the backup, and never by a copy: a link rather than a rename, so that
+        // there is no moment at which the file is missing, unless the system has no links.
+        const std::string file(name);
+        const std::string kept(backup);
+        const auto current = Status(name);
+        const auto old = Status(backup);
+        const bool isOurs = current && S_ISREG(current->st_mode) && current->st_uid == geteuid();
+        const bool isKept = isOurs && old && IsSameFile(*current, *old);
+        if (isOurs && !isKept && current->st_nlink == 1 && (!old || S_ISREG(old->st_mode))) {
+            if (old) {
+                if (const std::error_code error = Remove(backup)) return failed(error);
+            }
+            if (const auto fault = Count(isUser, Operation::Link, backup)) return failed(SystemError(ErrorOf(*fault)));
+            if (linkat(folder, file.c_str(), folder, kept.c_str(), 0) != 0) {
+                if (const auto fault = Count(isUser, Operation::Rename, backup)) {
+                    return failed(SystemError(ErrorOf(*fault)));
+                }
+                if (renameat(folder, file.c_str(), folder, kept.c_str()) != 0) return failed(LastError());
+            }
+        }
+    }
+    if (const auto fault = Count(isUser, Operation::Rename, name)) return failed(SystemError(ErrorOf(*fault)));
+    if (renameat(folder, temporary.c_str(), folder, std::string(name).c_str()) != 0) return failed(LastError());
+    // The rename is only durable once the folder is. Every reader already sees the new file, so a failure here is no
+    // failure of the write.
+    if (!Count(isUser, Operation::Sync, ".")) fsync(folder);
+    return {};
+}
+
+KeptFile::KeptFile(Folder folder, std::string name, bool hasPrevious)
+    : folder(std::move(folder)), name(std::move(name)), hasPrevious(hasPrevious) {}
+
+std::string KeptFile::PreviousName() const {
+    return WithInfix(name, "previous");
+}
+
+void KeptFile::Refuse(std::string why) {
+    if (!isRefused) refusal = std::move(why);
+    isRefused = true;
+}
+
+KeptFile::Read KeptFile::LoadOne(const std::string& which, const std::string& twin,
+                                 const std::function<bool(std::string_view)>& isWhole) {
+    std::error_code error;
+    std::optional<std::string> read = folder.Read(which, error, Door::MaxSize, twin);
+    if (read && isWhole(*read)) {
+        text = std::move(read);
+        return Read::Loaded;
+    }
+    if (!read && Door::IsMissing(error)) return Read::Missing;
+    const std::string file = folder.PathOf(which);
+    if (!read && Door::IsRefused(error)) {
+        struct stat status {};
+        const auto found = folder.Status(which);
+        if (found) status = *found;
+        Door::Tell(fmt::format(
+            "{} cannot be read ({}): it belongs to user {} and has mode {:04o}, as after a run of the game as another "
+            "user. It is left as it is, and nothing is saved until it is mended: give it back to yourself (chown {} "
+            "{}) or let yourself read it (chmod u+rw {}), then start the game again.",
+            file, error.message(), UserName(status.st_uid), status.st_mode & 07777, geteuid(), file, file));
+        return Read::Refused;
+    }
+    const bool isStrange = !read && error.category() == refusalCategory;
+    const std::string problem = read ? "is damaged" : fmt::format("cannot be read ({})", error.message());
+    std::error_code moveError;
+    if (const std::optional<std::string> aside = folder.SetAside(which, moveError)) {
+        const std::string message = fmt::format("{} {}; it has been kept as {}", file, problem, *aside);
+        isStrange ? Door::Tell(message) : Log::Warning("{}", message);
+        return Read::Unusable;
+    }
+    Door::Tell(
+        fmt::format("{} {} and cannot be moved ({}), so nothing will be saved", file, problem, moveError.message()));
+    Refuse(fmt::format("{} {}", file, problem));
+    return Read::Unusable;
+}
+
+KeptFile::Outcome KeptFile::Load(const std::function<bool(std::string_view)>& isWhole) {
+    text.reset();
+    isRefused = isPreviousRefused = false;
+    refusal.clear();
+    // A temporary that is no regular file is no stale write of ours either.
+    const std::string temporary = name + ".tmp";
+    if (const auto status = folder.Status(temporary); status && !S_ISREG(status->st_mode)) {
+        std::error_code error;
+        if (const auto aside = folder.SetAside(temporary, error)) {
+            Door::Tell(fmt::format("{} is not a file of the game's; it has been set aside as {}",
+                                   folder.PathOf(temporary), *aside));
+        }
+    }
+    const Read current = LoadOne(name, hasPrevious ? PreviousName() : "", isWhole);
+    if (current == Read::Refused) Refuse(fmt::format("{} cannot be read", folder.PathOf(name)));
+    if (current == Read::Loaded) {
+        // The previous copy is kept from now on: one that cannot be read is left alone, and not replaced.
+        if (hasPrevious) {
+            const std::string previous = PreviousName();
+            isPreviousRefused =
+                folder.Status(previous) &&
+                faccessat(folder.Descriptor(), previous.c_str(), R_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0 &&
+                (errno == EACCES || errno == EPERM);
+        }
+        return Outcome::Loaded;
+    }
+    if (!hasPrevious) {
+        return current == Read::Missing   ? Outcome::Missing
+               : current == Read::Refused ? Outcome::Refused
+                                          : Outcome::Unusable;
+    }
+    // Our own writes never leave the folder without the file, but the player, a tool or a crash after a damaged one
+    // was set aside can; the previous copy is all that is left then, not a sign of a new player.
+    const Read previous = LoadOne(PreviousName(), name, isWhole);
+    if (previous == Read::Refused) {
+        isPreviousRefused = true;
+        if (current != Read::Refused) Refuse(fmt::format("{} cannot be read", folder.PathOf(PreviousName())));
+    }
+    if (current == Read::Refused || previous == Read::Refused) return Outcome::Refused;
+    if (previous == Read::Loaded) return Outcome::FromPrevious;
+    return current == Read::Missing && previous == Read::Missing ? Outcome::Missing : Outcome::Unusable;
+}
+
+std::error_code KeptFile::Save(std::string_view contents, bool keepsPrevious) {
+    if (!folder) return make_error_code(std::errc::no_such_file_or_directory);
+    if (isRefused) return make_error_code(std::errc::permission_denied);
+    const bool keeps = hasPrevious && keepsPrevious && !isPreviousRefused;
+    return folder.Write(name, contents, keeps ? PreviousName() : std::string());
+}
+
+std::error_code KeptFile::RemoveCopies() const {
+    if (!folder) return {};
+    const std::string stem = fs::path(name).stem().string() + ".";
+    std::error_code error;
+    if (const auto status = folder.Status(PreviousName()); status && (error = folder.Remove(PreviousName()))) {
+        return error;
+    }
+    // Both namings of what was set aside: NAME.damaged-N.EXT, and the NAME.damaged and NAME.damaged-N of old.
+    const int copy = openat(folder.Descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* listing = copy >= 0 ? fdopendir(copy) : nullptr;
+    if (!listing) {
+        if (copy >= 0) close(copy);
+        return LastError();
+    }
+    while (const dirent* entry = readdir(listing)) {
+        const std::string_view found = entry->d_name;
+        const bool isCopy =
+            (found.starts_with(stem) && found.find(".damaged-") != found.npos) || found.starts_with(name + ".damaged");
+        const auto status = isCopy ? folder.Status(found) : std::nullopt;
+        if (status && !S_ISDIR(status->st_mode) && (error = folder.Remove(found))) break;
+    }
+    closedir(listing);
+    return error;
+}

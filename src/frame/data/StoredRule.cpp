@@ -1,0 +1,131 @@
+#include "frame/data/StoredRule.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+namespace {
+
+std::function<DateTime()>& Clock() {
+    static std::function<DateTime()> clock;
+    return clock;
+}
+
+}  // namespace
+
+StoredRule StoredRule::Amount(int low, int high) {
+    if (low > high) throw std::invalid_argument("an amount whose bounds cross");
+    StoredRule rule(Kind::Amount);
+    rule.lowInt = low;
+    rule.highInt = high;
+    return rule;
+}
+
+StoredRule StoredRule::Level(std::function<int()> levels) {
+    StoredRule rule(Kind::Level);
+    rule.tableSize = std::move(levels);
+    return rule;
+}
+
+StoredRule StoredRule::Index(std::function<int()> size) {
+    StoredRule rule(Kind::Index);
+    rule.tableSize = std::move(size);
+    return rule;
+}
+
+StoredRule StoredRule::DueTime(std::function<TimeSpan()> period) {
+    StoredRule rule(Kind::DueTime);
+    rule.period = std::move(period);
+    return rule;
+}
+
+StoredRule StoredRule::Text(std::size_t longest) {
+    StoredRule rule(Kind::Text);
+    rule.longest = longest;
+    return rule;
+}
+
+StoredRule StoredRule::Measure(float low, float high) {
+    if (!(low <= high)) throw std::invalid_argument("a measure whose bounds cross");
+    StoredRule rule(Kind::Measure);
+    rule.low = low;
+    rule.high = high;
+    return rule;
+}
+
+StoredRule StoredRule::Within(int size) const {
+    if (kind != Kind::Level && kind != Kind::Index) throw std::logic_error("only a level or an index has a table");
+    StoredRule rule = *this;
+    rule.tableSize = [size] { return size; };
+    return rule;
+}
+
+const char* StoredRule::TypeName() const {
+    switch (kind) {
+        case Kind::Count:
+        case Kind::Amount:
+        case Kind::Level:
+        case Kind::Index: return "int";
+        case Kind::DueTime:
+        case Kind::PastTime: return "date";
+        case Kind::Flag: return "bool";
+        case Kind::Choice: return "enum";
+        case Kind::Text: return "text";
+        case Kind::Measure: return "float";
+    }
+    return "";
+}
+
+std::string StoredRule::Describe() const {
+    switch (kind) {
+        case Kind::Count: return "a count";
+        case Kind::Amount: return fmt::format("an amount of {} to {}", lowInt, highInt);
+        case Kind::Level: return fmt::format("a level of 0 to {}", Highest());
+        case Kind::Index: return fmt::format("an index of 0 to {}", Highest());
+        case Kind::DueTime: return fmt::format("a due time at most {} s ahead", period().TotalSeconds());
+        case Kind::PastTime: return "a past time";
+        case Kind::Flag: return "a flag";
+        case Kind::Choice: return "a choice";
+        case Kind::Text: return fmt::format("a text of up to {} bytes", longest);
+        case Kind::Measure: return fmt::format("a measure of {} to {}", low, high);
+    }
+    return "";
+}
+
+int StoredRule::Lowest() const {
+    return kind == Kind::Amount ? lowInt : 0;
+}
+
+int StoredRule::Highest() const {
+    switch (kind) {
+        case Kind::Amount: return highInt;
+        case Kind::Level: return tableSize ? std::max(tableSize(), 0) : 0;
+        case Kind::Index: return tableSize ? std::max(tableSize() - 1, 0) : 0;
+        case Kind::Flag: return 1;
+        default: return INT_MAX;
+    }
+}
+
+std::optional<float> StoredRule::Apply(float value) const {
+    if (std::isnan(value)) return std::nullopt;
+    return value < low ? low : value > high ? high : value;
+}
+
+DateTime StoredRule::Latest() const {
+    const DateTime now = Now();
+    return kind == Kind::DueTime ? now + period() : now;
+}
+
+DateTime StoredRule::Apply(DateTime value) const {
+    const DateTime latest = Latest();
+    return value <= latest ? value : latest;
+}
+
+void StoredRule::SetClock(std::function<DateTime()> clock) {
+    Clock() = std::move(clock);
+}
+
+DateTime StoredRule::Now() {
+    return Clock() ? Clock()() : DateTime::Now();
+}

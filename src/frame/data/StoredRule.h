@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cfloat>
+#include <climits>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/DateTime.h"
+
+/// What a stored value may hold. Every key is declared with one, and its Stored applies it to every value read or
+/// written, so that a damaged save, a clock set back or years of play cannot take a value where the game breaks.
+class StoredRule final {
+public:
+    enum class Kind {
+        Count,     ///< 0 up to the int's top; adding stops there.
+        Amount,    ///< An int between two bounds.
+        Level,     ///< 0 up to the number of levels of its table: how many have been reached.
+        Index,     ///< A place in its table, 0 up to one less than its size; one outside reads as the default.
+        DueTime,   ///< A date no later than now plus its period.
+        PastTime,  ///< A date no later than now.
+        Flag,      ///< Only a stored 1 is true.
+        Choice,    ///< One of the enumerators of its enumeration; any other number reads as the default.
+        Text,      ///< A string no longer than its limit; a longer one reads as the default.
+        Measure,   ///< A finite float between two bounds; NaN reads as the default.
+    };
+
+    static StoredRule Count() { return {Kind::Count}; }
+    static StoredRule Amount(int low, int high);
+    /// The table is looked up when the value is used, not when the key is declared. A family without one gives each
+    /// member its own (StoredFamily::Within).
+    static StoredRule Level(std::function<int()> levels = {});
+    static StoredRule Index(std::function<int()> size = {});
+    static StoredRule Index(int size) {
+        return Index([size] { return size; });
+    }
+    static StoredRule DueTime(std::function<TimeSpan()> period);
+    static StoredRule DueTime(TimeSpan period) {
+        return DueTime([period] { return period; });
+    }
+    static StoredRule PastTime() { return {Kind::PastTime}; }
+    static StoredRule Flag() { return {Kind::Flag}; }
+    static StoredRule Choice() { return {Kind::Choice}; }
+    /// For a JSON document or a list.
+    static constexpr std::size_t DocumentLongest = 64 * 1024;
+
+    /// A name or an id.
+    static StoredRule Text(std::size_t longest = 1024);
+    /// Any finite float by default.
+    static StoredRule Measure(float low = -FLT_MAX, float high = FLT_MAX);
+
+    /// The same rule over a table of this many entries: for the member of a family, whose table is its own.
+    StoredRule Within(int tableSize) const;
+
+    Kind GetKind() const { return kind; }
+    /// The type that a rule of this kind is for: "int", "bool", "date", "enum", "text" or "float".
+    const char* TypeName() const;
+    /// What the rule allows, for a message or a test's name.
+    std::string Describe() const;
+
+    // The ends of the range, for the kinds that have one.
+    int Lowest() const;
+    int Highest() const;
+    float LowestMeasure() const { return low; }
+    float HighestMeasure() const { return high; }
+    /// For a date: the latest that it may be now.
+    DateTime Latest() const;
+    std::size_t Longest() const { return longest; }
+
+    int Apply(int value) const { return value < Lowest() ? Lowest() : value > Highest() ? Highest() : value; }
+    /// An index outside its table reads as the default, anything else as above.
+    int Apply(int value, int fallback) const {
+        const bool isOutside = kind == Kind::Index && (value < Lowest() || value > Highest());
+        return Apply(isOutside ? fallback : value);
+    }
+    /// Nothing for NaN.
+    std::optional<float> Apply(float value) const;
+    DateTime Apply(DateTime value) const;
+    bool Admits(const std::string& value) const { return value.size() <= longest; }
+
+    /// The clock that dates are held to: the game's, once the game is running.
+    static void SetClock(std::function<DateTime()> clock);
+    static DateTime Now();
+
+private:
+    StoredRule(Kind kind) : kind(kind) {}
+
+    Kind kind;
+    int lowInt = 0;
+    int highInt = INT_MAX;
+    std::function<int()> tableSize;
+    std::function<TimeSpan()> period;
+    float low = 0;
+    float high = 0;
+    std::size_t longest = 0;
+};
