@@ -242,6 +242,12 @@ void ShopReal::QvStoreManager_OnPurchaseSuccessful(const PurchaseCallbackInfo& i
         return AcknowledgeGranted();
     }
     if (!item) return;
+    // A list too long to be stored would be stored empty. The order waits in the store until acknowledgements have
+    // made room, and is granted at a later start.
+    if (grantedOrders.Get().size() + orderId.size() + 1 > StoredRule::DocumentLongest) {
+        Log::Warning("Too many orders wait to be acknowledged: {} is left to a later start", orderId);
+        return Answer(Transaction(StatusCode::OK, QvTransactionState::Failed, item, info.rewardID));
+    }
 
     // The player has paid: no fault in the reports may come between them and the goods.
     if (info.transactionState == QvTransactionState::Purchased)
