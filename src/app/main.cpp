@@ -29,21 +29,26 @@ int main(int argc, char** argv) {
     if (const std::optional<int> exitCode = commandLine.Parse(argc, argv)) return *exitCode;
 
     if (!options.isDevelopment) DropChatter();
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { Application::RequestQuit(); });
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        std::signal(signal, [](int) {
+            EndIfBoxIsUp();
+            Application::RequestQuit();
+        });
+    }
     std::signal(SIGPIPE, SIG_IGN);
 
     try {
         Random::Seed(std::random_device()());
         LinkOpener::SetBrowser("xdg-open");
-        PlayerStore::SetStoppedListener([](const std::string& why) { ShowWarningBox(why); });
-        Door::SetTellListener([](const std::string& message) { ShowWarningBox(message); });
+        PlayerStore::SetStoppedListener([](const std::string& why) { ShowWarningBox(why, EXIT_FAILURE); });
+        Door::SetTellListener([](const std::string& message) { ShowWarningBox(message, EXIT_FAILURE); });
         App app(options, App::Mode::Window);
         app.Launch();
         app.Run();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
-        ShowErrorBox(error.what());
+        ShowErrorBox(error.what(), EXIT_FAILURE);
         return EXIT_FAILURE;
     }
 }

@@ -1,11 +1,13 @@
 #include "drive/Script.h"
 
+#include <fstream>
 #include <iomanip>
+#include <iostream>
+#include <iterator>
 #include <sstream>
 
 #include "drive/Command.h"
 #include "engine/core/Text.h"
-#include "engine/storage/AtomicFile.h"
 
 namespace {
 
@@ -63,13 +65,27 @@ Step Understand(Words words) {
     return {best, Arguments(std::move(words))};
 }
 
+/// A script is the developer's, not the player's data, so it is read as it comes: from a file, a pipe, or standard
+/// input for "-".
+std::string Contents(const std::filesystem::path& file) {
+    std::ifstream named;
+    if (file != "-") {
+        std::error_code error;
+        if (!std::filesystem::is_directory(file, error)) named.open(file, std::ios::binary);
+        if (!named.is_open()) throw std::runtime_error("cannot read " + file.string());
+    }
+    std::istream& stream = file == "-" ? std::cin : named;
+    std::string text(std::istreambuf_iterator<char>(stream), {});
+    if (stream.bad()) throw std::runtime_error("cannot read " + file.string());
+    return text;
+}
+
 void ReadInto(std::vector<Step>& steps, const std::filesystem::path& file, int depth) {
-    const std::optional<std::string> text = AtomicFile::Read(file);
-    if (!text) throw std::runtime_error("cannot read " + file.string());
+    const std::string text = Contents(file);
     if (depth > MaxIncludeDepth) throw std::runtime_error("the includes go round in a circle");
 
     int number = 0;
-    for (const std::string_view line : Split(*text, '\n')) {
+    for (const std::string_view line : Split(text, '\n')) {
         const std::string place = fmt::format("{}:{}", file.string(), ++number);
         try {
             const Words words = SplitIntoWords(line);

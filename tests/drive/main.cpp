@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
 
     CommandLine commandLine("Plays Floe Fling from a script, in a fresh user folder unless given one.",
                             conditions.options);
-    commandLine.AddValue("script", "FILE", script, "The script to play");
+    commandLine.AddValue("script", "FILE", script, "The script to play; - is standard input");
     commandLine.AddValue("--seed", "N", seed, "The random seed (default: " + seed + ")");
     commandLine.AddValue("--now", "DATE", now, "The device's local time at launch (default: " + now + ")");
     commandLine.AddValue("--trace", "FILE", traceFile, "Write the trace here; - is standard output");

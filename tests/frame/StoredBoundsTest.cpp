@@ -1,19 +1,23 @@
+#include <cmath>
 #include <limits>
 
 #include "engine/storage/PlayerStore.h"
 #include "frame/data/CustomPlayerPrefs.h"
+#include "frame/data/Stored.h"
 #include "frame/data/json/JsonConvert.h"
 #include "gui/core/GUIManager.h"
+#include "gui/core/GUIPopup.h"
 #include "harness/LevelFiles.h"
 #include "harness/MenuGameTest.h"
+#include "harness/StoredChecks.h"
 #include "levels/LevelsManager.h"
 #include "levels/StageLevel.h"
 #include "levels/format/LevelDescription.h"
 #include "shop/ShopManager.h"
 
-// A saved game at and past the edges of what its values can hold goes through a win, a loss, purchases and a refill of
-// hearts. The game may not overflow (the sanitized build stops at that), stop, or leave a counter worse than it found
-// it.
+// Every declared key, given whatever a damaged or edited save may hold, reads as its rule allows; and a saved game at
+// and past the edges goes through a win, a loss, purchases and a refill of hearts without overflowing (the sanitized
+// build stops at that), stopping, or bringing up a popup that the case did not ask for.
 
 namespace {
 
@@ -21,44 +25,97 @@ constexpr int Top = std::numeric_limits<int>::max();
 constexpr int Bottom = std::numeric_limits<int>::min();
 
 /// A date as the store keeps it.
-std::string Stored(DateTime date) {
+std::string Binary(DateTime date) {
     return std::to_string(date.ToBinary());
 }
-const std::string FarFuture = Stored(DateTime(DateTime::MaxTicks));
-const std::string FarPast = Stored(DateTime(1));
+const std::string FarFuture = Binary(DateTime(DateTime::MaxTicks));
+const std::string FarPast = Binary(DateTime(1));
+
+/// What a save may hold under any key: each kind that the store keeps, at and beyond the edges of each rule.
+const std::pair<const char*, StoredValue> BadValues[] = {
+    {"zero", 0},
+    {"minus one", -1},
+    {"the int's top", Top},
+    {"the int's bottom", Bottom},
+    {"a float", 1e30f},
+    {"minus infinity", -std::numeric_limits<float>::infinity()},
+    {"NaN", std::numeric_limits<float>::quiet_NaN()},
+    {"a word", std::string("yes")},
+    {"a far past date", FarPast},
+    {"a far future date", FarFuture},
+    {"a huge string", std::string(1 << 20, '7')},
+};
+
+using StoredRulesTest = MenuGameTest;
+
+TEST_F(StoredRulesTest, EveryKeyReadsAsItsRuleAllowsWhateverTheSaveHolds) {
+    EnterMenu();
+    const std::vector<std::string> keys = StoredKeys::KnownKeys();
+    // The static keys, and the families' members that a start uses or that their enumerations name.
+    EXPECT_GT(keys.size(), 150u);
+    int checked = 0;
+    for (const std::string& key : keys) {
+        const std::vector<const StoredKeys::Declaration*> declarations = StoredKeys::Matching(key);
+        ASSERT_EQ(declarations.size(), 1u) << key;
+        const StoredKeys::Declaration& declaration = *declarations[0];
+        const StoredValue before = PlayerStore::Find(key) ? *PlayerStore::Find(key) : StoredValue();
+        const bool existed = PlayerStore::HasKey(key);
+        for (const auto& [name, value] : BadValues) {
+            PlayerStore::Set(key, value);
+            EXPECT_EQ(Breach(*declaration.rule, declaration.read(key)), std::nullopt) << key << " holding " << name;
+            // Read again: what the rule stored back, if anything, holds too.
+            EXPECT_EQ(Breach(*declaration.rule, declaration.read(key)), std::nullopt) << key << " after " << name;
+            ++checked;
+        }
+        if (existed) {
+            PlayerStore::Set(key, before);
+        } else {
+            PlayerStore::DeleteKey(key);
+        }
+    }
+    EXPECT_EQ(checked, static_cast<int>(keys.size() * std::size(BadValues)));
+}
 
 struct Case {
     const char* name;
     std::vector<std::pair<std::string, std::variant<int, std::string>>> store;
+    /// The popups that these values may bring up in the menu, and with which button each is closed. Any other fails.
+    std::map<std::string, std::string> popups;
     /// Asked at the end.
     std::function<void()> check;
 };
 
-void Stays(const std::string& key, int value) {
-    EXPECT_EQ(PlayerStore::GetInt(key), value) << key;
+/// As the game reads it.
+StoredValue Read(const std::string& key) {
+    return StoredKeys::Matching(key).at(0)->read(key);
 }
 
 void Between(const std::string& key, int low, int high) {
-    const int value = PlayerStore::GetInt(key);
+    const int value = std::get<int>(Read(key));
     EXPECT_TRUE(value >= low && value <= high) << key << " is " << value;
 }
 
+void NoLaterThan(const std::string& key, DateTime latest) {
+    EXPECT_LE(DateTime::FromBinary(std::stoll(std::get<std::string>(Read(key)))).value(), latest) << key;
+}
+
+const std::map<std::string, std::string> TheOfflineReward = {{"MoneyOffline", "Collect"}};
+
 const Case cases[] = {
-    {"TheWalletAtTheTop", {{"coins_count", Top}}, [] { Between("coins_count", Top - 1000, Top); }},
-    {"AnEmptyWallet", {{"coins_count", 0}}, [] { Between("coins_count", 1, Top - 1); }},
-    {"AWalletBelowZero", {{"coins_count", -1}}, [] { Between("coins_count", 1, Top - 1); }},
-    {"TheWalletAtTheBottom", {{"coins_count", Bottom}}, [] { Between("coins_count", Bottom, 0); }},
-    {"HeartsAtTheTop", {{"consumable_Heart", Top}}, [] { Between("consumable_Heart", Top - 1, Top); }},
-    {"NoHearts", {{"consumable_Heart", 0}}, [] { Between("consumable_Heart", 1, 5); }},
-    {"HeartsBelowZero", {{"consumable_Heart", -1}}, [] { Between("consumable_Heart", 1, 5); }},
-    {"HeartsAtTheBottom", {{"consumable_Heart", Bottom}}, [] { Between("consumable_Heart", 1, 5); }},
+    {"TheWalletAtTheTop", {{"coins_count", Top}}, {}, [] { Between("coins_count", Top - 1000, Top); }},
+    {"AWalletBelowZero", {{"coins_count", -1}}, {}, [] { Between("coins_count", 1, Top - 1); }},
+    {"TheWalletAtTheBottom", {{"coins_count", Bottom}}, {}, [] { Between("coins_count", 1, Top - 1); }},
+    {"HeartsAtTheTop", {{"consumable_Heart", Top}}, {}, [] { Between("consumable_Heart", Top - 1, Top); }},
+    {"HeartsBelowZero", {{"consumable_Heart", -1}}, {}, [] { Between("consumable_Heart", 1, 5); }},
+    {"HeartsAtTheBottom", {{"consumable_Heart", Bottom}}, {}, [] { Between("consumable_Heart", 1, 5); }},
     {"BoostersAtTheTop",
      {{"consumable_Magnet", Top}, {"consumable_Shield", Top}},
+     {},
      [] {
-         Stays("consumable_Magnet", Top);
-         Stays("consumable_Shield", Top);
+         Between("consumable_Magnet", Top, Top);
+         Between("consumable_Shield", Top, Top);
      }},
-    {"BoostersBelowZero", {{"consumable_Magnet", -1}}, [] { Stays("consumable_Magnet", 1); }},
+    {"BoostersBelowZero", {{"consumable_Magnet", -1}}, {}, [] { Between("consumable_Magnet", 1, 1); }},
     {"CountersAtTheTop",
      {{"match_count", Top},
       {"level_complete_count", Top},
@@ -70,20 +127,38 @@ const Case cases[] = {
       {"sessions_count_key", Top},
       {"matches_count_without_use_booster", Top},
       {"opened_chest_count", Top}},
+     {{"Advert", "Close"}},  // Far more than three matches since the last.
      [] {
-         for (const char* key : {"match_count", "level_complete_count", "total_earned_coins", "total_spend_coins",
-                                 "total_purchases_count", "total_spend_bucks", "sessions_count_key"}) {
-             Stays(key, Top);
+         for (const char* key :
+              {"match_count", "level_complete_count", "total_earned_coins", "total_spend_coins",
+               "total_purchases_count", "total_spend_bucks", "sessions_count_key", "opened_chest_count"}) {
+             Between(key, Top, Top);
          }
+         // Begun again at the win's next stage, and counted on by the loss.
+         Between("current_stage_level_passes_count", 2, 2);
+         // Reset by the booster bought and used: the only one that may move.
+         Between("matches_count_without_use_booster", 0, Top);
      }},
     {"CountersAtTheBottom",
-     {{"match_count", Bottom}, {"LastMatchCount", Top}, {"total_spend_coins", Bottom}, {"last_gift_number", Top}},
-     [] { Between("match_count", 1, 10); }},
+     {{"match_count", Bottom},
+      {"LastMatchCount", Top},
+      {"total_spend_coins", Bottom},
+      {"last_gift_number", Top},
+      {"sessions_count_key", Bottom}},
+     {},
+     [] {
+         Between("match_count", 2, 2);
+         Between("LastMatchCount", 0, 2);
+         Between("sessions_count_key", 1, 1);
+         Between("last_gift_number", 0, 14);
+     }},
     {"AHeartDueInTheFarFuture",
      {{"consumable_Heart", 1}, {"consumable_hearth_appear_date_time", FarFuture}},
+     {{"HeartsBankPopup", "Close"}},  // The loss takes the last heart, and the next is half an hour away.
      [] { Between("consumable_Heart", 4, 5); }},
     {"AHeartDueInTheFarPast",
      {{"consumable_Heart", 1}, {"consumable_hearth_appear_date_time", FarPast}},
+     {},
      [] { Between("consumable_Heart", 4, 5); }},
     {"OffersAndQuestsFromTheFarFuture",
      {{"last_quest_date", FarFuture},
@@ -98,11 +173,17 @@ const Case cases[] = {
       {"LastInterstitialshowDate", FarFuture},
       {"last_background_state_change_time", FarFuture},
       {"level_complete_count", 3}},  // For the gift and the chest to be offered.
+     TheOfflineReward,
      [] {
-         // A clock set back leaves these ahead of it: each comes back within a day, the longest pause of them.
-         for (const char* key : {"last_quest_date", "offline_reward_date_key", "free_chest_appear_time",
-                                 "menu_proposal_DailyGift", "menu_proposal_FreeChest"}) {
-             EXPECT_LE(CustomPlayerPrefs::GetDateTime(key), DateTime::Now().AddDays(1)) << key;
+         // A clock set back leaves these ahead of it: each comes back within its period, a day at most.
+         const DateTime now = DateTime::Now();
+         for (const char* key : {"last_quest_date", "offline_reward_date_key", "menu_proposal_DailyGift",
+                                 "menu_proposal_FreeChest", "last_foolish_popup_date", "last_ingame_chest",
+                                 "subscription_reward_date", "last_background_state_change_time"}) {
+             NoLaterThan(key, now);
+         }
+         for (const char* key : {"free_chest_appear_time", "x2coins_appear_time", "LastInterstitialshowDate"}) {
+             NoLaterThan(key, now.AddDays(1));
          }
      }},
     {"OffersAndQuestsFromTheFarPast",
@@ -113,7 +194,11 @@ const Case cases[] = {
       {"menu_proposal_DailyGift", FarPast},
       {"subscription_reward_date", FarPast},
       {"last_background_state_change_time", FarPast}},
-     [] {}},
+     TheOfflineReward,
+     [] {
+         // All long over: the quests have been drawn again.
+         EXPECT_GT(CustomPlayerPrefs::GetDateTime("last_quest_date"), DateTime::Now().AddDays(-1));
+     }},
 };
 
 void PrintTo(const Case& test, std::ostream* out) {
@@ -155,42 +240,65 @@ protected:
         Wait(0.2);
         Up();
     }
-    /// Past the award and whatever the stored values bring up on the way (offers, rewards), until the menu is free.
-    void ToTheMenu() {
+    /// Until the menu is free. Only the popups of the case are closed, each with its button and each once in the
+    /// test; those of the phase, once in it. Any other, or one that comes back, fails the test.
+    void ToTheMenu(const char* phase, const std::map<std::string, std::string>& popups = {}) {
+        std::map<std::string, int> shownInPhase;
         for (int frame = 0, calm = 0; calm < FramesPerSecond; ++frame) {
             ASSERT_LT(frame, 60 * FramesPerSecond) << ScreenContents::Read().Describe();
             const Ref<StageLevel> level = LevelsManager::CurrentStageLevel();
-            const bool isFree = level && level->CurrentStageLevelState() == StageLevelStates::MainMenu &&
-                                !GUIManager::ActivePopup() && IsInputFree();
+            const GUIPopup* popup = level ? GUIManager::ActivePopup() : nullptr;
+            const bool isFree =
+                level && level->CurrentStageLevelState() == StageLevelStates::MainMenu && !popup && IsInputFree();
             calm = isFree ? calm + 1 : 0;
-            const ScreenContents screen = ScreenContents::Read();
-            const auto button =
-                std::ranges::find_if(ButtonsOnTheWay, [&](auto name) { return screen.FindControl(name); });
-            if (!isFree && button != std::end(ButtonsOnTheWay)) {
-                Tap(*button);
-            } else {
-                Frame();
+            if (popup && IsInputFree()) {
+                const std::string name = EnumName(popup->TypePopup());
+                const int shows = Trace::Count("popup show " + name);
+                const auto own = popups.find(name);
+                const auto expected = GetParam().popups.find(name);
+                ASSERT_TRUE(own != popups.end() || expected != GetParam().popups.end())
+                    << "the popup " << name << " was not expected " << phase << ":\n"
+                    << ScreenContents::Read().Describe();
+                int& tapped = own != popups.end() ? shownInPhase[name] : closedAt[name];
+                const std::string& button = own != popups.end() ? own->second : expected->second;
+                if (shows > tapped && ScreenContents::Read().FindControl(button)) {
+                    ASSERT_EQ(tapped, 0) << "the popup " << name << " came back " << phase;
+                    tapped = shows;
+                    Tap(button);
+                    continue;
+                }
             }
+            Frame();
         }
     }
 
-    static constexpr const char* ButtonsOnTheWay[] = {"Collect", "Next", "Close", "Ok"};
+    /// The number of times that each popup of the case had been shown when it was closed.
+    std::map<std::string, int> closedAt;
 };
 
 TEST_P(StoredBoundsTest, SurvivesAWinALossPurchasesAndARefill) {
     Bare("stage_1_1", 34);
     Bare("stage_1_2", 80);
-    ToTheMenu();
+    ToTheMenu("at the start");
 
     Throw();
     Wait(1);
     Fling();
     Until("state ResultWin");
-    ToTheMenu();
+    // The win's own: its coins, and the tower's way on.
+    Until("popup show MoneyFlying");
+    Tap("Collect");
+    Wait(0.5);
+    if (std::ranges::count(ScreenContents::Read().texts, "Advert") > 0) {
+        ASSERT_TRUE(GetParam().popups.contains("Advert")) << "an interstitial was not expected after the win";
+        Tap("Close");
+    }
+    Tap("Next");
+    ToTheMenu("after the win");
 
     Throw();
     Until("state ResultLose");
-    ToTheMenu();
+    ToTheMenu("after the loss", {{"ResultLose", "Close"}, {"MoneyFlying", "Collect"}});
 
     for (const char* item : {"heart", "magnet", "skin_shaggy"}) {
         ShopManager::Buy(ShopManager::FindItem(item), CurrencyType::Coins);

@@ -52,6 +52,23 @@ TEST_F(AchievementsTest, SavingUpPaysInsideAGainWithoutLosingEither) {
     EXPECT_EQ(StatisticsManager::Coins(), 10'012 + 500);
 }
 
+TEST_F(AchievementsTest, ALevelFarBelowZeroCountsAsNotReachedAndPaysOnce) {
+    PlayerStore::SetInt("coins_count", 9990);
+    PlayerStore::SetInt("CollectNCoinslevel_key", std::numeric_limits<int>::min());
+    EnterMenu();
+    EXPECT_EQ(LevelOf(Kind::CollectNCoins), 0);
+    // The wallet is looked at before it grows.
+    StatisticsManager::AddCoins(100);
+    StatisticsManager::AddCoins(1);
+    EXPECT_EQ(LevelOf(Kind::CollectNCoins), 1);
+    EXPECT_EQ(StatisticsManager::Coins(), 10'091 + 500);
+
+    PlayerStore::SetInt("CollectNCoinslevel_key", -1000);
+    StatisticsManager::AddCoins(9);
+    EXPECT_EQ(LevelOf(Kind::CollectNCoins), 1);
+    EXPECT_EQ(StatisticsManager::Coins(), 10'600 + 500);
+}
+
 TEST_F(AchievementsTest, TheCollectorsCascadeAndEachPaysOnce) {
     EnterMenu();
     int total = 0;

@@ -89,7 +89,7 @@ TEST_F(QuestsTest, CompletesOnceAndPaysOnce) {
 
     StatisticsManager::SubCoins(150);
     Manager().GetReward(SpendNCoinsQuest);
-    EXPECT_EQ(StatisticsManager::Coins(), -150) << "not complete yet";
+    EXPECT_EQ(StatisticsManager::Coins(), 0) << "not complete yet";
     StatisticsManager::SubCoins(50);
     StatisticsManager::SubCoins(500);
     EXPECT_EQ(Quest(SpendNCoinsQuest).Progress(), 150);

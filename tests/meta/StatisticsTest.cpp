@@ -24,7 +24,7 @@ TEST_F(StatisticsTest, AnnouncesAGainBeforeItAndAnExpenseAfterIt) {
     StatisticsManager::AddCoins(50);
     StatisticsManager::SubCoins(160);
 
-    EXPECT_THAT(heard, ElementsAre("add 50 at 100", "changed 150 at 150", "changed -10 at -10", "sub 160 at -10"));
+    EXPECT_THAT(heard, ElementsAre("add 50 at 100", "changed 150 at 150", "changed 0 at 0", "sub 160 at 0"));
     EXPECT_EQ(PlayerStore::GetInt("total_spend_coins"), 160);
 }
 

@@ -1,5 +1,6 @@
 #include "support/PhoneTest.h"
 
+#include <nlohmann/json.hpp>
 #include <sys/stat.h>
 
 #include "engine/input/Input.h"
@@ -82,4 +83,32 @@ TEST_F(PhoneTest, AFileThatCannotBeUsedIsSetAsideWithoutLosingOneSetAsideBefore)
     EXPECT_EQ(AtomicFile::Read(folder.Path() / "phone-purchases.damaged-2.json"), R"({"orders": 6})");
     EXPECT_THAT(logged, HasLine("phone-purchases.json cannot be read (Not a regular file); it has been kept as "
                                 "phone-purchases.damaged-3.json"));
+}
+
+TEST_F(PhoneTest, ASeriesFromTheFirstYearGoesOnFromItsNextDayWithoutBuildingTheDaysThatItMissed) {
+    const std::filesystem::path file = folder.Path() / "phone-notifications.json";
+    constexpr int Top = std::numeric_limits<int>::max();
+    ASSERT_FALSE(AtomicFile::Write(file, fmt::format(R"([{{"key": "gift", "date": "01/01/0001 09:00:00", "repeat": {}}},
+        {{"key": "quest", "date": "01/01/0001 09:00:00", "repeat": {}}},
+        {{"key": "chest", "date": "01/01/0001 09:00:00", "repeat": 0, "body": "{}"}}])",
+                                                     Top, std::numeric_limits<int>::min(), std::string(5000, 'x'))));
+    RestartPhone();
+    RunFrames();
+    phone.reset();
+
+    const auto kept = nlohmann::json::parse(AtomicFile::Read(file).value());
+    ASSERT_EQ(kept.size(), 1u) << kept.dump();
+    const DateTime next = DateTime::Parse(kept[0]["date"].get<std::string>(), DateTime::GeneralPattern).value();
+    EXPECT_GT(next, DateTime::Now());
+    EXPECT_LE(next, DateTime::Now().AddDays(1));
+    const auto daysPassed = static_cast<int>((next - DateTime::Of({1, 1, 1, 9})).TotalDays());
+    EXPECT_EQ(kept[0]["repeat"], Top - daysPassed);
+}
+
+TEST_F(PhoneTest, AFileOfNothingButBracketsIsSetAsideUnparsed) {
+    const std::filesystem::path file = folder.Path() / "phone-games.json";
+    ASSERT_FALSE(AtomicFile::Write(file, std::string(16 << 20, '[')));
+    RestartPhone();
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_THAT(logged, HasLine("phone-games.json"));
 }

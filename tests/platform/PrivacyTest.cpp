@@ -224,3 +224,20 @@ TEST_F(Privacy, OneLocationRequestAnswersAllWhoWait) {
     EXPECT_EQ(agePopups, 1);
     EXPECT_FALSE(Record::IsLastPositionInEurope);
 }
+
+TEST_F(Privacy, ACounterThatASaveHasTakenToABillionSendsAFewEventsAndIsCleared) {
+    PlayerStore::SetInt("consent_popup_show", 1'000'000'000);
+    PlayerStore::SetInt("terms_of_use_popup_accept", std::numeric_limits<int>::max());
+    PlayerStore::SetInt("consent_popup_deny", 2);
+    TakeCalls();
+    QvFirebaseManager::OnInitialize();
+    const std::vector<std::string> calls = TakeCalls();
+    const auto sent = [&](const std::string& name) {
+        return std::ranges::count_if(calls, [&](const std::string& call) { return call.find(name) != call.npos; });
+    };
+    EXPECT_EQ(sent("\"consent_popup_show\""), Record::UnsentEventsKept);
+    EXPECT_EQ(sent("\"terms_of_use_popup_accept\""), Record::UnsentEventsKept);
+    EXPECT_EQ(sent("\"consent_popup_deny\""), 2);
+    EXPECT_EQ(PlayerStore::GetInt("consent_popup_show", -1), 0);
+    EXPECT_EQ(PlayerStore::GetInt("terms_of_use_popup_accept", -1), 0);
+}

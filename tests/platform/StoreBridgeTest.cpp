@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/core/Text.h"
 #include "engine/host/Device.h"
 #include "engine/host/UserSettings.h"
@@ -333,4 +335,21 @@ TEST_F(StoreBridge, AReportSucceedsOnlyWithStatus200FromATrustedServerAndIsNever
     report({200});
     EXPECT_THAT(results, ElementsAre(false, true, false, false, false, false));
     EXPECT_THAT(server.Requests(), SizeIs(4));
+}
+
+// The ledger stands for the store's own servers: one failed read or one changed byte must not lose what was paid for.
+TEST_F(StoreBridge, APaidPlanOutlastsALedgerThatCannotBeReadOrIsDamaged) {
+    Buy(week);
+    Buy(noAds);
+    for (const bool isDamaged : {false, true}) {
+        if (isDamaged) {
+            std::ofstream(folder.Path() / "phone-purchases.json", std::ios::app) << "}";
+        } else {
+            Door::SetStrike(
+                {.at = 1, .fault = Door::Fault::InputOutput, .countsReads = true, .only = "phone-purchases"});
+        }
+        RestartPhone();
+        Door::ClearStrike();
+        EXPECT_EQ(Store::SubscriptionForDate(DateTime::UtcNow()).productID, week) << isDamaged;
+    }
 }

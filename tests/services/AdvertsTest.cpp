@@ -79,6 +79,16 @@ TEST_F(Adverts, AnInterstitialNeedsBothThreeMatchesAndNinetySeconds) {
     EXPECT_TRUE(TryInterstitial());
 }
 
+TEST_F(Adverts, AnInterstitialStoredAsAYearAwayIsDueAfterTheLongestPause) {
+    StatisticsManager::SetMatchCount(10);
+    AdvertisingManager::LastMatchCount = 0;
+    PlayerStore::SetString("LastInterstitialshowDate",
+                           std::to_string(GameManager::CurrentDateTime().AddDays(365).ToBinary()));
+    EXPECT_FALSE(TryInterstitial());
+    Skip(AdvertisingManager::LongestPause().TotalSeconds());
+    EXPECT_TRUE(TryInterstitial());
+}
+
 TEST_F(Adverts, TheBannerMakesWayForPopupsAndScreens) {
     ASSERT_EQ(Trace::Count("QvAdmobShowBanner"), 1);
     Until("\"banner_load\"");

@@ -1,8 +1,15 @@
+#include <chrono>
+
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "assets/AssetBuild.h"
 #include "assets/Files.h"
 #include "assets/Packer.h"
+#include "engine/core/Checksum.h"
+#include "engine/scene/Manifest.h"
 #include "engine/scene/Resources.h"
 #include "support/TemporaryFolder.h"
 
@@ -150,6 +157,11 @@ TEST_F(AssetBuildTest, ABakedTreeCutOffOrChangedAnywhereIsRefusedByName) {
     Files::Write(file, bytes.substr(0, bytes.size() - 1));
     Resources::SetDataFolder(build.output);
     EXPECT_THAT([] { Resources::ReadNode("settings/physics"); },
+                testing::ThrowsMessage<DamagedInstall>(HasSubstr(file.string() + " is cut off")));
+    // Without the manifest, as tools read a tree, the tree's own length and checksum catch it.
+    fs::remove(build.output / "Resources/manifest");
+    Resources::SetDataFolder(build.output);
+    EXPECT_THAT([] { Resources::ReadNode("settings/physics"); },
                 testing::ThrowsMessage<DamagedInstall>(HasSubstr(file.string() + " is damaged")));
 }
 
@@ -212,3 +224,63 @@ TEST(PackerTest, SpillsOntoFurtherPagesWithoutOverlap) {
 }
 
 }  // namespace
+
+// The start tells what the system said, and reads no more of a manifest than a sane one holds.
+TEST_F(AssetBuildTest, TheStartSaysWhatKeptItFromAShippedFile) {
+    Source("settings/Physics.yaml", "gravity: [0, -9.8]");
+    Source("text/a.csv", "ui.play,Play");
+    ASSERT_THAT(build.Run().errors, IsEmpty());
+    const fs::path manifest = build.output / Manifest::Name;
+    const fs::path table = build.output / "Resources/settings/Physics.node";
+    const std::string original = Files::Read(manifest);
+    const std::string tableBytes = Files::Read(table);
+    const auto verify = [&] {
+        Resources::SetDataFolder(build.output);
+        Resources::VerifyInstall();
+    };
+    ASSERT_NO_THROW(verify());
+
+    // Names that lead out of the data folder, with a manifest whole in every other way.
+    for (const char* name : {"../elsewhere", "/etc/hostname", "Resources/../../elsewhere", "Resources//a.csv"}) {
+        Files::Write(manifest, Manifest::Format({{Checksum(""), 0, name}}));
+        EXPECT_THAT(verify, testing::ThrowsMessage<DamagedInstall>(HasSubstr(manifest.string() + " is damaged")))
+            << name;
+    }
+    // Three gigabytes, of which nothing is read.
+    Files::Write(manifest, original);
+    fs::resize_file(manifest, std::uintmax_t(3) << 30);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THAT(verify, testing::ThrowsMessage<DamagedInstall>(HasSubstr(manifest.string() + " is damaged")));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    Files::Write(manifest, original);
+
+    fs::remove(table);
+    fs::create_symlink(table.filename(), table);
+    EXPECT_THAT(verify, testing::ThrowsMessage<DamagedInstall>(HasSubstr(
+                            table.string() + " is a loop of symbolic links (Too many levels of symbolic links)")));
+    fs::remove(table);
+    Files::Write(table, tableBytes);
+    ASSERT_NO_THROW(verify());
+
+    // As few descriptors as are open now: the next one that the start asks for is refused.
+    const pid_t child = fork();
+    if (child == 0) {
+        const int next = dup(0);
+        const rlimit limit{static_cast<rlim_t>(next), static_cast<rlim_t>(next)};
+        close(next);
+        setrlimit(RLIMIT_NOFILE, &limit);
+        try {
+            verify();
+        } catch (const DamagedInstall& error) {
+            const std::string_view message = error.what();
+            _exit(message.find("too many files are open (Too many open files)") != message.npos &&
+                          message.find("missing") == message.npos
+                      ? 0
+                      : 1);
+        }
+        _exit(2);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}

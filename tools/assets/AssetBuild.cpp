@@ -11,6 +11,7 @@
 #include "TextTable.h"
 #include "Yaml.h"
 #include "engine/core/Checksum.h"
+#include "engine/scene/Manifest.h"
 
 namespace fs = std::filesystem;
 
@@ -171,15 +172,19 @@ private:
 
 /// The game checks every file against this before it starts (Resources::VerifyInstall reads it).
 void WriteManifest(const fs::path& output) {
-    const fs::path manifest = output / "Resources/manifest";
-    std::string lines;
+    const fs::path manifest = output / Manifest::Name;
+    std::vector<Manifest::Entry> entries;
     for (const fs::path& file : Files::Below(output)) {
         if (file == manifest) continue;
         const std::string bytes = Files::Read(file);
-        lines +=
-            fmt::format("{:016x} {} {}\n", Checksum(bytes), bytes.size(), file.lexically_relative(output).string());
+        entries.push_back({Checksum(bytes), bytes.size(), file.lexically_relative(output).string()});
+        if (!Manifest::IsInside(entries.back().name)) {
+            throw std::runtime_error(fmt::format("{}: a name that the game would not open", file.string()));
+        }
     }
-    Files::Write(manifest, fmt::format("floefling manifest\t{:016x}\n{}", Checksum(lines), lines));
+    const std::string text = Manifest::Format(entries);
+    if (text.size() > Manifest::MaxSize) throw std::runtime_error("The manifest is larger than the game reads");
+    Files::Write(manifest, text);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/core/Node.h"
 
 #include <algorithm>
+#include <limits>
 #include <mutex>
 #include <set>
 #include <utility>
@@ -59,23 +60,29 @@ struct Unpacker {
         return std::exchange(bytes, bytes.substr(count)).substr(0, count);
     }
 
+    /// Up to 32 bits, which is all that the asset build writes: a longer count is damage, not a number to cut short.
     std::size_t Count() {
         std::size_t count = 0;
-        for (int shift = 0; shift < 32; shift += 7) {
+        for (int shift = 0;; shift += 7) {
             const auto byte = static_cast<unsigned char>(Take(1)[0]);
+            if (shift == 28 && byte > 0x0f) throw std::runtime_error("A baked data file is damaged");
             count |= std::size_t{byte & 0x7fu} << shift;
-            if (byte < 0x80) break;
+            if (byte < 0x80) return count;
         }
-        return count;
     }
 
     Node Value(std::string_view file) {
-        Node node{.kind = static_cast<Node::Kind>(Count())};
-        node.origin = {file, static_cast<int>(Count())};
+        const std::size_t kind = Count();
+        const std::size_t line = Count();
+        if (kind > static_cast<std::size_t>(Node::Kind::Map) || line > std::numeric_limits<int>::max())
+            throw std::runtime_error("A baked data file is damaged");
+        Node node{.kind = static_cast<Node::Kind>(kind)};
+        node.origin = {file, static_cast<int>(line)};
         node.key = Take(Count());
         node.text = Take(Count());
         const std::size_t count = Count();
-        node.items.reserve(std::min(count, bytes.size()));
+        // Each item takes at least a byte for each of its five counts.
+        node.items.reserve(std::min(count, bytes.size() / 5));
         for (std::size_t i = 0; i < count; ++i) node.items.push_back(Value(file));
         return node;
     }

@@ -29,12 +29,14 @@ void UserSettings::Set(std::string_view key, StoredValue value) {
 void UserSettings::Load(const Folder& folder) {
     values.clear();
     std::optional<StoredValues> loaded;
+    bool isMalformed = false;
     KeptFile file(folder, "settings.json", false);
-    const KeptFile::Outcome outcome = file.Load([&](std::string_view text) {
+    file.Load([&](std::string_view text) {
         loaded = ParseStoredValues(text);
+        isMalformed = !loaded;
         return loaded.has_value();
     });
-    if (outcome == KeptFile::Outcome::Unusable && !loaded) {
+    if (isMalformed) {
         Door::Tell(
             fmt::format("{} is not one flat JSON object of strings and numbers, so none of its settings are "
                         "used. It has been set aside beside it: mend it and put it back.",

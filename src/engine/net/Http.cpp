@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/net/HttpWorker.h"
-#include "engine/storage/AtomicFile.h"
+#include "engine/scene/Resources.h"
 
 namespace {
 
@@ -34,8 +34,9 @@ std::optional<std::string_view> FilePath(std::string_view url) {
 }
 
 HttpResponse ReadLocalFile(std::string_view path) {
-    std::optional<std::string> contents = AtomicFile::Read(path);
-    if (!contents) return Failure(fmt::format("Cannot read {}", path));
+    std::string why;
+    std::optional<std::string> contents = Resources::ReadFile(path, &why);
+    if (!contents) return Failure(fmt::format("Cannot read {}: {}", path, why));
     return {.state = HttpState::Finished, .status = 200, .body = std::move(*contents)};
 }
 

@@ -1,6 +1,5 @@
 #include "engine/render/Atlas.h"
 
-#include <fstream>
 #include <sstream>
 
 #include "engine/render/BakedIndex.h"
@@ -8,9 +7,10 @@
 
 namespace {
 
-Atlas ReadAtlas(const std::filesystem::path& index) {
+Atlas ReadAtlas(const std::string& path) {
+    const std::filesystem::path index = *Resources::FindFile(path, ".atlas");
     Atlas atlas{.name = index.stem()};
-    std::ifstream lines(index);
+    std::istringstream lines(Resources::ReadBytes(path, ".atlas").value_or(""));
     for (std::string word, line; lines >> word && std::getline(lines, line);) {
         std::istringstream fields(line);
         if (word == "page") {
@@ -38,7 +38,7 @@ const std::vector<Atlas>& Atlas::All() {
     static const std::vector<Atlas> all = [] {
         std::vector<Atlas> atlases;
         for (const std::string& path : Resources::List("art", ".atlas")) {
-            atlases.push_back(ReadAtlas(*Resources::FindFile(path, ".atlas")));
+            atlases.push_back(ReadAtlas(path));
         }
         return atlases;
     }();

@@ -1,6 +1,5 @@
 #include "engine/render/Font.h"
 
-#include <fstream>
 #include <sstream>
 
 #include <utf8.h>
@@ -12,7 +11,7 @@ std::shared_ptr<Font> Font::Open(const std::string& path) {
     const std::optional<std::filesystem::path> index = Resources::FindFile(path, ".font");
     if (!index) return nullptr;
     auto font = std::make_shared<Font>();
-    std::ifstream lines(*index);
+    std::istringstream lines(Resources::ReadBytes(path, ".font").value_or(""));
     std::istringstream fields;
     for (std::string word, line; lines >> word && std::getline(lines, line); fields.clear()) {
         fields.str(line);

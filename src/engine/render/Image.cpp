@@ -49,6 +49,16 @@ std::optional<PixelRect> Image::Measure(const std::filesystem::path& file) {
     return size;
 }
 
+std::optional<PixelRect> Image::MeasureBytes(std::string_view bytes) {
+    PixelRect size;
+    if (bytes.size() > std::numeric_limits<int>::max() ||
+        !stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+                               &size.width, &size.height, nullptr)) {
+        return std::nullopt;
+    }
+    return size;
+}
+
 void Image::SavePng(const std::filesystem::path& file) const {
     std::ofstream stream(file, std::ios::binary);
     const auto write = [](void* target, void* bytes, int size) {

@@ -33,6 +33,8 @@ public:
     static std::optional<Image> Load(const std::filesystem::path& file);
     /// The size of the PNG or JPEG picture in a file, read from its header alone.
     static std::optional<PixelRect> Measure(const std::filesystem::path& file);
+    /// The size that the encoded picture says it has.
+    static std::optional<PixelRect> MeasureBytes(std::string_view bytes);
 
     /// Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;

@@ -11,7 +11,8 @@ std::shared_ptr<Texture> Texture::Open(const std::string& path) {
 }
 
 std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
-    const std::optional<PixelRect> size = Image::Measure(file);
+    const std::optional<std::string> bytes = Resources::ReadFile(file);
+    const std::optional<PixelRect> size = bytes ? Image::MeasureBytes(*bytes) : std::nullopt;
     return size ? std::make_shared<Texture>(file, size->width, size->height) : nullptr;
 }
 
@@ -29,7 +30,8 @@ Rect Texture::UvOf(PixelRect texels) const {
 
 std::optional<Image> Texture::Contents::Read() const {
     if (file.empty()) return pixels ? *pixels : Image();
-    return Image::Load(file);
+    const std::optional<std::string> bytes = Resources::ReadFile(file);
+    return bytes ? Image::Decode(*bytes) : std::nullopt;
 }
 
 Image Texture::ReadPixels() const {

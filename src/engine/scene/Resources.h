@@ -4,16 +4,28 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <system_error>
 #include <typeindex>
 
 #include "engine/core/Callback.h"
 #include "engine/core/Node.h"
 
-/// A file of the game's own that is missing or damaged, which only reinstalling the game mends. The message is for the
-/// player, and names the file.
+/// What is wrong with a shipped file: missing, cut off or damaged, or what the system said when it was opened or read.
+struct Fault {
+    std::string_view what;
+    std::error_code error{};
+
+    /// For the player: what is wrong, and what mends it.
+    std::string Sentence(const std::filesystem::path& file) const;
+};
+
+/// A file of the game's own that is missing or damaged, which only reinstalling the game mends, or that the system
+/// would not let the game read. The message is for the player, and names the file.
 class DamagedInstall final : public std::runtime_error {
 public:
     DamagedInstall(const std::filesystem::path& file, std::string_view fault);
+    DamagedInstall(const std::filesystem::path& file, const Fault& fault);
 };
 
 /// Calls the object's OnLoaded, and blames `origin` for what that throws.
@@ -38,7 +50,11 @@ public:
     static std::optional<std::filesystem::path> FindFile(std::string_view path, std::string_view extension);
     /// The paths of all such files below the folder, sorted.
     static std::vector<std::string> List(std::string_view folder, std::string_view extension = ".node");
+    /// Held to the manifest as it is read. Throws DamagedInstall for a file that has changed since the start.
     static std::optional<std::string> ReadBytes(std::string_view path, std::string_view extension);
+    /// Any file by its path: one in the data folder as ReadBytes reads it, and one elsewhere as it is. Throws nothing,
+    /// for other threads: `why` is told what went wrong.
+    static std::optional<std::string> ReadFile(const std::filesystem::path& file, std::string* why = nullptr);
     /// A .txt or .csv file.
     static std::optional<std::string> ReadText(std::string_view path);
     /// A YAML file, as baked. Throws DamagedInstall for one that is cut off or damaged.

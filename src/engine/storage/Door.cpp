@@ -227,30 +227,38 @@ Folder Folder::OpenUser(const fs::path& path, bool makes) {
         Door::Tell(fmt::format("Cannot make {} ({}), so nothing will be saved", path.string(), LastError().message()));
         return {};
     }
-    auto descriptor =
-        std::make_shared<FileDescriptor>(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    // Looked at, then opened without following a link, then looked at again through the handle: what is checked is
+    // what is used.
     struct stat status {};
-    if (!*descriptor) {
-        const std::error_code why = LastError();
-        if (!makes && why == std::errc::no_such_file_or_directory) return {};
-        if (lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+    if (lstat(path.c_str(), &status) != 0) {
+        if (!makes && errno == ENOENT) return {};
+        RefuseFolder(path, fmt::format("cannot be opened ({})", LastError().message()), "Mend its owner and mode");
+    }
+    auto descriptor = std::make_shared<FileDescriptor>(-1);
+    for (int look = 0; look < 2; ++look) {
+        if (S_ISLNK(status.st_mode)) {
             std::error_code ignored;
             RefuseFolder(path, fmt::format("is a link to {}", fs::read_symlink(path, ignored).string()),
                          "Put a folder of your own in its place");
         }
-        if (why == std::errc::not_a_directory) RefuseFolder(path, "is not a folder", "Move that file away");
-        RefuseFolder(path, fmt::format("cannot be opened ({})", why.message()), "Mend its owner and mode");
-    }
-    fstat(descriptor->Get(), &status);
-    if (status.st_uid != geteuid()) {
-        RefuseFolder(path,
-                     fmt::format("belongs to user {}, not to you ({})", UserName(status.st_uid), UserName(geteuid())),
-                     fmt::format("Give it to yourself (chown -R {} {})", geteuid(), path.string()));
-    }
-    const bool isShared = (status.st_mode & S_IWOTH) || ((status.st_mode & S_IWGRP) && !IsPrivateGroup(status.st_gid));
-    if (isShared) {
-        RefuseFolder(path, fmt::format("can be written by others (mode {:04o})", status.st_mode & 07777),
-                     fmt::format("Make it yours alone (chmod 700 {})", path.string()));
+        if (!S_ISDIR(status.st_mode)) RefuseFolder(path, "is not a folder", "Move that file away");
+        if (status.st_uid != geteuid()) {
+            RefuseFolder(
+                path, fmt::format("belongs to user {}, not to you ({})", UserName(status.st_uid), UserName(geteuid())),
+                fmt::format("Give it to yourself (chown -R {} {})", geteuid(), path.string()));
+        }
+        const bool isShared =
+            (status.st_mode & S_IWOTH) || ((status.st_mode & S_IWGRP) && !IsPrivateGroup(status.st_gid));
+        if (isShared) {
+            RefuseFolder(path, fmt::format("can be written by others (mode {:04o})", status.st_mode & 07777),
+                         fmt::format("Make it yours alone (chmod 700 {})", path.string()));
+        }
+        if (look == 1) break;
+        *descriptor = FileDescriptor(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!*descriptor) {
+            RefuseFolder(path, fmt::format("cannot be opened ({})", LastError().message()), "Mend its owner and mode");
+        }
+        fstat(descriptor->Get(), &status);
     }
     Folder folder;
     folder.descriptor = std::move(descriptor);
@@ -280,6 +288,9 @@ std::optional<std::string> Folder::Read(std::string_view name, std::error_code& 
     if (!input) return Failure(error, errno == ELOOP && isUser ? Refused(RefusalCategory::Link) : LastError());
     if (fstat(input.Get(), &status) != 0) return Failure(error, LastError());
     if (const std::error_code why = Refusal(status, limit)) return Failure(error, why);
+    // Nobody else could have put it in a folder that is the player's alone, unless as root: whatever another user
+    // wrote is not trusted, whatever its mode, and is left for the player to mend.
+    if (isUser && status.st_uid != geteuid()) return Failure(error, make_error_code(std::errc::permission_denied));
     if (isUser && status.st_nlink > 1) {
         struct stat other {};
         const std::string twinName(twin);
@@ -421,6 +432,27 @@ void KeptFile::Refuse(std::string why) {
     isRefused = true;
 }
 
+namespace {
+
+std::string RefusedMessage(const Folder& folder, std::string_view which, const std::error_code& error) {
+    const std::string file = folder.PathOf(which);
+    struct stat status {};
+    if (const auto found = folder.Status(which)) status = *found;
+    return fmt::format(
+        "{} cannot be read ({}): it belongs to user {} and has mode {:04o}, as after a run of the game as another "
+        "user. "
+        "It is left as it is, and nothing is saved in its place until it is mended: give it back to yourself (chown {} "
+        "{}) or let yourself read and write it (chmod u+rw {}), then start the game again.",
+        file, error.message(), UserName(status.st_uid), status.st_mode & 07777, geteuid(), file, file);
+}
+
+bool IsRefusedByMode(const Folder& folder, const std::string& which) {
+    return faccessat(folder.Descriptor(), which.c_str(), R_OK | W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0 &&
+           (errno == EACCES || errno == EPERM);
+}
+
+}  // namespace
+
 KeptFile::Read KeptFile::LoadOne(const std::string& which, const std::string& twin,
                                  const std::function<bool(std::string_view)>& isWhole) {
     std::error_code error;
@@ -430,18 +462,11 @@ KeptFile::Read KeptFile::LoadOne(const std::string& which, const std::string& tw
         return Read::Loaded;
     }
     if (!read && Door::IsMissing(error)) return Read::Missing;
-    const std::string file = folder.PathOf(which);
     if (!read && Door::IsRefused(error)) {
-        struct stat status {};
-        const auto found = folder.Status(which);
-        if (found) status = *found;
-        Door::Tell(fmt::format(
-            "{} cannot be read ({}): it belongs to user {} and has mode {:04o}, as after a run of the game as another "
-            "user. It is left as it is, and nothing is saved until it is mended: give it back to yourself (chown {} "
-            "{}) or let yourself read it (chmod u+rw {}), then start the game again.",
-            file, error.message(), UserName(status.st_uid), status.st_mode & 07777, geteuid(), file, file));
+        Door::Tell(RefusedMessage(folder, which, error));
         return Read::Refused;
     }
+    const std::string file = folder.PathOf(which);
     const bool isStrange = !read && error.category() == refusalCategory;
     const std::string problem = read ? "is damaged" : fmt::format("cannot be read ({})", error.message());
     std::error_code moveError;
@@ -456,29 +481,51 @@ KeptFile::Read KeptFile::LoadOne(const std::string& which, const std::string& tw
     return Read::Unusable;
 }
 
+bool KeptFile::IsStrange(const std::string& which, const std::string& twin, bool mustBeOurs) {
+    const auto status = folder.Status(which);
+    if (!status) return false;
+    const auto other = twin.empty() ? std::nullopt : folder.Status(twin);
+    const bool isTwin = other && IsSameFile(*status, *other) && status->st_nlink == 2;
+    std::string why;
+    if (S_ISLNK(status->st_mode)) {
+        why = Refused(RefusalCategory::Link).message();
+    } else if (!S_ISREG(status->st_mode)) {
+        why = Refused(RefusalCategory::NotRegular).message();
+    } else if (status->st_nlink > 1 && !isTwin) {
+        why = Refused(RefusalCategory::LinkedElsewhere).message();
+    } else if (mustBeOurs && status->st_uid != geteuid()) {
+        why = fmt::format("it belongs to user {}", UserName(status->st_uid));
+    }
+    if (why.empty()) return false;
+    std::error_code error;
+    if (const auto aside = folder.SetAside(which, error)) {
+        Door::Tell(fmt::format("{} is not a file of the game's ({}); it has been set aside as {}", folder.PathOf(which),
+                               why, *aside));
+    } else {
+        Door::Tell(
+            fmt::format("{} is not a file of the game's ({}), and cannot be moved ({}), so nothing will be saved",
+                        folder.PathOf(which), why, error.message()));
+        Refuse(folder.PathOf(which) + " is in the way");
+    }
+    return true;
+}
+
 KeptFile::Outcome KeptFile::Load(const std::function<bool(std::string_view)>& isWhole) {
     text.reset();
     isRefused = isPreviousRefused = false;
     refusal.clear();
-    // A temporary that is no regular file is no stale write of ours either.
-    const std::string temporary = name + ".tmp";
-    if (const auto status = folder.Status(temporary); status && !S_ISREG(status->st_mode)) {
-        std::error_code error;
-        if (const auto aside = folder.SetAside(temporary, error)) {
-            Door::Tell(fmt::format("{} is not a file of the game's; it has been set aside as {}",
-                                   folder.PathOf(temporary), *aside));
-        }
-    }
-    const Read current = LoadOne(name, hasPrevious ? PreviousName() : "", isWhole);
+    const std::string previousName = hasPrevious ? PreviousName() : std::string();
+    // The temporary is only ever written, and a stale one of ours is removed at the next write; anything else there
+    // is in the way.
+    IsStrange(name + ".tmp", "", true);
+    const Read current = LoadOne(name, previousName, isWhole);
     if (current == Read::Refused) Refuse(fmt::format("{} cannot be read", folder.PathOf(name)));
     if (current == Read::Loaded) {
-        // The previous copy is kept from now on: one that cannot be read is left alone, and not replaced.
-        if (hasPrevious) {
-            const std::string previous = PreviousName();
-            isPreviousRefused =
-                folder.Status(previous) &&
-                faccessat(folder.Descriptor(), previous.c_str(), R_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0 &&
-                (errno == EACCES || errno == EPERM);
+        // The previous copy is kept from now on: whatever is there and is not one is set aside, and one that cannot be
+        // read is left alone, and not replaced.
+        if (hasPrevious && !IsStrange(previousName, name, false) && IsRefusedByMode(folder, previousName)) {
+            isPreviousRefused = true;
+            Door::Tell(RefusedMessage(folder, previousName, make_error_code(std::errc::permission_denied)));
         }
         return Outcome::Loaded;
     }
@@ -489,10 +536,10 @@ KeptFile::Outcome KeptFile::Load(const std::function<bool(std::string_view)>& is
     }
     // Our own writes never leave the folder without the file, but the player, a tool or a crash after a damaged one
     // was set aside can; the previous copy is all that is left then, not a sign of a new player.
-    const Read previous = LoadOne(PreviousName(), name, isWhole);
+    const Read previous = LoadOne(previousName, name, isWhole);
     if (previous == Read::Refused) {
         isPreviousRefused = true;
-        if (current != Read::Refused) Refuse(fmt::format("{} cannot be read", folder.PathOf(PreviousName())));
+        if (current != Read::Refused) Refuse(fmt::format("{} cannot be read", folder.PathOf(previousName)));
     }
     if (current == Read::Refused || previous == Read::Refused) return Outcome::Refused;
     if (previous == Read::Loaded) return Outcome::FromPrevious;

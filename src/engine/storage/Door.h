@@ -156,6 +156,9 @@ private:
     Read LoadOne(const std::string& which, const std::string& twin,
                  const std::function<bool(std::string_view)>& isWhole);
     void Refuse(std::string why);
+    /// Sets aside whatever stands at a name beside the file and is no regular file of the game's, and tells the
+    /// player. Whether it did.
+    bool IsStrange(const std::string& which, const std::string& twin, bool mustBeOurs);
 
     Folder folder;
     std::string name;

@@ -15,7 +15,7 @@
 ///     static inline const Stored<int> coins{"coins_count", StoredRule::Count()};
 ///
 /// and the rule holds on every read and every write, so that no caller has to guard against a damaged save or a
-/// clock set back. A date read beyond its rule is stored back as the latest that the rule allows.
+/// clock set back. A value read beyond its rule is stored back as what the rule made of it.
 ///
 /// It holds no copy of the value, so it is never out of date, and like a pointer it can be written through when const.
 template <class T>
@@ -27,7 +27,7 @@ public:
           rule(std::make_shared<const StoredRule>(std::move(rule))),
           fallback(std::move(fallback)) {
         Check(*this->rule);
-        StoredKeys::Declare({this->key, this->rule, false, FallbackText()});
+        StoredKeys::Declare({this->key, this->rule, false, FallbackText(), {}, {}, Reader(this->rule, this->fallback)});
     }
     Stored(const Stored&) = default;
 
@@ -38,23 +38,27 @@ public:
         if constexpr (std::same_as<T, bool>) {
             return CustomPlayerPrefs::GetBool(key, fallback);
         } else if constexpr (std::same_as<T, float>) {
-            return rule->Apply(CustomPlayerPrefs::GetFloat(key, fallback)).value_or(fallback);
+            const float stored = CustomPlayerPrefs::GetFloat(key, fallback);
+            return Held(stored, rule->Apply(stored).value_or(fallback), &CustomPlayerPrefs::SetFloat);
         } else if constexpr (std::same_as<T, std::string>) {
-            std::string value = CustomPlayerPrefs::GetString(key, fallback);
-            return rule->Admits(value) ? value : fallback;
+            std::string stored = CustomPlayerPrefs::GetString(key, fallback);
+            if (rule->Admits(stored)) return stored;
+            if (Exists()) CustomPlayerPrefs::SetString(key, fallback);
+            return fallback;
         } else if constexpr (std::same_as<T, DateTime>) {
             const DateTime stored = CustomPlayerPrefs::GetDateTime(key, fallback);
-            const DateTime held = rule->Apply(stored);
-            if (held != stored && Exists()) CustomPlayerPrefs::SetDateTime(key, held);
-            return held;
+            return Held(stored, rule->Apply(stored), &CustomPlayerPrefs::SetDateTime);
         } else if constexpr (std::is_enum_v<T>) {
             static const std::vector<T> enumerators = EnumValues<T>();
             const int stored = CustomPlayerPrefs::GetInt(key, static_cast<int>(fallback));
             const auto found = std::ranges::find(enumerators, stored, [](T value) { return static_cast<int>(value); });
-            return found != enumerators.end() ? *found : fallback;
+            if (found != enumerators.end()) return *found;
+            if (Exists()) CustomPlayerPrefs::SetInt(key, static_cast<int>(fallback));
+            return fallback;
         } else {
             static_assert(std::same_as<T, int>);
-            return rule->Apply(CustomPlayerPrefs::GetInt(key, fallback), fallback);
+            const int stored = CustomPlayerPrefs::GetInt(key, fallback);
+            return Held(stored, rule->Apply(stored, fallback), &CustomPlayerPrefs::SetInt);
         }
     }
 
@@ -106,6 +110,14 @@ private:
     Stored(Member, std::string key, std::shared_ptr<const StoredRule> rule, T fallback)
         : key(std::move(key)), rule(std::move(rule)), fallback(std::move(fallback)) {}
 
+    /// What the rule makes of a stored value, stored back in its place so that the save no longer holds what no rule
+    /// allows.
+    template <class Value>
+    Value Held(Value stored, Value held, void (*set)(std::string_view, Value, bool)) const {
+        if (!(held == stored) && Exists()) set(key, held, false);
+        return held;
+    }
+
     static void Check(const StoredRule& rule) {
         const std::string_view type = rule.TypeName();
         const bool fits = std::same_as<T, bool>          ? type == "bool"
@@ -115,6 +127,19 @@ private:
                           : std::is_enum_v<T>            ? type == "enum"
                                                          : type == "int";
         if (!fits) throw std::logic_error("a stored value whose rule is for another type");
+    }
+
+    static std::function<StoredValue(const std::string&)> Reader(std::shared_ptr<const StoredRule> rule, T fallback) {
+        return [rule, fallback](const std::string& key) -> StoredValue {
+            const T value = Stored(Member{}, key, rule, fallback).Get();
+            if constexpr (std::same_as<T, std::string> || std::same_as<T, float>) {
+                return value;
+            } else if constexpr (std::same_as<T, DateTime>) {
+                return std::to_string(value.ToBinary());
+            } else {
+                return static_cast<int>(value);
+            }
+        };
     }
 
     std::string FallbackText() const {
@@ -174,7 +199,13 @@ private:
           fallback(std::move(fallback)) {
         if (this->pattern.find("{}") == std::string::npos) throw std::logic_error("a family's key without a name");
         Stored<T>::Check(*this->rule);
-        StoredKeys::Declare({this->pattern, this->rule, true, {}, members, std::move(names)});
+        StoredKeys::Declare({this->pattern,
+                             this->rule,
+                             true,
+                             {},
+                             members,
+                             std::move(names),
+                             Stored<T>::Reader(this->rule, this->fallback)});
     }
 
     std::string pattern;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/storage/StoredValues.h"
 #include "frame/data/StoredRule.h"
 
 /// Every key of the save, as declared by a Stored or a StoredFamily: what the code and the tests walk to know what
@@ -24,6 +25,9 @@ struct Declaration {
     std::shared_ptr<std::set<std::string, std::less<>>> members;
     /// For a family named by an enumeration: its enumerators, the only names that its members may have.
     std::vector<std::string> names;
+    /// Reads the key (or the family's member of that key) through its rule, as the store would hold the result: a
+    /// bool or an enumeration as an int, a date as its binary form.
+    std::function<StoredValue(const std::string& key)> read;
 };
 
 /// The key of a family's member.

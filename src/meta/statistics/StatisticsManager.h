@@ -20,7 +20,8 @@ class ObstacleBase;
 /// Players' saved games hold these keys, misspellings included.
 class StatisticsManager final : public SingletonBehaviour<StatisticsManager> {
 public:
-    // The wallet. It accepts any amount: whoever takes a price tests the balance first.
+    // The wallet. It takes any amount, and stops at nothing and at the top: whoever takes a price tests the balance
+    // first.
 
     static inline Event<int> OnCoinsChanged;  ///< The new balance.
     static inline Event<int> OnAddCoins;      ///< The amount, before the balance has changed.
@@ -191,9 +192,9 @@ private:
     static inline const StoredFamily<bool> leagueShownReached{"league_achevement_screen_reach_prefix{}",
                                                               StoredRule::Flag()};
     static inline const Stored<DateTime> firstLaunchTime{"first_launch_time", StoredRule::PastTime()};
-    /// The wallet takes whatever it is asked to; only its ends hold.
-    static inline const Stored<int> coins{"coins_count", StoredRule::Amount(INT_MIN, INT_MAX)};
-    static inline const Stored<int> gems{"gems_count", StoredRule::Amount(INT_MIN, INT_MAX)};
+    /// Never below nothing: a spend beyond the balance, which no caller makes, or a damaged save leaves it empty.
+    static inline const Stored<int> coins{"coins_count", StoredRule::Count()};
+    static inline const Stored<int> gems{"gems_count", StoredRule::Count()};
     static inline const Stored<int> totalSpendCoins{"total_spend_coins", StoredRule::Count()};
     static inline const Stored<int> totalEarnedCoins{"total_earned_coins", StoredRule::Count()};
     static inline const Stored<int> totalPurchaseCount{"total_purchases_count", StoredRule::Count()};

@@ -9,6 +9,20 @@
 namespace {
 
 constexpr std::string_view FileName = "notifications";
+/// The game writes a title and a line; anything longer in the file is not its own, and is shown as none.
+constexpr std::size_t LongestText = 1024;
+/// The game keeps a handful of series; a file that holds more keeps its earliest.
+constexpr std::size_t MostPending = 256;
+
+/// Holds a notification from the file to what the game would have scheduled: texts of a sane length, and a series of
+/// at least one day.
+void Hold(NotificationService::Notification& notification) {
+    for (std::string* text : {&notification.key, &notification.id, &notification.icon, &notification.title,
+                              &notification.body, &notification.date}) {
+        if (text->size() > LongestText) text->clear();
+    }
+    notification.repeat = std::max(notification.repeat, 1);
+}
 
 }  // namespace
 
@@ -19,9 +33,11 @@ NotificationService::NotificationService(PhoneParts& parts, String notifier)
         .Define("QvNotificationScheduleLocalNotification", this, &NotificationService::Schedule)
         .Define("QvNotificationCancelAllLocalNotificationWithKey", this, &NotificationService::Cancel);
 
-    for (const Notification& saved : PhoneFile::Load<std::vector<Notification>>(FileName)) {
+    for (Notification& saved : PhoneFile::Load<std::vector<Notification>>(FileName)) {
+        Hold(saved);
         if (const auto date = DateTime::Parse(saved.date, DateTime::GeneralPattern)) pending.emplace(*date, saved);
     }
+    while (pending.size() > MostPending) pending.erase(std::prev(pending.end()));
     // The game schedules on its way to the background, where no frame follows.
     Application::OnPause.Add(this, &NotificationService::SaveIfChanged);
 }
@@ -49,12 +65,18 @@ void NotificationService::Cancel(const String& key) {
 
 std::vector<NotificationService::Notification> NotificationService::TakeDue() {
     std::vector<Notification> due;
-    while (!pending.empty() && pending.begin()->first <= DateTime::Now()) {
+    const DateTime now = DateTime::Now();
+    while (!pending.empty() && pending.begin()->first <= now) {
         auto entry = pending.extract(pending.begin());
         due.push_back(entry.mapped());
         hasChanged = true;
-        if (--entry.mapped().repeat <= 0) continue;
-        entry.key() = entry.key().AddDays(1);
+        // A series that has missed days, while the game was closed or the clock moved on, shows once and goes on from
+        // its first day after now. Wide enough for a date in the first year and a repeat at either end of the int.
+        const std::int64_t daysPassed = (now - entry.key()).ticks / TimeSpan::TicksPerDay + 1;
+        const std::int64_t daysLeft = std::int64_t{entry.mapped().repeat} - daysPassed;
+        if (daysLeft <= 0) continue;
+        entry.mapped().repeat = static_cast<int>(daysLeft);
+        entry.key() = entry.key() + TimeSpan{daysPassed * TimeSpan::TicksPerDay};
         entry.mapped().date = entry.key().Format(DateTime::GeneralPattern);
         pending.insert(std::move(entry));
     }

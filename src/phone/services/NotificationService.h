@@ -31,7 +31,7 @@ private:
     void Schedule(const String& key, const String& id, const String& icon, const String& title, const String& body,
                   const String& date, int repeat);
     void Cancel(const String& key);
-    /// Removes the notifications that are due, or moves them to their next day.
+    /// Removes the notifications that are due, or moves them to their next day after now.
     std::vector<Notification> TakeDue();
     void Show(const Notification& notification);
     void SaveIfChanged();

@@ -183,8 +183,10 @@ void QvPrivacyManager::SendStartPopupsAnalytics() {
     for (const Stored<int>& counter : {Privacy::TermsOfUsePopupShowCount, Privacy::TermsOfUsePopupAcceptClickCount,
                                        Privacy::TermsOfUsePopupDetailsClickCount, Privacy::ConsentPopupShowCount,
                                        Privacy::ConsentPopupAcceptClickCount, Privacy::ConsentPopupDenyClickCount}) {
-        SendAnalytics(counter.Key(), counter);
+        // Cleared first, so that a start cut short in the middle sends nothing twice.
+        const int count = counter;
         counter = 0;
+        SendAnalytics(counter.Key(), count);
     }
 }
 

@@ -4,13 +4,23 @@
 
 /// What is stored about the player's consent and their record on the privacy server.
 struct QvPrivacyRecord final {
-    // Each counter waits here until it is reported, under its key as the event's name.
-    static inline const Stored<int> TermsOfUsePopupShowCount{"terms_of_use_popup_show", StoredRule::Count()};
-    static inline const Stored<int> TermsOfUsePopupAcceptClickCount{"terms_of_use_popup_accept", StoredRule::Count()};
-    static inline const Stored<int> TermsOfUsePopupDetailsClickCount{"terms_of_use_popup_details", StoredRule::Count()};
-    static inline const Stored<int> ConsentPopupShowCount{"consent_popup_show", StoredRule::Count()};
-    static inline const Stored<int> ConsentPopupAcceptClickCount{"consent_popup_accept", StoredRule::Count()};
-    static inline const Stored<int> ConsentPopupDenyClickCount{"consent_popup_deny", StoredRule::Count()};
+    /// The popups come up once a start at most, and their counters are reported at the next: what a counter holds
+    /// beyond this was never counted by the game, and is not sent.
+    static constexpr int UnsentEventsKept = 20;
+
+    // Each counter waits here until it is reported, under its key as the event's name, one event for each count.
+    static inline const Stored<int> TermsOfUsePopupShowCount{"terms_of_use_popup_show",
+                                                             StoredRule::Amount(0, UnsentEventsKept)};
+    static inline const Stored<int> TermsOfUsePopupAcceptClickCount{"terms_of_use_popup_accept",
+                                                                    StoredRule::Amount(0, UnsentEventsKept)};
+    static inline const Stored<int> TermsOfUsePopupDetailsClickCount{"terms_of_use_popup_details",
+                                                                     StoredRule::Amount(0, UnsentEventsKept)};
+    static inline const Stored<int> ConsentPopupShowCount{"consent_popup_show",
+                                                          StoredRule::Amount(0, UnsentEventsKept)};
+    static inline const Stored<int> ConsentPopupAcceptClickCount{"consent_popup_accept",
+                                                                 StoredRule::Amount(0, UnsentEventsKept)};
+    static inline const Stored<int> ConsentPopupDenyClickCount{"consent_popup_deny",
+                                                               StoredRule::Amount(0, UnsentEventsKept)};
 
     static inline const Stored<bool> WasPrivacyPopupsShown{"was_privacy_popups_shown", StoredRule::Flag()};
     static inline const Stored<std::string> UserId{"user_id_gdpr", StoredRule::Text()};

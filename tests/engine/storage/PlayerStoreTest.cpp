@@ -262,7 +262,7 @@ const FolderState FolderStates[] = {
     {"StaleTemporaryFolder", [](const fs::path& folder) { fs::create_directory(folder / "prefs.json.tmp"); }, 2},
     {"StaleTemporaryFolderWithFiles",
      [](const fs::path& folder) { fs::create_directories(folder / "prefs.json.tmp/inside"); }, 2,
-     "is not a file of the game's; it has been set aside as prefs.json.damaged-1.tmp",
+     "is not a file of the game's (Not a regular file); it has been set aside as prefs.json.damaged-1.tmp",
      "prefs.json.damaged-1.tmp/inside"},
     {"StaleTemporaryPipe", [](const fs::path& folder) { mkfifo((folder / "prefs.json.tmp").c_str(), 0600); }, 2},
     {"StaleTemporaryLinksOut",

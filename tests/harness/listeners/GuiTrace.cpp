@@ -1,6 +1,7 @@
 #include "gui/core/GUIPopup.h"
 #include "gui/core/GUIScreen.h"
 #include "harness/Trace.h"
+#include "screens/story/GUISplashSlideshow.h"
 
 namespace {
 
@@ -11,6 +12,8 @@ const Registered<TraceListener> gui({[] {
         [](GUIScreen& screen) { Trace::Write("screen show {}", EnumName(screen.ScreenType())); });
     GUIScreen::OnScreenHide.Add(
         [](GUIScreen& screen) { Trace::Write("screen hide {}", EnumName(screen.ScreenType())); });
+    GUISplashSlideshow::OnSlideshowBegin.Add([] { Trace::Write("story begins"); });
+    GUISplashSlideshow::OnSlideshowFinished.Add([] { Trace::Write("story ends"); });
 }});
 
 }  // namespace

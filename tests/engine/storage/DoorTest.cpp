@@ -1,0 +1,156 @@
+#include <csignal>
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include "engine/storage/Door.h"
+#include "engine/storage/PlayerStore.h"
+#include "support/TemporaryFolder.h"
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+namespace {
+
+std::string Text(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+std::vector<std::string> Lines(const fs::path& file) {
+    std::vector<std::string> lines;
+    std::ifstream stream(file);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
+/// The status of `run` in a process of its own, as the shell tells it.
+int InChild(const std::function<int()>& run) {
+    const pid_t child = fork();
+    if (child == 0) _exit(run());
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+class DoorTest : public testing::Test {
+protected:
+    ~DoorTest() override { Door::ClearStrike(); }
+
+    TemporaryFolder base;
+    const Folder folder = Folder::OpenUser(base.Path());
+    const fs::path log = base.Path() / "operations";
+};
+
+TEST_F(DoorTest, CountsEveryWriteAndStrikesTheOneAskedFor) {
+    ASSERT_FALSE(folder.Write("prefs.json", "old"));
+    Door::SetStrike({.log = log});
+    ASSERT_FALSE(folder.Write("prefs.json", "new", "prefs.previous.json"));
+    EXPECT_THAT(Lines(log), ElementsAre("1 create prefs.json.tmp", "2 write prefs.json.tmp", "3 sync prefs.json.tmp",
+                                        "4 link prefs.previous.json", "5 rename prefs.json", "6 sync ."));
+
+    // Whatever is struck, the file holds the old contents or the new, and nothing is left behind.
+    for (const Door::Fault fault :
+         {Door::Fault::NoSpace, Door::Fault::InputOutput, Door::Fault::Denied, Door::Fault::Short}) {
+        for (std::uint64_t at = 1; at <= 7; ++at) {
+            const std::string before = Text(base.Path() / "prefs.json");
+            Door::SetStrike({.at = at, .fault = fault, .log = log});
+            const std::error_code error = folder.Write("prefs.json", before + "+", "prefs.previous.json");
+            const std::string after = Text(base.Path() / "prefs.json");
+            EXPECT_TRUE(after == before || after == before + "+") << at;
+            const std::vector<std::string> lines = Lines(log);
+            const bool isFolderSync = lines.size() >= 2 && lines[lines.size() - 2].ends_with(" sync .");
+            EXPECT_EQ(!!error, lines.back() == "struck" && !isFolderSync) << at;
+            EXPECT_FALSE(fs::exists(base.Path() / "prefs.json.tmp")) << at;
+            if (at == 2 && fault == Door::Fault::Short) {
+                EXPECT_EQ(error, std::errc::no_space_on_device);
+            }
+            if (at == 2 && fault == Door::Fault::Denied) {
+                EXPECT_EQ(error, std::errc::permission_denied);
+            }
+        }
+    }
+    // Kill strikes just before: the program ends as by SIGKILL.
+    Door::SetStrike({.at = 4, .fault = Door::Fault::Kill});
+    EXPECT_EQ(InChild([&] { return folder.Write("prefs.json", "killed").value(); }), 128 + SIGKILL);
+    EXPECT_NE(Text(base.Path() / "prefs.json"), "killed");
+}
+
+TEST_F(DoorTest, ReadsCountWhenAskedAndNamesOtherThanTheOneAskedForDoNot) {
+    ASSERT_FALSE(folder.Write("phone-purchases.json", "ledger"));
+    ASSERT_FALSE(folder.Write("prefs.json", "save"));
+    std::error_code error;
+    Door::SetStrike({.at = 2, .fault = Door::Fault::InputOutput, .countsReads = true, .only = "phone-"});
+    EXPECT_EQ(folder.Read("prefs.json", error), "save");
+    EXPECT_EQ(folder.Read("phone-purchases.json", error), std::nullopt);
+    EXPECT_EQ(error, std::errc::io_error);
+    EXPECT_EQ(Door::OperationCount(), 2u);
+    Door::SetStrike({.at = 2, .fault = Door::Fault::Short, .countsReads = true});
+    EXPECT_EQ(folder.Read("phone-purchases.json", error), "led");
+}
+
+TEST_F(DoorTest, TheWriterHoldsTheReadersLimit) {
+    ASSERT_FALSE(folder.Write("prefs.json", "{}"));
+    EXPECT_EQ(folder.Write("prefs.json", std::string(Door::MaxSize + 1, ' ')), std::errc::file_too_large);
+    EXPECT_FALSE(folder.Write("prefs.json", std::string(Door::MaxSize, ' ')));
+    std::error_code error;
+    EXPECT_TRUE(folder.Read("prefs.json", error));
+
+    // A save written out with more room than it was read with.
+    std::vector<std::string> told;
+    PlayerStore::SetStoppedListener([&](const std::string& why) { told.push_back(why); });
+    ASSERT_FALSE(folder.Write("prefs.json", R"({"coins": 5})"));
+    PlayerStore::Open(folder);
+    for (int key = 0; key < 2; ++key) {
+        PlayerStore::SetString("notes" + std::to_string(key), std::string(Door::MaxSize / 2, 'x'));
+    }
+    EXPECT_FALSE(PlayerStore::Save());
+    EXPECT_EQ(Text(base.Path() / "prefs.json"), R"({"coins": 5})");
+    EXPECT_THAT(told, ElementsAre(testing::HasSubstr("File too large")));
+    PlayerStore::DeleteAll();
+    PlayerStore::Close();
+    PlayerStore::SetStoppedListener({});
+}
+
+// Under a limit on the size of files, the system signals a write beyond it, and that signal ends a program by default.
+TEST_F(DoorTest, AWriteBeyondTheFileSizeLimitFailsWithoutEndingTheGame) {
+    const int status = InChild([&] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const Folder opened = Folder::OpenUser(base.Path());
+        const rlimit limit{1024, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        return opened.Write("prefs.json", std::string(4096, ' ')) == std::errc::file_too_large ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(fs::exists(base.Path() / "prefs.json"));
+    EXPECT_FALSE(fs::exists(base.Path() / "prefs.json.tmp"));
+}
+
+TEST_F(DoorTest, AKeptFileThatCannotBeReadComesBackFromItsPreviousCopy) {
+    KeptFile ledger(folder, "phone-purchases.json");
+    const auto isWhole = [](std::string_view text) { return text.starts_with("{"); };
+    ASSERT_FALSE(ledger.Save("{1}"));
+    ASSERT_FALSE(ledger.Save("{2}"));
+    Door::SetStrike({.at = 1, .fault = Door::Fault::InputOutput, .countsReads = true});
+    EXPECT_EQ(ledger.Load(isWhole), KeptFile::Outcome::FromPrevious);
+    EXPECT_EQ(ledger.Text(), "{1}");
+    EXPECT_EQ(Text(base.Path() / "phone-purchases.damaged-1.json"), "{2}");
+
+    // One changed byte.
+    Door::ClearStrike();
+    ASSERT_FALSE(ledger.Save("{3}"));
+    ASSERT_FALSE(ledger.Save("{4}"));
+    std::ofstream(base.Path() / "phone-purchases.json") << "}4}";
+    EXPECT_EQ(ledger.Load(isWhole), KeptFile::Outcome::FromPrevious);
+    EXPECT_EQ(ledger.Text(), "{3}");
+    // Copies of both namings go when the player's data is deleted.
+    std::ofstream(base.Path() / "phone-purchases.json.damaged-2") << "old";
+    EXPECT_FALSE(ledger.RemoveCopies());
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(base.Path())) left.push_back(entry.path().filename());
+    EXPECT_THAT(left, testing::IsEmpty());
+}
+
+}  // namespace
