@@ -32,8 +32,8 @@ const Type& SdkTestScreen(std::string_view sdk) {
 
 }  // namespace
 
-App::App(const Options& options, Mode mode)
-    : mode(mode),
+App::App(const Options& options, Mode initialMode)
+    : mode(initialMode),
       windowOptions{std::string(Application::Name()), options.windowSize, options.isFullscreen},
       sdkTestScreen(options.sdkTest.empty() ? nullptr : &SdkTestScreen(options.sdkTest)) {
     // Pictures come and go. Left to itself, the allocator would soon put them on the heap, which does not shrink.
@@ -49,7 +49,7 @@ App::App(const Options& options, Mode mode)
     Resources::SetDataFolder(Folders::Data());
     Resources::VerifyInstall();
     OpenUserFolder(options.userFolder.empty() ? Folders::DefaultUser() : options.userFolder);
-    if (mode == Mode::Window) {
+    if (initialMode == Mode::Window) {
         OpenWindow();
         Audio::OpenDevice();
         FrameLoop::OnDraw.Add(this, &App::Draw);
@@ -64,7 +64,7 @@ App::App(const Options& options, Mode mode)
     Application::OnPause.Add(this, &App::Pause);
     Application::OnFocus.Add(this, FrameLoop::ReportFocus);
     // Last, so that it hears of a pause after the game has had its say.
-    phone = std::make_unique<Phone>(mode == Mode::Window ? "notify-send" : "");
+    phone = std::make_unique<Phone>(initialMode == Mode::Window ? "notify-send" : "");
 }
 
 App::~App() {

@@ -17,7 +17,7 @@ constexpr std::size_t FirstReplayedStage = 3;
 
 void LevelsManager::Awake() {
     SingletonBehaviour::Awake();
-    for (int index = 0; StageLevelInfo & stage : stageLevels) stage.SetIndex(index++);
+    for (int index = 0; StageLevelInfo & info : stageLevels) info.SetIndex(index++);
 }
 
 void LevelsManager::OnEnable() {
@@ -63,8 +63,8 @@ void LevelsManager::CreateLevel(LevelType levelType) {
     if (levelType == LevelType::Stage) {
         ChooseStoredStage();
         CreateBackground(stageLevelInfo.backgroundType, stageLevelInfo.startLocationType);
-        const Ref<StageLevel> stage = CurrentStageLevel();
-        if (stage && !stage->Initialize(currentBackground.Get(), false, stageLevelInfo)) return;
+        const Ref<StageLevel> level = CurrentStageLevel();
+        if (level && !level->Initialize(currentBackground.Get(), false, stageLevelInfo)) return;
     }
     StartLevel();
 }

@@ -16,7 +16,7 @@ public:
     /// Adds methods to one class.
     class Class final {
     public:
-        Class(JavaMethods& table, std::string name) : table(table), name(std::move(name)) {}
+        Class(JavaMethods& initialTable, std::string initialName) : table(initialTable), name(std::move(initialName)) {}
 
         template <class Function>
         Class& Define(const std::string& method, Function function, Secrets secrets = {}) {

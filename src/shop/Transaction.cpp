@@ -2,14 +2,14 @@
 
 #include "shop/items/ShopItem.h"
 
-Transaction::Transaction(StatusCode statusCode, QvTransactionState transactionState, ShopItem* shopItem,
-                         std::string rewardID, std::string transactionID)
-    : statusCode(statusCode),
-      transactionState(transactionState),
-      shopItem(shopItem),
-      productID(shopItem ? shopItem->BundleProductID() : ""),
-      rewardID(std::move(rewardID)),
-      transactionID(std::move(transactionID)) {}
+Transaction::Transaction(StatusCode initialStatusCode, QvTransactionState initialTransactionState,
+                         ShopItem* initialShopItem, std::string initialRewardID, std::string initialTransactionID)
+    : statusCode(initialStatusCode),
+      transactionState(initialTransactionState),
+      shopItem(initialShopItem),
+      productID(initialShopItem ? initialShopItem->BundleProductID() : ""),
+      rewardID(std::move(initialRewardID)),
+      transactionID(std::move(initialTransactionID)) {}
 
 std::string Transaction::ToString() const {
     return fmt::format("StatusCode : {}, QvTransactionState : {},  productID : {}, rewardID : {}, transactionID : {}",

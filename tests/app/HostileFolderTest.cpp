@@ -272,8 +272,8 @@ TEST_P(HostileNameTest, IsNeitherReadNorWrittenThroughAndNothingIsLostOnceItGoes
     EXPECT_THAT(Text(log), testing::HasSubstr(std::string("id ") + Identifier));
 }
 
-INSTANTIATE_TEST_SUITE_P(, HostileNameTest, testing::ValuesIn(Cases()), [](const auto& info) {
-    std::string name = std::string(info.param.name) + "_" + info.param.obstacle->name;
+INSTANTIATE_TEST_SUITE_P(, HostileNameTest, testing::ValuesIn(Cases()), [](const auto& parameter) {
+    std::string name = std::string(parameter.param.name) + "_" + parameter.param.obstacle->name;
     std::ranges::replace_if(
         name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
     return name;
@@ -324,6 +324,6 @@ TEST_P(HostileUserFolderTest, IsRefusedWithAMessageThatNamesItAndSaysWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, HostileUserFolderTest, testing::ValuesIn(FolderCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& parameter) { return std::string(parameter.param.name); });
 
 }  // namespace

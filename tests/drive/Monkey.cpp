@@ -24,7 +24,7 @@ const auto& OneOf(const Items& items, Random& random) {
 
 }  // namespace
 
-Monkey::Monkey(SimulatedGame& game) : game(game), random(Random::Shared().NextBits()) {
+Monkey::Monkey(SimulatedGame& initialGame) : game(initialGame), random(Random::Shared().NextBits()) {
     CharacterBear::OnCharacterLaunch.Add(this, [this] { ++throws; });
 }
 

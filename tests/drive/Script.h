@@ -16,7 +16,7 @@ public:
     };
 
     Arguments() = default;
-    explicit Arguments(std::vector<Word> words) : words(std::move(words)) {}
+    explicit Arguments(std::vector<Word> initialWords) : words(std::move(initialWords)) {}
 
     size_t Count() const { return words.size(); }
     const std::string& Text(size_t index) const;

@@ -7,9 +7,11 @@
 
 #include "drive/Command.h"
 
-ScriptRunner::ScriptRunner(std::vector<Step> script, SimulatedGame::Conditions conditions,
-                           std::filesystem::path traceFile)
-    : script(std::move(script)), conditions(std::move(conditions)), traceFile(std::move(traceFile)) {
+ScriptRunner::ScriptRunner(std::vector<Step> initialScript, SimulatedGame::Conditions initialConditions,
+                           std::filesystem::path initialTraceFile)
+    : script(std::move(initialScript)),
+      conditions(std::move(initialConditions)),
+      traceFile(std::move(initialTraceFile)) {
     if (this->conditions.options.userFolder.empty()) this->conditions.options.userFolder = scratch.Path() / "user";
 }
 

@@ -70,5 +70,5 @@ private:
 
 MATCHER_P2(IsNear, expected, tolerance, "") {
     *result_listener << "(" << arg.x << ", " << arg.y << "), not (" << expected.x << ", " << expected.y << ")";
-    return glm::distance(Vector2(arg), Vector2(expected)) <= tolerance;
+    return glm::distance(Vector2(arg), Vector2(expected)) <= static_cast<float>(tolerance);
 }

@@ -103,9 +103,11 @@ const std::map<std::string, std::string> TheOfflineReward = {{"MoneyOffline", "C
 
 const Case cases[] = {
     {"TheWalletAtTheTop", {{"coins_count", Top}}, {}, [] { Between("coins_count", Top - 1000, Top); }},
+    {"AnEmptyWallet", {{"coins_count", 0}}, {}, [] { Between("coins_count", 1, Top - 1); }},
     {"AWalletBelowZero", {{"coins_count", -1}}, {}, [] { Between("coins_count", 1, Top - 1); }},
     {"TheWalletAtTheBottom", {{"coins_count", Bottom}}, {}, [] { Between("coins_count", 1, Top - 1); }},
     {"HeartsAtTheTop", {{"consumable_Heart", Top}}, {}, [] { Between("consumable_Heart", Top - 1, Top); }},
+    {"NoHearts", {{"consumable_Heart", 0}}, {}, [] { Between("consumable_Heart", 1, 5); }},
     {"HeartsBelowZero", {{"consumable_Heart", -1}}, {}, [] { Between("consumable_Heart", 1, 5); }},
     {"HeartsAtTheBottom", {{"consumable_Heart", Bottom}}, {}, [] { Between("consumable_Heart", 1, 5); }},
     {"BoostersAtTheTop",
@@ -318,6 +320,6 @@ TEST_P(StoredBoundsTest, SurvivesAWinALossPurchasesAndARefill) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, StoredBoundsTest, testing::ValuesIn(cases),
-                         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<Case>& parameter) { return parameter.param.name; });
 
 }  // namespace

@@ -231,9 +231,9 @@ TEST_F(Privacy, ACounterThatASaveHasTakenToABillionSendsAFewEventsAndIsCleared) 
     PlayerStore::SetInt("consent_popup_deny", 2);
     TakeCalls();
     QvFirebaseManager::OnInitialize();
-    const std::vector<std::string> calls = TakeCalls();
+    const std::vector<std::string> taken = TakeCalls();
     const auto sent = [&](const std::string& name) {
-        return std::ranges::count_if(calls, [&](const std::string& call) { return call.find(name) != call.npos; });
+        return std::ranges::count_if(taken, [&](const std::string& call) { return call.find(name) != call.npos; });
     };
     EXPECT_EQ(sent("\"consent_popup_show\""), Record::UnsentEventsKept);
     EXPECT_EQ(sent("\"terms_of_use_popup_accept\""), Record::UnsentEventsKept);

@@ -185,7 +185,7 @@ TEST_F(AssetBuildTest, TheGameRefusesAnyShippedFileMissingCutOffOrChangedAndName
         {"damaged", [](const std::string& bytes) { return bytes + '\n'; }},
         {"damaged", [](std::string bytes) { return (bytes.front() ^= 1, bytes); }},
         {"damaged", [](std::string bytes) { return (bytes[bytes.size() / 2] ^= 0x40, bytes); }},
-        {"damaged", [](std::string bytes) { return (bytes.back() ^= 0x80, bytes); }},
+        {"damaged", [](std::string bytes) { return (bytes.back() = static_cast<char>(bytes.back() ^ 0x80), bytes); }},
     };
     const std::vector<fs::path> shipped = Files::Below(build.output);
     ASSERT_THAT(shipped, testing::SizeIs(8));

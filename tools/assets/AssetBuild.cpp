@@ -29,10 +29,10 @@ const std::map<std::string, FontRecipe> Fonts{
 /// Sorts the sources into steps.
 class Plan final {
 public:
-    explicit Plan(const AssetBuild& build) : build(build) {
-        for (const fs::path& source : Files::Below(build.data)) {
+    explicit Plan(const AssetBuild& initialBuild) : build(initialBuild) {
+        for (const fs::path& source : Files::Below(initialBuild.data)) {
             try {
-                Add(source, source.lexically_relative(build.data));
+                Add(source, source.lexically_relative(initialBuild.data));
             } catch (const DataError& error) {
                 errors.emplace_back(error.what());
             }

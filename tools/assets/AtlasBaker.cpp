@@ -126,8 +126,8 @@ Group Cut(const Sheet& sheet) {
 
 }  // namespace
 
-Sheet::Sheet(const SvgFile& svg, fs::path rendering)
-    : source(svg.Path()), rendering(std::move(rendering)), density(svg.Density()) {
+Sheet::Sheet(const SvgFile& svg, fs::path initialRendering)
+    : source(svg.Path()), rendering(std::move(initialRendering)), density(svg.Density()) {
     for (const SvgElement& element : svg.Elements()) {
         if (element.depth != 1 || element.tag != "svg") continue;
         const SheetSprite sprite = ReadSprite(svg, element);

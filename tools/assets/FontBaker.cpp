@@ -37,9 +37,9 @@ std::u32string Repertoire() {
 /// The signed distance to a glyph's edge, from its fine bitmap.
 class GlyphShape final {
 public:
-    explicit GlyphShape(const FT_Bitmap& bitmap) : bitmap(bitmap) {
-        for (int y = 0; y <= static_cast<int>(bitmap.rows); ++y) {
-            for (int x = 0; x <= static_cast<int>(bitmap.width); ++x) {
+    explicit GlyphShape(const FT_Bitmap& initialBitmap) : bitmap(initialBitmap) {
+        for (int y = 0; y <= static_cast<int>(initialBitmap.rows); ++y) {
+            for (int x = 0; x <= static_cast<int>(initialBitmap.width); ++x) {
                 const float left = static_cast<float>(x), top = static_cast<float>(y);
                 if (IsInside(x, y) != IsInside(x - 1, y)) edge.push_back({left, top + 0.5f});
                 if (IsInside(x, y) != IsInside(x, y - 1)) edge.push_back({left + 0.5f, top});

@@ -15,8 +15,8 @@
 
 namespace fs = std::filesystem;
 
-Pipeline::Pipeline(fs::path ledgerFile, std::string toolVersion)
-    : ledger(std::move(ledgerFile)), toolVersion(std::move(toolVersion)) {
+Pipeline::Pipeline(fs::path ledgerFile, std::string initialToolVersion)
+    : ledger(std::move(ledgerFile)), toolVersion(std::move(initialToolVersion)) {
     std::ifstream stream(ledger);
     for (std::string line; std::getline(stream, line);) {
         std::istringstream fields(line);

@@ -48,7 +48,7 @@ std::unique_ptr<OggDecoder> OggDecoder::Open(std::string_view bytes) {
     return decoder;
 }
 
-OggDecoder::OggDecoder(std::unique_ptr<File> file) : file(std::move(file)) {}
+OggDecoder::OggDecoder(std::unique_ptr<File> initialFile) : file(std::move(initialFile)) {}
 
 OggDecoder::~OggDecoder() = default;
 

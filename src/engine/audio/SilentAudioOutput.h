@@ -9,7 +9,7 @@
 /// It can record what would have been heard.
 class SilentAudioOutput final : public AudioOutput {
 public:
-    explicit SilentAudioOutput(Mixer& mixer) : mixer(mixer) {}
+    explicit SilentAudioOutput(Mixer& initialMixer) : mixer(initialMixer) {}
 
     void Advance(double seconds) override;
     void SetSuspended(bool value) override { isSuspended = value; }

@@ -41,8 +41,8 @@ float Slope(const Keyframe& from, const Keyframe& to) {
 
 }  // namespace
 
-Curve::Curve(const std::vector<Keyframe>& keys) {
-    for (const Keyframe& key : keys) AddKey(key);
+Curve::Curve(const std::vector<Keyframe>& initialKeys) {
+    for (const Keyframe& key : initialKeys) AddKey(key);
 }
 
 Curve Curve::Linear(float fromTime, float fromValue, float toTime, float toValue) {

@@ -45,7 +45,8 @@ TimeSpan TimeSpan::FromSeconds(double seconds) {
     return {Clamp(ToInt<std::int64_t>(std::round(seconds * TicksPerSecond)), -Limit, Limit)};
 }
 
-DateTime::DateTime(std::int64_t ticks, DateTimeKind kind) : ticks(Clamp(ticks, 0, MaxTicks)), kind(kind) {}
+DateTime::DateTime(std::int64_t initialTicks, DateTimeKind initialKind)
+    : ticks(Clamp(initialTicks, 0, MaxTicks)), kind(initialKind) {}
 
 DateTime DateTime::Of(const Parts& parts, DateTimeKind kind) {
     const chrono::sys_days day = chrono::year(parts.year) / parts.month / parts.day;

@@ -38,8 +38,8 @@ void ForEachField(T& record, Visit&& visit) {
         boost::mp11::mp_for_each<OwnFields<Plain>>(
             [&](auto field) { visit(std::string_view(field.name), record.*field.pointer); });
         boost::mp11::mp_for_each<DescribedBases<Plain>>([&]<class Base>(Base) {
-            using Type = std::conditional_t<std::is_const_v<T>, const typename Base::type, typename Base::type>;
-            ForEachField(static_cast<Type&>(record), visit);
+            using BaseType = std::conditional_t<std::is_const_v<T>, const typename Base::type, typename Base::type>;
+            ForEachField(static_cast<BaseType&>(record), visit);
         });
     }
 }

@@ -16,8 +16,8 @@ public:
 
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* target) : target(target), handle(target ? HandleOf(*target) : Handle()) {}
-    Ref(T& target) : Ref(&target) {}
+    Ref(T* initialTarget) : target(initialTarget), handle(initialTarget ? HandleOf(*initialTarget) : Handle()) {}
+    Ref(T& initialTarget) : Ref(&initialTarget) {}
     template <class U>
     requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 

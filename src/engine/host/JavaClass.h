@@ -21,7 +21,7 @@ protected:
 ///     store.CallStatic<bool>("IsOwned", {productId})
 class JavaClass final {
 public:
-    explicit JavaClass(std::string name) : name(std::move(name)) {}
+    explicit JavaClass(std::string initialName) : name(std::move(initialName)) {}
 
     const std::string& Name() const { return name; }
 

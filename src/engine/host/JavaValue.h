@@ -21,17 +21,18 @@ class JavaValue final {
 public:
     JavaValue() = default;
     JavaValue(std::nullptr_t) {}
-    JavaValue(bool value) : value(value) {}
-    JavaValue(int32_t value) : value(value) {}
-    JavaValue(int64_t value) : value(value) {}
-    JavaValue(float value) : value(value) {}
-    JavaValue(double value) : value(value) {}
-    JavaValue(std::string value) : value(std::move(value)) {}
-    JavaValue(std::string_view value) : value(std::string(value)) {}
-    JavaValue(const char* value) : value(std::string(value)) {}
-    JavaValue(JavaBytes value) : value(std::move(value)) {}
-    JavaValue(JavaStrings value) : value(std::move(value)) {}
-    JavaValue(const std::vector<std::string>& value) : value(JavaStrings(value.begin(), value.end())) {}
+    JavaValue(bool initialValue) : value(initialValue) {}
+    JavaValue(int32_t initialValue) : value(initialValue) {}
+    JavaValue(int64_t initialValue) : value(initialValue) {}
+    JavaValue(float initialValue) : value(initialValue) {}
+    JavaValue(double initialValue) : value(initialValue) {}
+    JavaValue(std::string initialValue) : value(std::move(initialValue)) {}
+    JavaValue(std::string_view initialValue) : value(std::string(initialValue)) {}
+    JavaValue(const char* initialValue) : value(std::string(initialValue)) {}
+    JavaValue(JavaBytes initialValue) : value(std::move(initialValue)) {}
+    JavaValue(JavaStrings initialValue) : value(std::move(initialValue)) {}
+    JavaValue(const std::vector<std::string>& initialValue)
+        : value(JavaStrings(initialValue.begin(), initialValue.end())) {}
     template <std::derived_from<JavaProxy> Proxy>
     JavaValue(std::shared_ptr<Proxy> proxy) {
         if (proxy) value = std::shared_ptr<JavaProxy>(std::move(proxy));

@@ -42,8 +42,8 @@ struct HttpWorker::Session {
 
 class HttpWorker::Transfer final {
 public:
-    Transfer(Session& session, HttpRequest request, HttpSettings settings)
-        : session(session), request(std::move(request)), settings(std::move(settings)) {}
+    Transfer(Session& initialSession, HttpRequest initialRequest, HttpSettings initialSettings)
+        : session(initialSession), request(std::move(initialRequest)), settings(std::move(initialSettings)) {}
     ~Transfer() { curl_multi_remove_handle(session.multi.get(), easy.get()); }
 
     Ticket MakeTicket() { return {promise.get_future(), abort}; }

@@ -16,7 +16,7 @@ constexpr int PositionIterations = 3;
 
 /// Box2D's world, and the answers to its calls.
 struct PhysicsWorld::Backend final : b2ContactFilter, b2ContactListener {
-    explicit Backend(ContactTracker& contacts) : contacts(contacts) {
+    explicit Backend(ContactTracker& initialContacts) : contacts(initialContacts) {
         world.SetContactFilter(this);
         world.SetContactListener(this);
     }

@@ -58,7 +58,7 @@ struct DrawState {
 };
 
 struct DrawCall {
-    explicit DrawCall(DrawState state) : state(std::move(state)) {}
+    explicit DrawCall(DrawState initialState) : state(std::move(initialState)) {}
     // A vector moves its elements as it grows only if moving cannot throw, which glm's types do not promise.
     DrawCall(const DrawCall&) = default;
     DrawCall(DrawCall&&) noexcept = default;
@@ -75,7 +75,7 @@ struct DrawCall {
 class DrawList final {
 public:
     /// `worldToView` maps what is seen onto -1 to 1.
-    explicit DrawList(const Matrix& worldToView) : worldToView(worldToView) {}
+    explicit DrawList(const Matrix& initialWorldToView) : worldToView(initialWorldToView) {}
     // As a call's, so that the passes of a frame are moved, not copied, as they are gathered.
     DrawList(const DrawList&) = default;
     DrawList(DrawList&&) noexcept = default;

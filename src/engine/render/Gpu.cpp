@@ -143,7 +143,8 @@ Gpu::~Gpu() {
     glDeleteVertexArrays(1, &vertexArray);
 }
 
-GpuFrame::GpuFrame(FramePlan plan, DrawList rehearsal) : plan(std::move(plan)), rehearsal(std::move(rehearsal)) {
+GpuFrame::GpuFrame(FramePlan initialPlan, DrawList initialRehearsal)
+    : plan(std::move(initialPlan)), rehearsal(std::move(initialRehearsal)) {
     const auto take = [this](const DrawList& list) {
         for (const DrawCall& call : list.Calls()) {
             const Texture* texture = call.state.texture.get();

@@ -30,8 +30,8 @@ DrawList Rehearsal(long frame) {
 
 }  // namespace
 
-Graphics::Graphics(Window& window) : window(window) {
-    window.ReleaseContext();
+Graphics::Graphics(Window& initialWindow) : window(initialWindow) {
+    initialWindow.ReleaseContext();
     std::promise<void> started;
     std::future<void> isStarted = started.get_future();
     thread = std::thread(&Graphics::Run, this, std::ref(started));
@@ -41,7 +41,7 @@ Graphics::Graphics(Window& window) : window(window) {
         thread.join();
         throw;
     }
-    window.KeepDrawableWithin({gpu->LargestTarget().width, gpu->LargestTarget().height});
+    initialWindow.KeepDrawableWithin({gpu->LargestTarget().width, gpu->LargestTarget().height});
 }
 
 Graphics::~Graphics() {
@@ -54,13 +54,13 @@ Graphics::~Graphics() {
 }
 
 void Graphics::Draw(PixelRect viewport, std::function<void()> overlay) {
-    Start(SceneNow(), [this, viewport, overlay = std::move(overlay)](Gpu& gpu) {
+    Start(SceneNow(), [this, viewport, overlay = std::move(overlay)](Gpu& drawing) {
         // A window that has just been made larger than GL can draw into is left alone until the host has shrunk it:
         // the driver would crash drawing into it.
         const WindowSize surface = window.SurfaceSize();
-        const TargetSize largest = gpu.LargestTarget();
+        const TargetSize largest = drawing.LargestTarget();
         if (!largest.Holds(surface.width, surface.height) || !largest.Holds(viewport.width, viewport.height)) return;
-        gpu.Draw(*frame, viewport);
+        drawing.Draw(*frame, viewport);
         if (overlay) overlay();
         window.Present();
     });
@@ -73,8 +73,8 @@ void Graphics::Finish() {
 
 Image Graphics::Capture(int width, int height) {
     Image picture;
-    Start(SceneNow(), [&](Gpu& gpu) {
-        picture = gpu.DrawOffscreen(width, height, [&] { gpu.Draw(*frame, {0, 0, width, height}); });
+    Start(SceneNow(), [&](Gpu& drawing) {
+        picture = drawing.DrawOffscreen(width, height, [&] { drawing.Draw(*frame, {0, 0, width, height}); });
     });
     Wait();
     return picture;

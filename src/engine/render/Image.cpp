@@ -17,8 +17,10 @@ constexpr int Channels = sizeof(Pixel);
 
 }  // namespace
 
-Image::Image(int width, int height, Pixel fill)
-    : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
+Image::Image(int initialWidth, int initialHeight, Pixel fill)
+    : width(initialWidth),
+      height(initialHeight),
+      pixels(static_cast<std::size_t>(initialWidth) * initialHeight, fill) {}
 
 std::optional<Image> Image::Decode(std::string_view bytes) {
     if (std::optional<Image> image = DecodeQoi(bytes)) return image;

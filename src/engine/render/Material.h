@@ -24,8 +24,8 @@ public:
     static constexpr std::string_view GreyscaleFactor = "_GrayscaleFactor";
     static constexpr int DefaultQueue = 3000;
 
-    explicit Material(Shader shader = Shader::Straight, std::shared_ptr<Texture> texture = nullptr)
-        : shader(shader), texture(std::move(texture)) {}
+    explicit Material(Shader initialShader = Shader::Straight, std::shared_ptr<Texture> initialTexture = nullptr)
+        : shader(initialShader), texture(std::move(initialTexture)) {}
 
     std::shared_ptr<Material> Copy() const;
     float GetFloat(std::string_view property, float fallback = 0) const;

@@ -16,12 +16,16 @@ std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
     return size ? std::make_shared<Texture>(file, size->width, size->height) : nullptr;
 }
 
-Texture::Texture(Image pixels) {
-    SetPixels(std::move(pixels));
+Texture::Texture(Image initialPixels) {
+    SetPixels(std::move(initialPixels));
 }
 
-Texture::Texture(std::filesystem::path file, int width, int height, bool isPremultiplied)
-    : name(file.stem()), file(std::move(file)), width(width), height(height), premultiplied(isPremultiplied) {}
+Texture::Texture(std::filesystem::path initialFile, int initialWidth, int initialHeight, bool isPremultiplied)
+    : name(initialFile.stem()),
+      file(std::move(initialFile)),
+      width(initialWidth),
+      height(initialHeight),
+      premultiplied(isPremultiplied) {}
 
 Rect Texture::UvOf(PixelRect texels) const {
     const Vector2 size(width, height), bottomLeft(texels.x, height - texels.y - texels.height);

@@ -14,7 +14,7 @@ public:
     using Target = T;
 
     Polymorphic() = default;
-    explicit Polymorphic(std::unique_ptr<T> object) : object(std::move(object)) {}
+    explicit Polymorphic(std::unique_ptr<T> initialObject) : object(std::move(initialObject)) {}
     Polymorphic(const Polymorphic& other) : object(other ? static_cast<T*>(CloneObject(*other).release()) : nullptr) {}
     Polymorphic(Polymorphic&&) noexcept = default;
     Polymorphic& operator=(Polymorphic other) noexcept {

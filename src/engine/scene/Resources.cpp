@@ -22,7 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path dataFolder;
-std::shared_ptr<const FileDescriptor> dataDescriptor;
 /// Every file below Resources/, by its lower-case name. Only these can be opened, whatever a path says.
 std::map<std::string, fs::path, std::less<>> files;
 /// What the manifest says of each file, by its name below the data folder; empty for a tree without a manifest, as
@@ -38,8 +37,9 @@ Fault SystemFault() {
 
 /// Opened without blocking, so that a pipe in the file's place cannot hang the start.
 std::variant<FileDescriptor, Fault> OpenShipped(std::string_view name) {
-    if (!dataDescriptor) return Fault{"missing"};
-    FileDescriptor input(openat(dataDescriptor->Get(), std::string(name).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    // By its path: a folder held open would take one more of the few descriptors that a tight limit leaves. The names
+    // of the manifest stay inside the folder.
+    FileDescriptor input(open((dataFolder / name).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!input) return errno == ENOENT || errno == ENOTDIR ? Fault{"missing"} : SystemFault();
     return input;
 }
@@ -202,12 +202,6 @@ void Resources::SetDataFolder(const fs::path& folder) {
     files.clear();
     listed.clear();
     manifestFault.reset();
-    dataDescriptor = std::make_shared<FileDescriptor>(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!*dataDescriptor) {
-        manifestFault = errno == ENOENT ? Fault{"missing"} : SystemFault();
-        dataDescriptor.reset();
-        return;
-    }
     ReadManifest();
 }
 
@@ -217,7 +211,7 @@ fs::path Resources::StreamingAssetsFolder() {
 
 void Resources::VerifyInstall() {
     // As it is now, whatever it was when the folder was set.
-    if (dataDescriptor) ReadManifest();
+    ReadManifest();
     const fs::path manifestFile = dataFolder / Manifest::Name;
     if (manifestFault) throw DamagedInstall(manifestFile, *manifestFault);
     if (listed.empty()) throw DamagedInstall(manifestFile, "damaged");

@@ -55,7 +55,7 @@ public:
     const Wait& CurrentWait() const;
 
 private:
-    explicit Routine(std::coroutine_handle<promise_type> coroutine) : coroutine(coroutine) {}
+    explicit Routine(std::coroutine_handle<promise_type> initialCoroutine) : coroutine(initialCoroutine) {}
 
     std::coroutine_handle<promise_type> coroutine;
 };

@@ -8,7 +8,8 @@ std::vector<std::unique_ptr<RunningRoutine>> routines;
 
 }  // namespace
 
-RunningRoutine::RunningRoutine(Component& owner, Routine routine) : owner(owner), routine(std::move(routine)) {}
+RunningRoutine::RunningRoutine(Component& initialOwner, Routine initialRoutine)
+    : owner(initialOwner), routine(std::move(initialRoutine)) {}
 
 Ref<RunningRoutine> RunningRoutine::Start(Component& owner, Routine routine) {
     RunningRoutine& running = *routines.emplace_back(std::make_unique<RunningRoutine>(owner, std::move(routine)));

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Scene.h"
 
-SceneObject::SceneObject(std::string name) : name(std::move(name)) {
+SceneObject::SceneObject(std::string initialName) : name(std::move(initialName)) {
     transform = &static_cast<Transform&>(Attach(std::make_unique<Transform>(), 0));
 }
 

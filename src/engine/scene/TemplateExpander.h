@@ -9,7 +9,7 @@ class TemplateExpander {
 public:
     using SourceFinder = std::function<const Node*(std::string_view path)>;
 
-    explicit TemplateExpander(SourceFinder findSource) : findSource(std::move(findSource)) {}
+    explicit TemplateExpander(SourceFinder initialFindSource) : findSource(std::move(initialFindSource)) {}
 
     Node Expand(const Node& source) { return ExpandFile(source, {}); }
 

@@ -420,8 +420,8 @@ std::error_code Folder::Write(std::string_view name, std::string_view contents, 
     return {};
 }
 
-KeptFile::KeptFile(Folder folder, std::string name, bool hasPrevious)
-    : folder(std::move(folder)), name(std::move(name)), hasPrevious(hasPrevious) {}
+KeptFile::KeptFile(Folder initialFolder, std::string initialName, bool initialHasPrevious)
+    : folder(std::move(initialFolder)), name(std::move(initialName)), hasPrevious(initialHasPrevious) {}
 
 std::string KeptFile::PreviousName() const {
     return WithInfix(name, "previous");

@@ -7,7 +7,7 @@
 /// Owns a POSIX file descriptor, or the -1 of a call that failed to open one.
 class FileDescriptor final {
 public:
-    explicit FileDescriptor(int descriptor) : descriptor(descriptor) {}
+    explicit FileDescriptor(int initialDescriptor) : descriptor(initialDescriptor) {}
     FileDescriptor(FileDescriptor&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;

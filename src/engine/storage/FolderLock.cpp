@@ -6,9 +6,9 @@
 #include <sys/file.h>
 
 // On the folder's own handle, which the door shares: the lock lasts while any of its users holds it.
-FolderLock::FolderLock(const Folder& folder) : folder(folder) {
-    if (folder && flock(folder.Descriptor(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        throw std::runtime_error("The game is already running on " + folder.Path().string() +
+FolderLock::FolderLock(const Folder& initialFolder) : folder(initialFolder) {
+    if (initialFolder && flock(initialFolder.Descriptor(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        throw std::runtime_error("The game is already running on " + initialFolder.Path().string() +
                                  ". Close it first, or choose another folder with --user-dir.");
     }
 }

@@ -61,8 +61,8 @@ void CharacterBear::OnEnable() {
 
 void CharacterBear::Initialize(Level& level) {
     Character::Initialize(level);
-    const auto* stage = dynamic_cast<StageLevel*>(&level);
-    const bool isInSky = stage && stage->CurrentStageInfo().startLocationType == StartLocationType::Sky;
+    const auto* stageLevel = dynamic_cast<StageLevel*>(&level);
+    const bool isInSky = stageLevel && stageLevel->CurrentStageInfo().startLocationType == StartLocationType::Sky;
     const auto info = std::ranges::find(infos, isInSky ? BearControllerType::Sky : BearControllerType::Normal,
                                         &BearControllerInfo::controllerType);
     if (info != infos.end()) CachedAnimatorHandler().CurrentAnimator().SetGraph(info->controller);

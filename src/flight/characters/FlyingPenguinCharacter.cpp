@@ -66,7 +66,7 @@ void FlyingPenguinCharacter::OnEnable() {
 
 void FlyingPenguinCharacter::Initialize(Level& level) {
     Character::Initialize(level);
-    if (const auto* stage = dynamic_cast<StageLevel*>(&level)) stageId = stage->CurrentStageInfo().levelID;
+    if (const auto* stageLevel = dynamic_cast<StageLevel*>(&level)) stageId = stageLevel->CurrentStageInfo().levelID;
     CachedAnimatorHandler().SetBool(CharacterKeys::INITIALIZED_BOOL, true);
     TransformExtension::SetGlobalPositionZ(GetTransform(), zPosition);
 

@@ -27,8 +27,8 @@ std::string_view ConsumableShield::AuraName() const {
 }
 
 void ConsumableShield::DiactivateInternal() {
-    const Ref<StageLevel> stage = LevelsManager::CurrentStageLevel();
-    if (penguin && stage && stage->CurrentStageLevelState() == StageLevelStates::Flying) {
+    const Ref<StageLevel> stageLevel = LevelsManager::CurrentStageLevel();
+    if (penguin && stageLevel && stageLevel->CurrentStageLevelState() == StageLevelStates::Flying) {
         penguin->SetCharacterVelocity(penguin->CharacterVelocity() * Vector2(1, -1));
         GameManager::ChangeTimeScale(SaveTimeScale, SaveRampTime, {}, TimePriority::Swipe, true);
         GameManager::PlayVibration(VibrationType::TryAgain);

@@ -9,7 +9,7 @@ class SceneSingleton final {
 public:
     using Adder = Component& (*)(SceneObject&);
 
-    constexpr explicit SceneSingleton(std::string_view typeName) : typeName(typeName) {}
+    constexpr explicit SceneSingleton(std::string_view initialTypeName) : typeName(initialTypeName) {}
 
     /// The persistent parent of all that were made on demand.
     static Transform& AutocreateRoot();

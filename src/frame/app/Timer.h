@@ -19,7 +19,8 @@ public:
     /// Called with the time of every tick that counts.
     UpdateCallback OnUpdate;
 
-    explicit Timer(float maxTime = 0, bool isLoop = false) : maxTime(maxTime), isLoop(isLoop) {}
+    explicit Timer(float initialMaxTime = 0, bool initialIsLoop = false)
+        : maxTime(initialMaxTime), isLoop(initialIsLoop) {}
     /// Nothing for a negative time.
     static std::optional<Timer> Create(float maxTime, bool isLoop = false);
 

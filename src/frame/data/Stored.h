@@ -22,10 +22,10 @@ template <class T>
 class Stored final {
 public:
     /// Declares the key. Each key is declared once: a second declaration is listed by StoredKeys::Duplicates.
-    Stored(std::string key, StoredRule rule, T fallback = {})
-        : key(std::move(key)),
-          rule(std::make_shared<const StoredRule>(std::move(rule))),
-          fallback(std::move(fallback)) {
+    Stored(std::string initialKey, StoredRule initialRule, T initialFallback = {})
+        : key(std::move(initialKey)),
+          rule(std::make_shared<const StoredRule>(std::move(initialRule))),
+          fallback(std::move(initialFallback)) {
         Check(*this->rule);
         StoredKeys::Declare({this->key, this->rule, false, FallbackText(), {}, {}, Reader(this->rule, this->fallback)});
     }
@@ -107,8 +107,8 @@ private:
     friend class StoredFamily;
     struct Member {};
 
-    Stored(Member, std::string key, std::shared_ptr<const StoredRule> rule, T fallback)
-        : key(std::move(key)), rule(std::move(rule)), fallback(std::move(fallback)) {}
+    Stored(Member, std::string initialKey, std::shared_ptr<const StoredRule> initialRule, T initialFallback)
+        : key(std::move(initialKey)), rule(std::move(initialRule)), fallback(std::move(initialFallback)) {}
 
     /// What the rule makes of a stored value, stored back in its place so that the save no longer holds what no rule
     /// allows.
@@ -166,8 +166,8 @@ private:
 template <class T>
 class StoredFamily final {
 public:
-    StoredFamily(std::string pattern, StoredRule rule, T fallback = {})
-        : StoredFamily(std::move(pattern), std::move(rule), {}, std::move(fallback)) {}
+    StoredFamily(std::string initialPattern, StoredRule initialRule, T initialFallback = {})
+        : StoredFamily(std::move(initialPattern), std::move(initialRule), {}, std::move(initialFallback)) {}
     /// Named by the enumerators of E.
     template <DescribedEnum E>
     static StoredFamily Over(std::string pattern, StoredRule rule, T fallback = {}) {
@@ -193,10 +193,10 @@ public:
     const std::string& Pattern() const { return pattern; }
 
 private:
-    StoredFamily(std::string pattern, StoredRule rule, std::vector<std::string> names, T fallback)
-        : pattern(std::move(pattern)),
-          rule(std::make_shared<const StoredRule>(std::move(rule))),
-          fallback(std::move(fallback)) {
+    StoredFamily(std::string initialPattern, StoredRule initialRule, std::vector<std::string> names, T initialFallback)
+        : pattern(std::move(initialPattern)),
+          rule(std::make_shared<const StoredRule>(std::move(initialRule))),
+          fallback(std::move(initialFallback)) {
         if (this->pattern.find("{}") == std::string::npos) throw std::logic_error("a family's key without a name");
         Stored<T>::Check(*this->rule);
         StoredKeys::Declare({this->pattern,

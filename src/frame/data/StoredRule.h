@@ -84,7 +84,7 @@ public:
     static DateTime Now();
 
 private:
-    StoredRule(Kind kind) : kind(kind) {}
+    StoredRule(Kind initialKind) : kind(initialKind) {}
 
     Kind kind;
     int lowInt = 0;

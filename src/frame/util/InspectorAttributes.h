@@ -18,8 +18,8 @@ struct Attribute {
 
 struct FieldAttribute {
     template <std::derived_from<Attribute> Mark>
-    FieldAttribute(std::string_view field, Mark mark)
-        : field(field), attribute(std::make_shared<Mark>(std::move(mark))) {}
+    FieldAttribute(std::string_view initialField, Mark mark)
+        : field(initialField), attribute(std::make_shared<Mark>(std::move(mark))) {}
 
     std::string_view field;
     std::shared_ptr<const Attribute> attribute;
@@ -50,8 +50,8 @@ private:
 
 /// A list with one element for each enumerator.
 struct EnumArrayAttribute final : Attribute {
-    EnumArrayAttribute(std::string propertyName, std::type_index enumType)
-        : propertyName(std::move(propertyName)), enumType(enumType) {}
+    EnumArrayAttribute(std::string initialPropertyName, std::type_index initialEnumType)
+        : propertyName(std::move(initialPropertyName)), enumType(initialEnumType) {}
 
     std::string propertyName;
     std::type_index enumType;
@@ -66,14 +66,16 @@ struct SpriteNameAttribute final : Attribute {
 
 /// The kind of asset that a link accepts.
 struct ResourceLinkAttribute final : Attribute {
-    explicit ResourceLinkAttribute(std::type_index resourceType = typeid(SceneObject)) : resourceType(resourceType) {}
+    explicit ResourceLinkAttribute(std::type_index initialResourceType = typeid(SceneObject))
+        : resourceType(initialResourceType) {}
 
     std::type_index resourceType;
 };
 
 /// A field that must be written through a setter.
 struct PropertyValueAttribute : Attribute {
-    explicit PropertyValueAttribute(std::string propertyName = {}) : propertyName(std::move(propertyName)) {}
+    explicit PropertyValueAttribute(std::string initialPropertyName = {})
+        : propertyName(std::move(initialPropertyName)) {}
 
     std::string propertyName;
 };
@@ -84,7 +86,7 @@ struct SortingLayerAttribute final : PropertyValueAttribute {
 
 /// A step that runs before a build, lowest order first.
 struct PreProcessBuildAttribute final : Attribute {
-    explicit PreProcessBuildAttribute(int callbackOrder = 1) : callbackOrder(callbackOrder) {}
+    explicit PreProcessBuildAttribute(int initialCallbackOrder = 1) : callbackOrder(initialCallbackOrder) {}
 
     int callbackOrder;
 };

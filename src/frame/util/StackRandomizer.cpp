@@ -4,8 +4,8 @@
 
 #include "frame/util/ArrayExtention.h"
 
-StackRandomizer::StackRandomizer(int startValue, int count, int stackSize)
-    : stackSize(std::min(stackSize, count - 1)), objects(count) {
+StackRandomizer::StackRandomizer(int startValue, int count, int initialStackSize)
+    : stackSize(std::min(initialStackSize, count - 1)), objects(count) {
     std::iota(objects.begin(), objects.end(), startValue);
 }
 

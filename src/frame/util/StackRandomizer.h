@@ -7,7 +7,7 @@ class StackRandomizer final {
 public:
     /// `count` must be at least 1. A stack too large to leave a candidate is made smaller.
     StackRandomizer(int startValue, int count, int stackSize);
-    StackRandomizer(int count, int stackSize) : StackRandomizer(0, count, stackSize) {}
+    StackRandomizer(int count, int initialStackSize) : StackRandomizer(0, count, initialStackSize) {}
 
     int GetRandomIndex();
 

@@ -17,7 +17,7 @@ constexpr float VanishedScale = 0.01f;
 /// completions. This lives in the routine and sees to them.
 class GUIControl::InterruptionGuard {
 public:
-    explicit InterruptionGuard(GUIControl& control) : control(control) {}
+    explicit InterruptionGuard(GUIControl& initialControl) : control(initialControl) {}
     InterruptionGuard(const InterruptionGuard&) = delete;
     ~InterruptionGuard() {
         if (!IsLive(control) || control->completions.empty()) return;
@@ -183,8 +183,8 @@ void GUIControl::SetControlActive(bool isActive) {
 }
 
 void GUIControl::SetHideObjectsActive(bool isActive) {
-    for (const Ref<SceneObject>& object : deactivateOnHideObjects) {
-        if (object) object->SetActive(isActive);
+    for (const Ref<SceneObject>& hidden : deactivateOnHideObjects) {
+        if (hidden) hidden->SetActive(isActive);
     }
 }
 

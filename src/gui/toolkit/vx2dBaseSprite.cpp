@@ -97,18 +97,18 @@ void vx2dBaseSprite::UpdateGeometry() {
         vertices.push_back(IsRoundShiftDisabled() ? vertex : SnapVertex(vertex));
     }
 
-    Mesh& mesh = CachedMesh();
-    mesh.SetVertices(std::move(vertices));
-    mesh.SetBounds(AdjustedMeshBounds(GetBounds(), SortingOrder()));
-    mesh.uv = std::move(geometry.uvs);
-    mesh.triangles = std::move(geometry.triangles);
+    Mesh& cached = CachedMesh();
+    cached.SetVertices(std::move(vertices));
+    cached.SetBounds(AdjustedMeshBounds(GetBounds(), SortingOrder()));
+    cached.uv = std::move(geometry.uvs);
+    cached.triangles = std::move(geometry.triangles);
     UpdateColors();
 }
 
 void vx2dBaseSprite::UpdateColors() {
     const bool isPremultiplied = shader == Shader::Premultiplied;
-    Mesh& mesh = CachedMesh();
-    mesh.colors.assign(mesh.Vertices().size(), isPremultiplied ? (color * color.a).WithAlpha(color.a) : color);
+    Mesh& cached = CachedMesh();
+    cached.colors.assign(cached.Vertices().size(), isPremultiplied ? (color * color.a).WithAlpha(color.a) : color);
     MarkMeshModified();
 }
 
@@ -117,9 +117,9 @@ void vx2dBaseSprite::UpdateMaterial() {
         SetCurrentMaterial(nullptr);
         return;
     }
-    const std::shared_ptr<Material> material = shader ? sprite->material->Copy() : sprite->material;
-    if (shader) material->shader = *shader;
-    SetCurrentMaterial(material);
+    const std::shared_ptr<Material> chosen = shader ? sprite->material->Copy() : sprite->material;
+    if (shader) chosen->shader = *shader;
+    SetCurrentMaterial(chosen);
 }
 
 void vx2dBaseSprite::UpdateCollider() {

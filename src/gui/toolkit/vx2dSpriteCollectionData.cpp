@@ -41,9 +41,9 @@ std::shared_ptr<vx2dSpriteCollectionData> vx2dSpriteCollectionData::Of(const vx2
     return Resources::Load<vx2dSpriteCollectionData>(CollectionNameOf(sprite));
 }
 
-vx2dSpriteCollectionData::vx2dSpriteCollectionData(std::string name, Variants variants,
-                                                   std::shared_ptr<const SpriteCollectionRecipe> recipe)
-    : spriteCollectionName(std::move(name)), variants(std::move(variants)), recipe(std::move(recipe)) {}
+vx2dSpriteCollectionData::vx2dSpriteCollectionData(std::string name, Variants initialVariants,
+                                                   std::shared_ptr<const SpriteCollectionRecipe> initialRecipe)
+    : spriteCollectionName(std::move(name)), variants(std::move(initialVariants)), recipe(std::move(initialRecipe)) {}
 
 const Atlas& vx2dSpriteCollectionData::Inst() {
     if (platformSpecificData) return *platformSpecificData;

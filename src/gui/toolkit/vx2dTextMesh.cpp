@@ -49,15 +49,15 @@ bool vx2dTextMesh::DoNotUse__CommitInternal() {
     if (!FontInst()) return false;
 
     currentNumberOfCharacters = std::max(currentNumberOfCharacters, data.RequiredCharactersCount());
-    Mesh& mesh = CachedMesh();
-    vx2dTextGeomGen::SetTextMeshGeom(mesh, FormattedText(), data, currentNumberOfCharacters);
+    Mesh& cached = CachedMesh();
+    vx2dTextGeomGen::SetTextMeshGeom(cached, FormattedText(), data, currentNumberOfCharacters);
     const Vector3 offset = data.font.resultMeshCustomOffset;
     if (!IsRoundShiftDisabled() || Vector2(offset) != Vector2(0)) {
-        std::vector<Vector3> vertices = mesh.Vertices();
+        std::vector<Vector3> vertices = cached.Vertices();
         for (Vector3& vertex : vertices) vertex = (IsRoundShiftDisabled() ? vertex : FloorVertex(vertex)) + offset;
-        mesh.SetVertices(std::move(vertices));
+        cached.SetVertices(std::move(vertices));
     }
-    mesh.SetBounds(AdjustedMeshBounds(mesh.GetBounds(), SortingOrder()));
+    cached.SetBounds(AdjustedMeshBounds(cached.GetBounds(), SortingOrder()));
     MarkMeshModified();
     isQueued = false;
     return true;

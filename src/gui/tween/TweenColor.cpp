@@ -28,8 +28,8 @@ TweenColor& TweenColor::SetColor(SceneObject& object, Color color, float duratio
     return tween;
 }
 
-void TweenColor::SetTarget(SceneObject* object) {
-    target = object;
+void TweenColor::SetTarget(SceneObject* targetObject) {
+    target = targetObject;
     InitReference(true);
 }
 

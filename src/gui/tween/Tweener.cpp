@@ -70,12 +70,12 @@ bool Tweener::IsEndStateSet() const {
     return !IsEnabled() && factor > 1 - TWEEN_FACTOR_EPSILON;
 }
 
-void Tweener::SetBeginState(float delay, TweenCallback onFinished) {
-    RunTo(true, delay, std::move(onFinished));
+void Tweener::SetBeginState(float newDelay, TweenCallback newOnFinished) {
+    RunTo(true, newDelay, std::move(newOnFinished));
 }
 
-void Tweener::SetEndState(float delay, TweenCallback onFinished) {
-    RunTo(false, delay, std::move(onFinished));
+void Tweener::SetEndState(float newDelay, TweenCallback newOnFinished) {
+    RunTo(false, newDelay, std::move(newOnFinished));
 }
 
 void Tweener::SetBeginStateImmediately() {

@@ -10,7 +10,8 @@ constexpr const char* DefaultId = "default";
 
 CurvesData::CurvesData() : CurvesData("<enter id>", Curve({{0, 0, 0, 1}, {1, 1, 1, 0}})) {}
 
-CurvesData::CurvesData(std::string id, Curve curve) : id(std::move(id)), curve(std::move(curve)) {
+CurvesData::CurvesData(std::string initialId, Curve initialCurve)
+    : id(std::move(initialId)), curve(std::move(initialCurve)) {
     if (this->curve.IsEmpty()) return;
     begin = this->curve.Keys().front();
     end = this->curve.Keys().back();

@@ -6,9 +6,9 @@ void CircleColoredMesh::Build() {
     if (!CurrentSprite() || vertexCount < 1) return;
 
     vx2dBaseSprite::UpdateGeometry();
-    Mesh& mesh = CachedMesh();
-    mesh.colors.assign(vertexCount, GetColor());
-    mesh.colors.resize(mesh.Vertices().size(), GetColor().WithAlpha(0));
+    Mesh& cached = CachedMesh();
+    cached.colors.assign(vertexCount, GetColor());
+    cached.colors.resize(cached.Vertices().size(), GetColor().WithAlpha(0));
     MarkMeshModified();
     UpdateMaterial();
 }

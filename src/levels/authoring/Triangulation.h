@@ -14,7 +14,7 @@ struct Triangle;
 
 /// A point with its place in a mesh or a polygon. It owns nothing that it points to.
 struct Vertex {
-    explicit Vertex(Vector3 position = Vector3(0)) : position(position) {}
+    explicit Vertex(Vector3 initialPosition = Vector3(0)) : position(initialPosition) {}
 
     Vector2 GetPos2D_XZ() const { return {position.x, position.z}; }
 
@@ -29,9 +29,10 @@ struct Vertex {
 };
 
 struct Triangle {
-    Triangle(const Vertex& v1, const Vertex& v2, const Vertex& v3) : v1(v1), v2(v2), v3(v3) {}
+    Triangle(const Vertex& initialV1, const Vertex& initialV2, const Vertex& initialV3)
+        : v1(initialV1), v2(initialV2), v3(initialV3) {}
     Triangle(Vector3 p1, Vector3 p2, Vector3 p3) : v1(p1), v2(p2), v3(p3) {}
-    explicit Triangle(HalfEdge& halfEdge) : halfEdge(&halfEdge) {}
+    explicit Triangle(HalfEdge& initialHalfEdge) : halfEdge(&initialHalfEdge) {}
 
     void ChangeOrientation() { std::swap(v1, v2); }
 
@@ -40,7 +41,7 @@ struct Triangle {
 };
 
 struct HalfEdge {
-    explicit HalfEdge(Vertex& v) : v(&v) {}
+    explicit HalfEdge(Vertex& initialV) : v(&initialV) {}
 
     Vertex* v;
     Triangle* t = nullptr;

@@ -32,8 +32,8 @@ void PerformanceSceneManager::ChooseSceneForShow() {
 }
 
 void PerformanceSceneManager::StartScene() {
-    const Ref<StageLevel> stage = LevelsManager::CurrentStageLevel();
-    if (!currentScene || !stage || stage->CurrentStageLevelState() != StageLevelStates::MainMenu) return;
+    const Ref<StageLevel> stageLevel = LevelsManager::CurrentStageLevel();
+    if (!currentScene || !stageLevel || stageLevel->CurrentStageLevelState() != StageLevelStates::MainMenu) return;
     currentScene->ResetScene();
     currentScene->CreateSceneActivity();
 }

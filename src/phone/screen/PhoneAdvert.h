@@ -12,8 +12,11 @@ public:
     };
 
     /// `onEnd` runs exactly once, and hears whether a video was watched to its end.
-    PhoneAdvert(Kind kind, Poster poster, Callback<> onClick, Callback<bool> onEnd)
-        : kind(kind), poster(std::move(poster)), onClick(std::move(onClick)), onEnd(std::move(onEnd)) {}
+    PhoneAdvert(Kind initialKind, Poster initialPoster, Callback<> initialOnClick, Callback<bool> initialOnEnd)
+        : kind(initialKind),
+          poster(std::move(initialPoster)),
+          onClick(std::move(initialOnClick)),
+          onEnd(std::move(initialOnEnd)) {}
 
     void Paint(Painter& painter) const override;
     std::vector<PhoneButton> Buttons() override;

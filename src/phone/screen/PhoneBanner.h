@@ -6,7 +6,8 @@
 /// A poster as a strip along the bottom of the screen, within the room that the HUD leaves for it.
 class PhoneBanner final : public PhoneWindow {
 public:
-    PhoneBanner(Poster poster, Callback<> onClick) : poster(std::move(poster)), onClick(std::move(onClick)) {}
+    PhoneBanner(Poster initialPoster, Callback<> initialOnClick)
+        : poster(std::move(initialPoster)), onClick(std::move(initialOnClick)) {}
 
     void Paint(Painter& painter) const override;
     std::vector<PhoneButton> Buttons() override;

@@ -17,9 +17,26 @@ std::int64_t NowInMillis() {
     return (DateTime::UtcNow() - DateTime::UnixEpoch()).ticks / (TimeSpan::TicksPerSecond / 1000);
 }
 
+/// An achievement's or a leaderboard's id is the game's, and short.
+constexpr std::size_t LongestId = 1024;
+/// The game's save, which the cloud keeps.
+constexpr std::size_t LongestSavedGame = 1 << 20;
+
+/// Holds what the file says to what the game could have sent: ids of a sane length, times that have passed, and a
+/// saved game of a sane size.
+void Hold(GamesService::Profile& profile) {
+    const std::int64_t now = NowInMillis();
+    std::erase_if(profile.unlocked, [](const auto& entry) { return entry.first.size() > LongestId; });
+    for (auto& [id, time] : profile.unlocked) time = std::min(time, now);
+    std::erase_if(profile.bestScores, [](const auto& entry) { return entry.first.size() > LongestId; });
+    for (auto& [id, best] : profile.bestScores) best.timestampMillis = std::min(best.timestampMillis, now);
+    if (profile.savedGame.size() > LongestSavedGame) profile.savedGame.clear();
+}
+
 }  // namespace
 
 GamesService::GamesService(PhoneParts& parts) : PhoneService(parts), profile(PhoneFile::Load<Profile>(FileName)) {
+    Hold(profile);
     methods.In("QvSocialGPGS")
         .Record<String>("QvSocialGPGSInit")
         .Define("QvSocialGPGSUnlockAchievement", this, &GamesService::Unlock)

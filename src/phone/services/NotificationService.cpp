@@ -26,8 +26,8 @@ void Hold(NotificationService::Notification& notification) {
 
 }  // namespace
 
-NotificationService::NotificationService(PhoneParts& parts, String notifier)
-    : PhoneService(parts), notifier(std::move(notifier)) {
+NotificationService::NotificationService(PhoneParts& parts, String initialNotifier)
+    : PhoneService(parts), notifier(std::move(initialNotifier)) {
     methods.In("QvNotificationManager")
         .Record("QvNotificationInit")
         .Define("QvNotificationScheduleLocalNotification", this, &NotificationService::Schedule)

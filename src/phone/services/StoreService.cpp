@@ -20,8 +20,8 @@ std::string PriceText(const StoreService::Product& product) {
 /// The game's callback, with a step of the store's on either side.
 class Bracketed final : public JavaProxy {
 public:
-    Bracketed(Proxy game, Callback<> before, Callback<> after)
-        : game(std::move(game)), before(std::move(before)), after(std::move(after)) {}
+    Bracketed(Proxy initialGame, Callback<> initialBefore, Callback<> initialAfter)
+        : game(std::move(initialGame)), before(std::move(initialBefore)), after(std::move(initialAfter)) {}
 
     void OnCallback(const JavaArguments& arguments) override {
         before();

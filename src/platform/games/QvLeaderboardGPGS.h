@@ -14,8 +14,8 @@ public:
     static constexpr SocialTimeScope DEFAULT_TIME_SCOPE = SocialTimeScope::AllTime;
 
     explicit QvLeaderboardGPGS(QvLeaderboardType type = DEFAULT_LEADERBOARD_TYPE,
-                               SocialTimeScope timeScope = DEFAULT_TIME_SCOPE)
-        : timeScope(timeScope), leaderboardType(type) {}
+                               SocialTimeScope initialTimeScope = DEFAULT_TIME_SCOPE)
+        : timeScope(initialTimeScope), leaderboardType(type) {}
 
     /// True if there are rows and, on a board of many players, the local one has a score too.
     void LoadScores(SocialCallback callback);

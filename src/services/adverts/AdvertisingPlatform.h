@@ -26,7 +26,7 @@ public:
     virtual std::string SDKVersion() const = 0;
 
 protected:
-    explicit AdvertisingPlatform(AdType platformType) : platformType(platformType) {}
+    explicit AdvertisingPlatform(AdType initialPlatformType) : platformType(initialPlatformType) {}
 
     virtual void InitializeInternal() = 0;
     virtual void ShutdownInternal() = 0;

@@ -65,7 +65,7 @@ void MoneyPopup::Show(Completion onFinished, bool immediately, float delay, bool
             cell->SetFixedSizeValue(0);
             cell->GetObject().SetActive(false);
         }
-        for (const auto& object : nonSubscriptionLayouter) object->SetActive(false);
+        for (const auto& layout : nonSubscriptionLayouter) layout->SetActive(false);
     }
     GUIPopup::Show(std::move(onFinished), immediately, delay, callInvokes);
     if (EndsPlay()) AudioManager::PlayAudioWithKey(AudioKeys::UI::PENG_NICE_2);

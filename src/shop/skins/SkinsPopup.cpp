@@ -78,9 +78,9 @@ void SkinsPopup::Initialize() {
     }
     CreateDescriptionCells(skins[currentIndex]);
 
-    pointerCell->SetFixedSizeValue((pointerInterval + pointerOffset) * count - pointerOffset);
-    scrollView->contentContainer->SetLocalPosition({-cellsInterval * currentIndex, 0, 0});
-    scrollView->contentLength = cellsInterval * (count - 1);
+    pointerCell->SetFixedSizeValue((pointerInterval + pointerOffset) * static_cast<float>(count) - pointerOffset);
+    scrollView->contentContainer->SetLocalPosition({-cellsInterval * static_cast<float>(currentIndex), 0, 0});
+    scrollView->contentLength = cellsInterval * static_cast<float>(count - 1);
     scrollView->ContentPositionChangedManually();
     PresentCentredSkin();
 }
@@ -94,7 +94,8 @@ void SkinsPopup::CreateSkinCell(const SkinInfo& skin) {
 
 void SkinsPopup::CreatePointer(int index) {
     GUIPointer& dot = Instantiate(*pointerTemplate, &pointerCell->LayoutHandlerObjects().at(0)->GetTransform());
-    dot.GetTransform().SetLocalPosition({pointerInterval / 2 + index * (pointerInterval + pointerOffset), 0, 0});
+    dot.GetTransform().SetLocalPosition(
+        {pointerInterval / 2 + static_cast<float>(index) * (pointerInterval + pointerOffset), 0, 0});
     pointerObjects.emplace_back(dot);
 }
 
@@ -105,7 +106,7 @@ void SkinsPopup::CreateDescriptionCells(const SkinInfo& skin) {
     const float step = descriptionCell->ReceivedRect().height * GUIManager::RetinaMultiplier() + descriptionCellsOffset;
     for (int i = 0; i < std::ssize(skin.skinDescriptions); ++i) {
         GUIDescriptionCell& row = Instantiate(*descriptionCellTemplate, descriptionScrollView->contentContainer.Get());
-        row.GetTransform().SetLocalPosition({0, -step * i, 0});
+        row.GetTransform().SetLocalPosition({0, -step * static_cast<float>(i), 0});
         cachedSkinDescriptionCell.emplace_back(row);
         descriptionCell->LayoutHandlerObjects().emplace_back(row.RootLayouter()->GetObject());
     }
@@ -145,7 +146,7 @@ void SkinsPopup::ShowButton(const Ref<vx2dUIItem>& shown) {
 void SkinsPopup::ScrollView_OnContentPositionChange() {
     float nearest = std::numeric_limits<float>::max();
     for (int i = 0; i < std::ssize(cachedSkinsInfos); ++i) {
-        const float distance = scrollView->contentContainer->LocalPosition().x + i * cellsInterval;
+        const float distance = scrollView->contentContainer->LocalPosition().x + static_cast<float>(i) * cellsInterval;
         if (std::abs(distance) < nearest) {
             nearest = std::abs(distance);
             currentIndex = i;
@@ -167,7 +168,8 @@ void SkinsPopup::PlaceCell(int index, float distance) {
 
     const Vector3 scale(Lerp(1.0f, inactiveScale, retreat));
     Transform& figure = cachedSkinsInfos[index]->GetTransform();
-    figure.SetLocalPosition({index * cellsInterval + std::copysign(1.0f, distance) * retreat * cellsOffset, 0, 0});
+    figure.SetLocalPosition(
+        {static_cast<float>(index) * cellsInterval + std::copysign(1.0f, distance) * retreat * cellsOffset, 0, 0});
     figure.SetLocalScale(scale);
     pointerObjects[index]->GetTransform().SetLocalScale(scale);
 }

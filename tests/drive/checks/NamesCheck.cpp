@@ -34,7 +34,7 @@ void ForEachValue(const Node& node, const std::string& field, const auto& visit)
 /// Every name that the content has.
 class Catalogue final {
 public:
-    explicit Catalogue(DataProblems& problems) : problems(problems) {
+    explicit Catalogue(DataProblems& initialProblems) : problems(initialProblems) {
         for (const auto& [key, text] :
              LocalisationManager::ParseTable(Resources::ReadText("text/localisation").value()))
             names.emplace(Kind::Text, key);

@@ -42,7 +42,7 @@ const Registered<Command> check({"check keys",
 void UntilStarted(SimulatedGame& game, const Arguments& args) {
     const auto isStarted = [] {
         return Trace::Find("state MainMenu") || Trace::Find("QvActivityShowPopup(") || Trace::Find("popup show ") ||
-               Trace::Find("story begins");
+               Trace::Find("story begins") || Trace::Find("screen hide Loader");
     };
     if (!game.RunUntil(isStarted, args.Number(0)))
         throw std::runtime_error("neither the menu, the story nor a question within the time");

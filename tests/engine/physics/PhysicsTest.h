@@ -70,5 +70,5 @@ protected:
 
 MATCHER_P3(IsAt, x, y, tolerance, "") {
     *result_listener << "which is (" << arg.x << ", " << arg.y << ")";
-    return glm::distance(Vector2(arg), Vector2(x, y)) <= tolerance;
+    return glm::distance(Vector2(arg), Vector2(x, y)) <= static_cast<float>(tolerance);
 }

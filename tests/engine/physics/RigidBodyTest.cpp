@@ -78,8 +78,8 @@ TEST_F(Bodies, OnlyDynamicChildrenStayBehindWhenTheirParentMoves) {
     };
 
     for (int frame = 1; frame <= 90; ++frame) {
-        BodyOf(wall).MovePosition({0, 100 + frame / 9.0f});
-        BodyOf(wall).MoveRotation(frame);
+        BodyOf(wall).MovePosition({0, 100 + static_cast<float>(frame) / 9.0f});
+        BodyOf(wall).MoveRotation(static_cast<float>(frame));
         FrameLoop::RunFrame(0.013);
     }
     RunFrames(2);

@@ -72,5 +72,5 @@ private:
 
 MATCHER_P2(IsAt, x, y, "") {
     *result_listener << "it is " << arg.x << ", " << arg.y;
-    return std::abs(arg.x - x) < 0.01f && std::abs(arg.y - y) < 0.01f;
+    return std::abs(arg.x - static_cast<float>(x)) < 0.01f && std::abs(arg.y - static_cast<float>(y)) < 0.01f;
 }

@@ -68,7 +68,8 @@ std::vector<Vector2> Fan(float widest, float step, std::initializer_list<float> 
 }  // namespace
 
 // The generator is a copy, so that the game draws the same numbers whoever plays.
-Autopilot::Autopilot(SimulatedGame& game, Hand hand) : game(game), hand(hand), random(Random::Shared()) {}
+Autopilot::Autopilot(SimulatedGame& initialGame, Hand initialHand)
+    : game(initialGame), hand(initialHand), random(Random::Shared()) {}
 
 Autopilot::Outcome Autopilot::Play() {
     const auto await = [&](const char* what, const std::function<bool()>& condition) {

@@ -28,7 +28,8 @@ constexpr float CostAtMuzzlePerSecond = 45;
 /// A flight, step by step.
 class Trial final {
 public:
-    Trial(const Flight& start, const Course& course) : flight(start), course(course), peak(start.position.y) {}
+    Trial(const Flight& start, const Course& initialCourse)
+        : flight(start), course(initialCourse), peak(start.position.y) {}
 
     /// False once the penguin is dead.
     bool Advance() {

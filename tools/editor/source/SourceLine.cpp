@@ -11,7 +11,7 @@ constexpr float LargestNumber = 10000;
 
 }  // namespace
 
-SourceLine::SourceLine(std::string_view text, Origin origin) : origin(origin) {
+SourceLine::SourceLine(std::string_view text, Origin initialOrigin) : origin(initialOrigin) {
     for (const std::string_view word : Split(Trimmed(text), ' ')) {
         if (!word.empty()) words.emplace_back(word);
     }

@@ -50,7 +50,8 @@ std::string OneKeyALine(std::string_view json) {
 
 }  // namespace
 
-EditorPanel::EditorPanel(LevelsCreater& bench, Selection& selection) : bench(bench), selection(selection) {
+EditorPanel::EditorPanel(LevelsCreater& initialBench, Selection& initialSelection)
+    : bench(initialBench), selection(initialSelection) {
     previousSink = Log::SetSink([this](Log::Level, std::string_view line) { status = line; });
 }
 

@@ -25,13 +25,13 @@ Vector2 FromImGui(ImVec2 point) {
 
 }  // namespace
 
-EditorWindow::EditorWindow(LevelsCreater& bench)
-    : bench(bench),
-      camera(*bench.CameraTransform().GetComponent<Camera>()),
+EditorWindow::EditorWindow(LevelsCreater& initialBench)
+    : bench(initialBench),
+      camera(*initialBench.CameraTransform().GetComponent<Camera>()),
       window({.title = "Floe Fling editor", .size = FirstSize}),
       graphics(window),
-      selection(bench),
-      panel(bench, selection) {
+      selection(initialBench),
+      panel(initialBench, selection) {
     ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;
     // The game's drawing thread has the context, so imgui's GL runs there too.

@@ -11,7 +11,7 @@ class ObstacleBase;
 /// The handle, obstacle or wall that the designer is working on, and what can be done to any of the three.
 class Selection final {
 public:
-    explicit Selection(LevelsCreater& bench) : bench(bench) {}
+    explicit Selection(LevelsCreater& initialBench) : bench(initialBench) {}
 
     /// What lies at the place: a handle within `reach`, or else an obstacle, or else a wall.
     void Pick(Vector2 place, float reach);

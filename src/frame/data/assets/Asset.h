@@ -51,7 +51,7 @@ public:
 protected:
     using Opener = std::shared_ptr<void> (*)(const std::string& resourcePath);
 
-    explicit Asset(Opener open) : open(open) {}
+    explicit Asset(Opener initialOpen) : open(initialOpen) {}
     Asset(const Asset&) = default;
     Asset& operator=(const Asset&) = default;
 

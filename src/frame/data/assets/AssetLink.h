@@ -10,7 +10,7 @@ class AssetLink final : public TypedAsset<T> {
 public:
     AssetLink() = default;
     /// From a path such as "Assets/Resources/sound/jump.ogg", without a GUID.
-    explicit AssetLink(std::string fullPath) : fullPath(std::move(fullPath)) {}
+    explicit AssetLink(std::string initialFullPath) : fullPath(std::move(initialFullPath)) {}
 
     const std::string& AssetGUID() const { return assetGUID; }
 

@@ -6,7 +6,7 @@
 template <class T>
 class AssetLinkResource final {
 public:
-    explicit AssetLinkResource(AssetLink<T> link) : link(std::move(link)) {}
+    explicit AssetLinkResource(AssetLink<T> initialLink) : link(std::move(initialLink)) {}
 
     /// Below 0 after more unloads than requests.
     int ReferenceCount() const { return referenceCount; }

@@ -5,7 +5,7 @@
 /// A streaming file named by its path. One without "StreamingAssets/" is taken as the file's own path, as it stands.
 class AssetStreaming final : public Asset {
 public:
-    explicit AssetStreaming(std::string fullPath) : Asset(nullptr), fullPath(std::move(fullPath)) {}
+    explicit AssetStreaming(std::string initialFullPath) : Asset(nullptr), fullPath(std::move(initialFullPath)) {}
 
 private:
     AssetPaths FindPaths() const override {

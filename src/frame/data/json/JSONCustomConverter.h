@@ -16,7 +16,8 @@ class JSONCustomConverter {
 public:
     static constexpr const char* TagKey = "__type";
 
-    JSONCustomConverter(std::string tag, std::type_index type) : tag(std::move(tag)), type(type) {}
+    JSONCustomConverter(std::string initialTag, std::type_index initialType)
+        : tag(std::move(initialTag)), type(initialType) {}
     virtual ~JSONCustomConverter() = default;
 
     bool IsCanBeDeserialized(std::string_view otherTag) const { return otherTag == tag; }

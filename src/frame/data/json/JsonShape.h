@@ -47,9 +47,9 @@ class Nesting final {
 public:
     static constexpr int MaxDepth = 512;
 
-    explicit Nesting(int& depth) : depth(depth) {
-        if (depth == MaxDepth) throw JsonError("JSON is nested too deeply");
-        ++depth;
+    explicit Nesting(int& initialDepth) : depth(initialDepth) {
+        if (initialDepth == MaxDepth) throw JsonError("JSON is nested too deeply");
+        ++initialDepth;
     }
     Nesting(const Nesting&) = delete;
     ~Nesting() { --depth; }

@@ -11,7 +11,7 @@ class TextureProvider {
 public:
     using TextureCallback = Callback<std::shared_ptr<Texture>>;
 
-    explicit TextureProvider(std::string url) : url(std::move(url)) {}
+    explicit TextureProvider(std::string initialUrl) : url(std::move(initialUrl)) {}
     TextureProvider(const TextureProvider&) = delete;
     virtual ~TextureProvider() = default;
 
