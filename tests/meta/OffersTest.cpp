@@ -30,6 +30,9 @@ TEST_F(OffersTest, PaysForTimeAwayUpToADayAndEndsThePeriod) {
         ProposalsManager::SetLastRewardDate(GameManager::CurrentDateTime().AddSeconds(-seconds));
         ProposalsManager::SetLastRewardDate(GameManager::CurrentDateTime());
         EXPECT_EQ(ProposalsManager::GetOfflineReward(), coins) << seconds;
+        // Until the coins are paid, a crash must leave them on offer.
+        EXPECT_EQ(Offers().IsOfflineRewardAvailable(), seconds >= 60) << seconds;
+        ProposalsManager::EndOfflinePeriod();
         EXPECT_FALSE(Offers().IsOfflineRewardAvailable());
     }
 }

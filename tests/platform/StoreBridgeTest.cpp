@@ -83,32 +83,37 @@ TEST_F(StoreBridge, WhatAPurchaseGrantsIsOnDiskAtOnce) {
     Buy(noAds);
     EXPECT_THAT(AtomicFile::Read(folder.Path() / "prefs.json"), Optional(HasSubstr("4321")));
     EXPECT_TRUE(StoreLedger::Load().Owns(noAds));
-    EXPECT_THAT(StoreLedger::Load().Pending(), IsEmpty());
     PlayerStore::Close();
 }
 
-TEST_F(StoreBridge, APurchaseStaysPendingUntilASaveHoldsWhatItGave) {
-    Door::SetStrike({.at = 1, .isFromThenOn = true, .fault = Door::Fault::NoSpace, .only = "prefs."});
-    PlayerStore::Open(folder.Path());
-    Store::OnPurchaseSuccessful.Add([] { PlayerStore::SetInt("coins", PlayerStore::GetInt("coins") + 1); });
+// The store hands a pending purchase over at every start (shop-crash.drive and the pays campaign try that) until the
+// game says that a save holds it.
+TEST_F(StoreBridge, APurchaseStaysPendingUntilTheGameAcknowledgesIt) {
     std::vector<std::string> data;
     Store::OnPurchaseSuccessful.Add(
         [&](const PurchaseCallbackInfo& info) { data.push_back(info.dataAndroid.purchaseDataJson); });
     Buy(week);
     Buy(noAds);
     RunFrames(3);
-    ASSERT_THAT(StoreLedger::Load().Pending(), SizeIs(2));
-    EXPECT_THAT(data, ElementsAre(StoreLedger::PurchaseData(week, StoreLedger::Load().Pending()[0].orderID),
-                                  StoreLedger::PurchaseData(noAds, StoreLedger::Load().Pending()[1].orderID)));
-    EXPECT_NE(StoreLedger::Load().Pending()[0].orderID, StoreLedger::Load().Pending()[1].orderID);
+    const auto pending = [] { return StoreLedger::Load().Pending(); };
+    ASSERT_THAT(pending(), SizeIs(2));
+    const std::string plan = pending()[0].orderID, item = pending()[1].orderID;
+    EXPECT_THAT(data, ElementsAre(StoreLedger::PurchaseData(week, plan), StoreLedger::PurchaseData(noAds, item)));
+    EXPECT_NE(plan, item);
 
+    EXPECT_TRUE(Store::AcknowledgePurchase(plan));
+    EXPECT_TRUE(Store::AcknowledgePurchase(plan));
+    EXPECT_TRUE(Store::AcknowledgePurchase("never sold"));
+    // A store that cannot write it down says so, and goes on handing the order over.
+    Door::SetStrike({.at = 1, .isFromThenOn = true, .fault = Door::Fault::NoSpace, .only = "phone-"});
+    EXPECT_FALSE(Store::AcknowledgePurchase(item));
     Door::ClearStrike();
-    PlayerStore::SetInt("coins", 10);
-    ASSERT_TRUE(PlayerStore::Save());
-    RunFrames();
-    EXPECT_THAT(StoreLedger::Load().Pending(), IsEmpty());
+    ASSERT_THAT(pending(), SizeIs(1));
+    EXPECT_EQ(pending()[0].orderID, item);
+    EXPECT_TRUE(Store::AcknowledgePurchase(item));
+    EXPECT_THAT(pending(), IsEmpty());
     EXPECT_TRUE(StoreLedger::Load().Owns(noAds));
-    PlayerStore::Close();
+    EXPECT_TRUE(StoreLedger::Load().Owns(week));
 }
 
 TEST_F(StoreBridge, WhatCannotBeWrittenDownIsNotCharged) {
@@ -137,7 +142,8 @@ TEST_F(StoreBridge, ASubscriptionRenewsUntilItIsCancelled) {
     EXPECT_EQ(first.productID, week);
     EXPECT_EQ(first.expirationDate, DateTime::Of({2026, 1, 8, 12}));
     EXPECT_EQ(Store::SubscriptionForDate(first.purchaseDate).subscriptionID, first.subscriptionID);
-    EXPECT_EQ(Store::SubscriptionForDate(first.purchaseDate.AddSeconds(-0.1)).productID, "");
+    // A day before now, a moment may still be the game's now, whose clock may differ from the store's.
+    EXPECT_EQ(Store::SubscriptionForDate(first.purchaseDate.AddDays(-1).AddSeconds(-1)).productID, "");
     EXPECT_FALSE(Store::IsSubscriptionTrial(week));
 
     clock.Advance(15 * Day);
@@ -176,10 +182,10 @@ TEST_F(StoreBridge, RenewalsAreCountedSoThatNoClockJumpCostsAnything) {
     EXPECT_EQ(Store::SubscriptionForID(first.subscriptionID + ".0").productID, "");
     EXPECT_LT(AtomicFile::Read(folder.Path() / "phone-purchases.json")->size(), 1000u);
 
-    // To the first day of the calendar, and back.
+    // To the first day of the calendar, where the plan still runs, and back.
     clock.Advance(-10'000 * 365.25 * Day);
     RestartPhone();
-    EXPECT_EQ(Store::SubscriptionForDate(DateTime::UtcNow()).productID, "");
+    EXPECT_EQ(Store::SubscriptionForDate(DateTime::UtcNow()).subscriptionID, now.subscriptionID);
     EXPECT_EQ(Store::LastSubscription().subscriptionID, now.subscriptionID);
 
     clock.Advance((far - DateTime::UtcNow()).TotalSeconds() + Day);
@@ -214,6 +220,55 @@ TEST_F(StoreBridge, ALedgerThatListsEachRenewalStillLoads) {
     EXPECT_EQ(now.subscriptionID, fmt::format("order-{}-3.2", start + 2 * 604'800));
     EXPECT_EQ(now.purchaseDate, DateTime::Of({2026, 1, 29, 12}));
     EXPECT_TRUE(StoreLedger::Load().Owns(noAds));
+}
+
+// A clock set back, by a minute or by years, leaves the plan's start ahead of now: it runs until its end all the same.
+TEST_F(StoreBridge, APlanHoldsNowWhenNowIsBeforeItsEndWhateverItsStart) {
+    Buy(week);
+    const SubscriptionResult bought = Store::LastSubscription();
+    for (const double back : {60.0, 3'600.0, Day, 400 * Day}) {
+        clock.Advance(-back);
+        RestartPhone();
+        EXPECT_EQ(Store::SubscriptionForDate(DateTime::UtcNow()).subscriptionID, bought.subscriptionID) << back;
+        EXPECT_TRUE(StoreLedger::Load().Owns(week)) << back;
+        // What the game had been paid up to, before the clock went back, is not the plan's.
+        EXPECT_EQ(Store::SubscriptionForDate(DateTime::UtcNow().AddDays(-2)).productID, "") << back;
+        clock.Advance(back);
+    }
+    PhoneSwitches::Set("subscription", "cancel");
+    RunFrames();
+    clock.Advance(8 * Day);
+    EXPECT_EQ(Store::SubscriptionForDate(DateTime::UtcNow()).productID, "");
+    EXPECT_FALSE(StoreLedger::Load().Owns(week));
+}
+
+// Counts that no ledger of ours writes are brought within the calendar, or the order refused, as the file is read.
+TEST_F(StoreBridge, CountsAndDatesInTheLedgerCannotOverflow) {
+    const std::int64_t start = 1'767'268'800;
+    const auto order = [&](std::int64_t from, std::int64_t to, std::string_view renewals, bool renews) {
+        return fmt::format(R"({{"productID": "{}", "orderID": "order-{}", "purchaseDate": {}, "expirationDate": {}, )"
+                           R"("renews": {}, "renewals": {}}})",
+                           week, from, from, to, renews, renewals);
+    };
+    ASSERT_FALSE(AtomicFile::Write(
+        folder.Path() / "phone-purchases.json",
+        fmt::format(R"({{"orders": [{}, {}, {}, {}], "purchaseCount": 9223372036854775807}})",
+                    order(start, start + 604'800, "4611686018427387904", true), order(start - 1, start, "-5", false),
+                    order(-9'000'000'000'000'000'000, 9'000'000'000'000'000'000, "1", false),
+                    order(start, start - 1, "0", false))));
+    RestartPhone();
+    const SubscriptionResult last = Store::LastSubscription();
+    EXPECT_EQ(last.productID, week);
+    EXPECT_GT(last.expirationDate, last.purchaseDate);
+    EXPECT_EQ(Store::SubscriptionForDate(DateTime::UtcNow()).subscriptionID, fmt::format("order-{}", start));
+    EXPECT_EQ(Store::SubscriptionForID(fmt::format("order-{}.4611686018427387904", start)).productID, "");
+    EXPECT_EQ(Store::SubscriptionForID(fmt::format("order-{}", start - 1)).expirationDate,
+              DateTime::UnixEpoch().AddSeconds(static_cast<double>(start)));
+    EXPECT_EQ(Store::SubscriptionForID("order--9000000000000000000").productID, "");
+    StoreLedger ledger = StoreLedger::Load();
+    const auto purchase = ledger.Charge(noAds, 0, true);
+    ASSERT_TRUE(purchase);
+    EXPECT_THAT(purchase->orderID, EndsWith("-9223372036854775807"));
 }
 
 TEST_F(StoreBridge, AnExpiredPlanCanBeBoughtAgain) {

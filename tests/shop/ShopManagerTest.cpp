@@ -1,3 +1,6 @@
+#include "engine/storage/Door.h"
+#include "engine/storage/PlayerStore.h"
+#include "phone/services/StoreLedger.h"
 #include "platform/store/QvStoreManager.h"
 #include "shop/ShopTest.h"
 
@@ -5,6 +8,9 @@ namespace {
 
 using enum QvTransactionState;
 using namespace std::string_literals;
+
+/// Set while the test hands orders over itself.
+bool IsGranting = false;
 
 std::string Product(std::string_view id) {
     return ShopManager::FindItem(id)->BundleProductID();
@@ -105,6 +111,39 @@ TEST_F(ShopTest, OnlyPaidPurchasesAreCountedAndOnlyTheFirstThreeAnnounced) {
     EXPECT_EQ(Parameter("purchase_third", "product_id"), AnalyticsValue("coins_stack"s));
     EXPECT_EQ(StatisticsManager::TotalPurchaseCount(), 4);
     EXPECT_EQ(StatisticsManager::TotalSpendBucks(), 15 + 2 + 5 + 10);
+}
+
+// The store hands an order over until the game acknowledges it, which the game does once a save holds the order. So
+// while no save can be made, the game must remember every order that it has granted, however many.
+TEST_F(ShopTest, EveryOrderPaysOnceHoweverManyWaitWhileNothingCanBeSaved) {
+    constexpr int Orders = 60;
+    // The save cannot be written, but the store's ledger can.
+    Door::SetStrike({.at = 1, .isFromThenOn = true, .fault = Door::Fault::NoSpace, .only = "prefs."});
+    std::vector<std::string> orders;
+    QvStoreManager::OnPurchaseSuccessful.Add([&](const PurchaseCallbackInfo& info) {
+        if (!IsGranting) orders.push_back(info.dataAndroid.purchaseDataJson);
+    });
+    for (int order = 0; order < Orders; ++order) BuyInStore("coins_stack");
+    ASSERT_EQ(orders.size(), std::size_t{Orders});
+    EXPECT_EQ(StatisticsManager::TotalPurchaseCount(), Orders);
+    EXPECT_EQ(StoreLedger::Load().Pending().size(), std::size_t{Orders});
+
+    // Handed over again, as at a start, none pays again.
+    const int coins = Coins();
+    IsGranting = true;
+    for (const std::string& data : orders) {
+        PurchaseCallbackInfo info{Product("coins_stack"), "", "", Purchased, QvPurchaseValidationState::Valid};
+        info.dataAndroid.purchaseDataJson = data;
+        QvStoreManager::OnPurchaseSuccessful(info);
+    }
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(StatisticsManager::TotalPurchaseCount(), Orders);
+
+    // Once a save holds them, the store hears of every one.
+    Door::ClearStrike();
+    BuyInStore("coins_stack");
+    EXPECT_THAT(StoreLedger::Load().Pending(), testing::IsEmpty());
+    EXPECT_EQ(PlayerStore::GetString("granted_orders"), "");
 }
 
 }  // namespace

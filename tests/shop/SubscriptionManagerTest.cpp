@@ -2,6 +2,7 @@
 #include "frame/app/TimeChecker.h"
 #include "gui/core/GUIManager.h"
 #include "meta/offers/ProposalsManager.h"
+#include "platform/store/QvStoreManager.h"
 #include "shop/ShopTest.h"
 #include "shop/subscription/SubscriptionManager.h"
 
@@ -68,6 +69,40 @@ TEST_F(MembershipTest, TurningTheClockBackRevivesNothing) {
     TimeChecker::LastRealUtcDate = DateTime::UtcNow().AddHours(1);
     SkipHours(-12);
     EXPECT_FALSE(SubscriptionManager::IsSubscriptionActive());
+}
+
+// A clock set back after a purchase leaves the plan's start ahead of now. The plan runs all the same, its perks with
+// it, and no second plan is sold; past its end, the club is on offer again.
+TEST_F(MembershipTest, APlanRunsUntilItsEndWhereverAClockSetBackHasPutItsStart) {
+    BuyInStore("diamondmonth");
+    EXPECT_EQ(Claim(), 1);
+    const int coins = Coins();
+    for (const double hours : {1.0 / 60, 1.0, 24.0}) {
+        SkipHours(-hours);
+        Frame();
+        EXPECT_TRUE(SubscriptionManager::IsSubscriptionActive()) << hours;
+        EXPECT_EQ(SubscriptionManager::ActiveSubscription(), "diamondmonth") << hours;
+        EXPECT_EQ(QvStoreManager::SubscriptionForDate(DateTime::UtcNow()).productID,
+                  ShopManager::FindItem("diamondmonth")->BundleProductID())
+            << hours;
+        EXPECT_EQ(DaysDue(), 0) << hours;
+        EXPECT_EQ(ProposalsManager::Instance()->GetDiamondshipPopup(), PopupType::None) << hours;
+        const Answers second = Buy("diamondyear", CurrencyType::Real);
+        ASSERT_EQ(second->size(), 1u) << hours;
+        EXPECT_FALSE(second->front()->IsSuccessful()) << hours;
+        EXPECT_EQ(Claim(), 0) << hours;
+        SkipHours(hours);
+    }
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(Trace::Count("QvStoreManagerPurchaseProduct"), 1);
+
+    SkipHours(24);
+    EXPECT_EQ(Claim(), 1);
+    EndMembership();
+    SkipHours(24);
+    EXPECT_FALSE(SubscriptionManager::IsSubscriptionActive());
+    EXPECT_EQ(QvStoreManager::SubscriptionForDate(DateTime::UtcNow()).productID, "");
+    EXPECT_EQ(DaysDue(), 0);
 }
 
 TEST_F(MembershipTest, ADayThatFallsDueWhileTheRewardIsOpenIsPaidToo) {

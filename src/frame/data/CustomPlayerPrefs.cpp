@@ -69,8 +69,8 @@ void DeleteAll() {
     Save();
 }
 
-void Save() {
-    PlayerStore::Save();
+bool Save() {
+    return PlayerStore::Save();
 }
 
 }  // namespace CustomPlayerPrefs

@@ -43,6 +43,7 @@ bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 /// Saves at once.
 void DeleteAll();
-void Save();
+/// Whether every change is on disk.
+bool Save();
 
 }  // namespace CustomPlayerPrefs

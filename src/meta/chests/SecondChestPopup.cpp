@@ -6,6 +6,7 @@
 #include "flight/effects/ParticleSystemManager.h"
 #include "gui/core/GUIManager.h"
 #include "gui/toolkit/vx2dUIItem.h"
+#include "meta/roulette/RouletteManager.h"
 #include "meta/statistics/StatisticsManager.h"
 #include "services/analytics/AnalyticsKeys.h"
 
@@ -35,6 +36,7 @@ void SecondChestPopup::CloseButton_OnClick() {
 
 void SecondChestPopup::VideoWatched() {
     StatisticsManager::SendAnalytics(EngineAnalitics::ONE_MORE_FREE_CHEST_DONE);
+    RouletteManager::OwePrize();
     Hide([] { GUIManager::ShowScreen(GUIScreenType::Roulette); });
 }
 

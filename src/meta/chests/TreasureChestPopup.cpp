@@ -6,6 +6,7 @@
 #include "flight/effects/ParticleSystemManager.h"
 #include "gui/core/GUIManager.h"
 #include "gui/toolkit/vx2dUIItem.h"
+#include "meta/roulette/RouletteManager.h"
 #include "meta/statistics/StatisticsManager.h"
 #include "services/analytics/AnalyticsKeys.h"
 
@@ -58,6 +59,7 @@ void TreasureChestPopup::OpenChest_OnClick() {
 }
 
 void TreasureChestPopup::TakeChest() {
+    RouletteManager::OwePrize();
     OnTreasureAccept(true);
     StatisticsManager::SetIsIngameChestTaken(false);
     Hide();

@@ -15,6 +15,7 @@
 #include "meta/gifts/GUIDailyGiftCell.h"
 #include "meta/gifts/GiftManager.h"
 #include "meta/offers/ProposalsManager.h"
+#include "meta/roulette/RouletteManager.h"
 #include "meta/statistics/StatisticsManager.h"
 #include "services/analytics/AnalyticsKeys.h"
 
@@ -123,6 +124,7 @@ void DailyGiftScreen::ClaimButton_OnClick() {
     ProposalsManager::Instance()->UseUp<DailyGiftProposal>();
 
     if (gift.cellType == DailyGiftCellType::Chest) {
+        RouletteManager::OwePrize();
         isRouletteReward = true;
         GUIManager::CloseAnimation(Bind(this, &DailyGiftScreen::OpenRoulette));
         ReportClaim(EnumName(gift.cellType));

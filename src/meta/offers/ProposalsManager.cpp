@@ -24,6 +24,11 @@ constexpr double ShortestRewardedSeconds = 10;
 constexpr double LongestRewardedSeconds = 24 * 60 * 60;
 constexpr float OfflineRewardStep = 10;
 
+/// While a popup offers the coins of an offline period, its start, and that of the next period if the game was sent
+/// away meanwhile: the stored start stays until the coins are paid, so that a crash leaves them to be offered again.
+std::optional<DateTime> offeredPeriodStart;
+std::optional<DateTime> nextPeriodStart;
+
 TimeSpan Since(const Stored<DateTime>& date) {
     return GameManager::CurrentDateTime() - date.Get();
 }
@@ -116,9 +121,10 @@ bool ProposalsManager::IsOfflineRewardAvailable() const {
 }
 
 float ProposalsManager::GetOfflineReward() {
+    offeredPeriodStart = LastOfflineRewardDate.Get();
+    nextPeriodStart.reset();
     const double seconds =
         std::clamp(Since(LastOfflineRewardDate).TotalSeconds(), ShortestRewardedSeconds, LongestRewardedSeconds);
-    LastOfflineRewardDate = DateTime::MinValue();
 
     const GameSettings& settings = GameSettings::Instance();
     const float share = settings.offlineCoinsCurve.Evaluate(static_cast<float>(seconds / LongestRewardedSeconds));
@@ -126,8 +132,19 @@ float ProposalsManager::GetOfflineReward() {
                                  OfflineRewardStep);
 }
 
+void ProposalsManager::EndOfflinePeriod() {
+    LastOfflineRewardDate = nextPeriodStart.value_or(DateTime::MinValue());
+    offeredPeriodStart.reset();
+    nextPeriodStart.reset();
+}
+
 void ProposalsManager::SetLastRewardDate(DateTime currentTime) {
-    if (LastOfflineRewardDate.Get() == DateTime::MinValue()) LastOfflineRewardDate = currentTime;
+    const DateTime start = LastOfflineRewardDate;
+    if (offeredPeriodStart && start == *offeredPeriodStart) {
+        if (!nextPeriodStart) nextPeriodStart = currentTime;
+    } else if (start == DateTime::MinValue()) {
+        LastOfflineRewardDate = currentTime;
+    }
 }
 
 bool ProposalsManager::IsSubscribeRewardAvailable() {

@@ -36,9 +36,11 @@ public:
     int CalculateMoneyPopupMultiplierType(PopupType popupType) const;
 
     bool IsOfflineRewardAvailable() const;
-    /// Ends the offline period, and gives the coins that it has earned.
+    /// The coins that the offline period has earned. It runs on until `EndOfflinePeriod`, which the popup calls in the
+    /// frame that pays them, so that no save holds the one without the other.
     static float GetOfflineReward();
-    /// Starts an offline period, unless one is running.
+    static void EndOfflinePeriod();
+    /// Starts an offline period, unless one is running; while one is offered, the next begins once it is paid.
     static void SetLastRewardDate(DateTime currentTime);
 
     static bool IsSubscribeRewardAvailable();

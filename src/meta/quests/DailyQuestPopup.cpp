@@ -18,6 +18,7 @@
 #include "meta/quests/DailyQuest.h"
 #include "meta/quests/DailyQuestManager.h"
 #include "meta/quests/GUIDailyQuestCell.h"
+#include "meta/roulette/RouletteManager.h"
 #include "meta/statistics/StatisticsManager.h"
 #include "services/adverts/ShowVideoStatus.h"
 #include "services/analytics/AnalyticsKeys.h"
@@ -132,6 +133,7 @@ void DailyQuestPopup::ClaimButton_OnClick() {
     ParticleSystemManager::Instance()->PlaySystemOnce(ParticleSystemKeys::FX_DAILYMISSION_MAIN_REWARD_CLAIM,
                                                       chestAnimationTransform.Get());
     DailyQuestManager::IsDailyQuestsRewardReady = false;
+    RouletteManager::OwePrize();
     StatisticsManager::SendAnalytics(EngineAnalitics::MISSION_MAINPRIZE_CLAIMED);
     // It leaves while the curtain is shut, so as not to cover the start of the spin.
     GUIManager::ShowScreen(GUIScreenType::Roulette, nullptr, false, Bind(this, [this] { Hide(); }));

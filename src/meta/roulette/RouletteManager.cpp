@@ -4,6 +4,7 @@
 #include "flight/consumables/ConsumableInfo.h"
 #include "frame/app/CustomDebug.h"
 #include "frame/app/GameManager.h"
+#include "frame/data/Stored.h"
 #include "meta/statistics/StatisticsManager.h"
 #include "platform/vibration/VibrationType.h"
 #include "shop/ShopManager.h"
@@ -11,6 +12,9 @@
 REGISTER(RouletteManager)
 
 namespace {
+
+/// The prize of a chest that has been used up and not yet paid for.
+const Stored<RouletteRewardType> owedPrize{"roulette_prize", StoredRule::Choice()};
 
 /// Lays the weights end to end, and picks a point between `lowest` and their total.
 std::optional<RouletteRewardInfo> Draw(std::span<const RouletteRewardInfo> table, float lowest) {
@@ -50,6 +54,41 @@ void RouletteManager::OpenReward(const RouletteRewardInfo& winnerInfo) {
     } else if (winnerInfo.IsShopItem()) {
         ShopManager::Buy(winnerInfo.GetConsumableInfo(), CurrencyType::Free);
     }
+}
+
+RouletteRewardInfo RouletteManager::OwePrize() {
+    PayOwedPrize();
+    const RouletteRewardInfo prize = Instance()->GenerateRewardBySesion();
+    owedPrize = prize.type;
+    return prize;
+}
+
+std::optional<RouletteRewardInfo> RouletteManager::OwedPrize() {
+    const RouletteRewardType type = owedPrize;
+    if (type == RouletteRewardType::None) return std::nullopt;
+    // As the tables have it, for its picture.
+    const RouletteManager& manager = *Instance();
+    for (const auto* table : {&manager.commonRewards, &manager.fakeRewards}) {
+        const auto found = std::ranges::find(*table, type, &RouletteRewardInfo::type);
+        if (found != table->end()) return *found;
+    }
+    for (const RouletteStartRewardInfo& start : manager.tutorialRewards) {
+        if (start.rewardInfo.type == type) return start.rewardInfo;
+    }
+    return RouletteRewardInfo{.type = type};
+}
+
+void RouletteManager::PayOwedPrize() {
+    const std::optional<RouletteRewardInfo> prize = OwedPrize();
+    if (!prize) return;
+    owedPrize = RouletteRewardType::None;
+    OpenReward(*prize);
+}
+
+void RouletteManager::Awake() {
+    SingletonBehaviour::Awake();
+    // The game stopped during a spin, or before it: the chest is gone, so its prize is paid now.
+    GameManager::OnGameLoaded.Add(this, [] { PayOwedPrize(); });
 }
 
 const RouletteRewardInfo* RouletteManager::FindStartReward() const {

@@ -3,8 +3,9 @@
 #include "frame/app/SingletonBehaviour.h"
 #include "meta/roulette/RouletteRewardInfo.h"
 
-/// The tables from which the roulette's slots are filled, and the granting of what was won. It stores nothing: whoever
-/// opens a chest decides when there is a spin. An empty table gives prizes of type None.
+/// The tables from which the roulette's slots are filled, and the granting of what was won. Whoever opens a chest
+/// decides when there is a spin, and draws its prize in the same frame as it uses the chest up, so that one save holds
+/// both: a prize owed when the game stops is paid at the next start. An empty table gives prizes of type None.
 class RouletteManager final : public SingletonBehaviour<RouletteManager> {
 public:
     /// That a spin shows a decoy next to the winner.
@@ -21,6 +22,13 @@ public:
 
     static void OpenReward(const RouletteRewardInfo& winnerInfo);
 
+    /// Draws the winner of the next spin and stores it as owed. One owed already is paid first.
+    static RouletteRewardInfo OwePrize();
+    /// The winner of the spin under way, if one is owed.
+    static std::optional<RouletteRewardInfo> OwedPrize();
+    /// Pays what is owed, if anything, and marks it paid in the same save.
+    static void PayOwedPrize();
+
 private:
     struct RouletteStartRewardInfo {
         int sessionNumber = 0;  ///< Matches played.
@@ -29,6 +37,7 @@ private:
         RECORD(RouletteStartRewardInfo, sessionNumber, rewardInfo)
     };
 
+    void Awake() override;
     const RouletteRewardInfo* FindStartReward() const;
 
     std::vector<RouletteRewardInfo> commonRewards;

@@ -38,7 +38,11 @@ constexpr Fanfare Fanfares[] = {
 RouletteRewardInfo RewardFor(RouletteSlotType type) {
     const RouletteManager& manager = *RouletteManager::Instance();
     switch (type) {
-        case RouletteSlotType::Winner: return manager.GenerateRewardBySesion();
+        // Drawn when the chest was used up; or now, for a wheel that nothing has paid for.
+        case RouletteSlotType::Winner: {
+            const std::optional<RouletteRewardInfo> owed = RouletteManager::OwedPrize();
+            return owed ? *owed : RouletteManager::OwePrize();
+        }
         case RouletteSlotType::FakeItem: return manager.GenerateFakeReward();
         default: return manager.GenerateCommonReward();
     }
@@ -107,7 +111,7 @@ void RouletteScreen::InitializeSlots() {
 }
 
 void RouletteScreen::PayReward() {
-    if (rewardSlot && !std::exchange(isPaid, true)) RouletteManager::OpenReward(rewardSlot->CurrentRewardInfo());
+    if (rewardSlot && !std::exchange(isPaid, true)) RouletteManager::PayOwedPrize();
 }
 
 void RouletteScreen::Celebrate(const RouletteRewardInfo& reward) const {

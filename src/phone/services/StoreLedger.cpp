@@ -9,6 +9,11 @@ namespace {
 
 constexpr std::string_view FileName = "purchases";
 constexpr std::int64_t SecondsPerDay = 86'400;
+// The calendar that the game can read, from the first day of year 1 to the last of year 9999, in Unix seconds.
+constexpr std::int64_t FirstSecond = -62'135'596'800;
+constexpr std::int64_t LastSecond = 253'402'300'799;
+/// How far behind the store's clock a moment may lie and still be taken for now, as the game's clock may differ.
+constexpr std::int64_t NowSlack = SecondsPerDay;
 
 std::int64_t UnixNow() {
     return (DateTime::UtcNow() - DateTime::UnixEpoch()).ticks / TimeSpan::TicksPerSecond;
@@ -38,9 +43,12 @@ Period PeriodOf(const StoreLedger::Order& plan, std::int64_t number) {
     return {plan.productID, fmt::format("{}.{}", plan.orderID, number), start, start + RenewalLength(plan), renews};
 }
 
-/// The number of the period that holds the moment, if the plan has one.
+/// The number of the period that holds the moment, if the plan has one. A plan that starts after now was bought before
+/// the clock was set back: it holds now, and whatever comes before its end.
 std::optional<std::int64_t> PeriodAt(const StoreLedger::Order& plan, std::int64_t moment) {
-    if (moment < plan.purchaseDate) return std::nullopt;
+    if (moment < std::min(plan.purchaseDate, UnixNow() - NowSlack)) return std::nullopt;
+    // The period that the clock had reached before it was set back.
+    if (moment < plan.purchaseDate) return plan.renewals;
     if (moment < plan.expirationDate) return 0;
     const std::int64_t number = 1 + (moment - plan.expirationDate) / RenewalLength(plan);
     return number <= plan.renewals ? std::optional(number) : std::nullopt;
@@ -65,13 +73,18 @@ std::optional<std::int64_t> PeriodWithId(const StoreLedger::Order& plan, std::st
 
 StoreLedger StoreLedger::Load() {
     StoreLedger ledger = PhoneFile::Load<StoreLedger>(FileName);
-    // The file's dates, held to those that a date can name, and no period that ends before it begins: so that no
-    // length or sum of them overflows.
-    const std::int64_t latest = (DateTime(DateTime::MaxTicks) - DateTime::UnixEpoch()).ticks / TimeSpan::TicksPerSecond;
-    for (Order& order : ledger.orders) {
-        order.purchaseDate = std::clamp(order.purchaseDate, std::int64_t{0}, latest);
-        order.expirationDate = std::clamp(order.expirationDate, order.purchaseDate, latest);
+    // Whatever the file says, no sum below may leave the calendar, let alone an int64.
+    const auto isReadable = [](const Order& plan) {
+        return plan.purchaseDate >= FirstSecond && plan.purchaseDate <= plan.expirationDate &&
+               plan.expirationDate <= LastSecond;
+    };
+    const std::size_t refused = std::erase_if(ledger.orders, std::not_fn(isReadable));
+    if (refused > 0) Log::Warning("{} orders of the store lie outside the calendar, and are dropped", refused);
+    for (Order& plan : ledger.orders) {
+        plan.renewals =
+            std::clamp<std::int64_t>(plan.renewals, 0, (LastSecond - plan.expirationDate) / RenewalLength(plan));
     }
+    ledger.purchaseCount = std::max<std::int64_t>(ledger.purchaseCount, 0);
     return ledger;
 }
 
@@ -88,7 +101,8 @@ bool StoreLedger::HasEverSubscribed(const std::string& productId) const {
 std::optional<StoreLedger::Purchase> StoreLedger::Charge(const std::string& productId, int periodDays,
                                                          bool isConsumable) {
     const StoreLedger before = *this;
-    Purchase purchase{fmt::format("purchase-{}-{}", UnixNow(), ++purchaseCount), productId};
+    if (purchaseCount < std::numeric_limits<std::int64_t>::max()) ++purchaseCount;
+    Purchase purchase{fmt::format("purchase-{}-{}", UnixNow(), purchaseCount), productId};
     if (periodDays > 0) {
         AddPlan(productId, UnixNow(), periodDays * SecondsPerDay);
         purchase.orderID = orders.back().orderID;
@@ -101,9 +115,12 @@ std::optional<StoreLedger::Purchase> StoreLedger::Charge(const std::string& prod
     return std::nullopt;
 }
 
-void StoreLedger::Acknowledge(const std::string& orderId) {
-    if (std::erase_if(pending, [&](const Purchase& purchase) { return purchase.orderID == orderId; }) > 0)
-        PhoneFile::Save(FileName, *this);
+bool StoreLedger::Acknowledge(const std::string& orderId) {
+    const std::vector<Purchase> before = pending;
+    if (std::erase_if(pending, [&](const Purchase& purchase) { return purchase.orderID == orderId; }) == 0) return true;
+    if (PhoneFile::Save(FileName, *this)) return true;
+    pending = before;
+    return false;
 }
 
 void StoreLedger::EndSubscriptions(bool isImmediately) {
@@ -115,6 +132,8 @@ void StoreLedger::EndSubscriptions(bool isImmediately) {
         if (!isImmediately || EndOf(orders[index]) <= now) continue;
         const Order plan = orders[index];
         if (now < plan.expirationDate) {
+            // A plan that starts after now, as the clock was set back, ends before it has begun.
+            orders[index].purchaseDate = std::min(plan.purchaseDate, now);
             orders[index].expirationDate = now;
             orders[index].renewals = 0;
             continue;

@@ -9,9 +9,10 @@
 
 /// What the player has bought from the stand-in store. Every change is on disk before the call returns.
 ///
-/// A purchase stays pending until the game has saved what it granted: until then the store hands it over again at
-/// every start, so that a crash or a full disk cannot swallow what was paid for. Only then is a coin pack used up and a
-/// one-time item or a plan acknowledged.
+/// A purchase stays pending until the game acknowledges it, which it does once a save holds what it granted: until then
+/// the store hands it over again at every start, so that a crash or a full disk cannot swallow what was paid for. Only
+/// then is a coin pack used up and a one-time item or a plan acknowledged. Counts and dates that the file cannot mean
+/// are refused or brought within the calendar as it is read.
 class StoreLedger final {
 public:
     /// One plan from its first paid period on, in whole Unix seconds. The periods that renewed it are counted, not
@@ -45,9 +46,9 @@ public:
     /// Nothing, and nothing changed, unless it is on disk.
     std::optional<Purchase> Charge(const std::string& productId, int periodDays, bool isConsumable);
     const std::vector<Purchase>& Pending() const { return pending; }
-    /// The game has saved what the purchase gave. If that cannot be written down, it is pending again at the next
-    /// start, and the game knows it by its order.
-    void Acknowledge(const std::string& orderId);
+    /// The game has saved what the purchase gave. Whether the purchase is no longer pending, on disk: if that cannot be
+    /// written down, it stays pending, and the game knows it by its order when it is handed over again.
+    bool Acknowledge(const std::string& orderId);
     /// For one-time items only, as they are.
     const std::set<std::string>& OwnedForGood() const { return owned; }
     /// Lets the running plans run out, or ends them on the spot.

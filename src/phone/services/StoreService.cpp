@@ -2,7 +2,6 @@
 
 #include "engine/host/Application.h"
 #include "engine/scene/FieldValues.h"
-#include "engine/storage/PlayerStore.h"
 #include "phone/PhoneSwitches.h"
 #include "phone/screen/PhoneDialog.h"
 
@@ -18,10 +17,10 @@ std::string PriceText(const StoreService::Product& product) {
     return "$" + product.price;
 }
 
-/// The game's callback, with a step of the store's on either side. The second learns whether the game took it.
+/// The game's callback, with a step of the store's on either side.
 class Bracketed final : public JavaProxy {
 public:
-    Bracketed(Proxy initialGame, Callback<> initialBefore, Callback<bool> initialAfter)
+    Bracketed(Proxy initialGame, Callback<> initialBefore, Callback<> initialAfter)
         : game(std::move(initialGame)), before(std::move(initialBefore)), after(std::move(initialAfter)) {}
 
     void OnCallback(const JavaArguments& arguments) override {
@@ -29,16 +28,16 @@ public:
         try {
             game->OnCallback(arguments);
         } catch (...) {
-            after(false);
+            after();
             throw;
         }
-        after(true);
+        after();
     }
 
 private:
     Proxy game;
     Callback<> before;
-    Callback<bool> after;
+    Callback<> after;
 };
 
 }  // namespace
@@ -93,6 +92,8 @@ void StoreService::DefinePurchases() {
                     // So that the game can tell an order that it has granted already.
                     return StoreLedger::PurchaseData(productId, isHandingOver ? handingOver->orderID : "");
                 })
+        .Define("QvStoreManagerAcknowledgePurchase",
+                [this](const String& orderId) { return ledger.Acknowledge(orderId); })
         .Define("QvStoreManagerIsPurchaseHistorySupported", [] { return true; });
 }
 
@@ -107,15 +108,11 @@ void StoreService::DefineSubscriptions() {
         .Define("QvStoreManagerLastSubscription", [this] { return Ledger().LastOrder(); });
 }
 
-// The last save of the run may have covered what the game was handed last.
-StoreService::~StoreService() {
-    Guarded([this] { AcknowledgeSaved(); });
-}
+StoreService::~StoreService() = default;
 
 // A cancellation counts from when it was made, not from when the game next asks.
 void StoreService::Update(float /*realDeltaTime*/) {
     Ledger();
-    AcknowledgeSaved();
 }
 
 const StoreService::Product* StoreService::Find(const String& productId) const {
@@ -161,13 +158,7 @@ void StoreService::Complete(const String& productId, const String& rewardId) {
 void StoreService::HandOver(const StoreLedger::Purchase& purchase, const String& rewardId) {
     handedOver.insert(purchase.orderID);
     const auto before = Bind(this, [this, purchase] { handingOver = purchase; });
-    // Whatever the game has granted by now is in the player's progress, and on disk once a save holds this count.
-    const auto after = Bind(this, [this, purchase](bool isTaken) {
-        handingOver.reset();
-        if (!isTaken) return;
-        changesWhenTaken[purchase.orderID] = PlayerStore::ChangeCount();
-        AcknowledgeSaved();
-    });
+    const auto after = Bind(this, [this] { handingOver.reset(); });
     answers.Post("purchased", std::make_shared<Bracketed>(purchased, before, after),
                  {purchase.productID, rewardId, Purchased, Valid});
 }
@@ -182,17 +173,6 @@ void StoreService::HandOverAtStart() {
         if (!described.contains(productId) || std::ranges::any_of(ledger.Pending(), isPending)) continue;
         if (restoredAtStart.insert(productId).second)
             answers.Post("purchased", purchased, {productId, "", Restored, Valid});
-    }
-}
-
-void StoreService::AcknowledgeSaved() {
-    for (auto taken = changesWhenTaken.begin(); taken != changesWhenTaken.end();) {
-        if (PlayerStore::SavedChangeCount() < taken->second) {
-            ++taken;
-            continue;
-        }
-        ledger.Acknowledge(taken->first);
-        taken = changesWhenTaken.erase(taken);
     }
 }
 

@@ -5,9 +5,8 @@
 
 /// The in-app store. It sells what data/phone/store.yaml lists, for no money at all.
 ///
-/// As a real store does, it hands a purchase over again at every start until the game has saved what it granted, and
-/// restores the one-time items at start. The game tells it nothing: once a purchase has been handed over, the store
-/// waits for a save of the player's progress that holds every change made until then.
+/// As a real store does, it hands a purchase over again at every start until the game acknowledges it, which the game
+/// does once a save holds what it granted, and restores the one-time items at start.
 class StoreService final : public PhoneService {
 public:
     struct Product {
@@ -39,7 +38,6 @@ private:
     void HandOver(const StoreLedger::Purchase& purchase, const String& rewardId);
     /// Those pending from earlier runs, and the one-time items, once the game has asked for them.
     void HandOverAtStart();
-    void AcknowledgeSaved();
     void Restore();
     bool IsTrial(const String& productId);
     /// The ledger, once the subscription switch has had its say.
@@ -51,8 +49,6 @@ private:
     StoreLedger ledger = StoreLedger::Load();
     std::set<String> handedOver;  ///< Orders, in this run.
     std::set<String> restoredAtStart;
-    /// Of each order handed over, how many changes the player's progress had seen once the game had taken it.
-    std::map<String, std::uint64_t> changesWhenTaken;
     std::optional<StoreLedger::Purchase> handingOver;
     Proxy productReceived, purchased, purchaseFailed, restored, historyLoaded;
 };

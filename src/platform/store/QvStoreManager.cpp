@@ -31,6 +31,7 @@ constexpr std::string_view METHOD_SUBSCRIPTION_FOR_ID = "QvStoreManagerSubscript
 constexpr std::string_view METHOD_SUBSCRIPTION_FOR_DATE = "QvStoreManagerSubscriptionForDate";
 constexpr std::string_view METHOD_LAST_SUBSCRIPTION = "QvStoreManagerLastSubscription";
 constexpr std::string_view METHOD_IS_SUBSCRIPTION_TRIAL = "QvStoreManagerIsSubscriptionTrial";
+constexpr std::string_view METHOD_ACKNOWLEDGE_PURCHASE = "QvStoreManagerAcknowledgePurchase";
 
 struct QvSubscriptionResultAndroid {
     std::string productID;
@@ -141,6 +142,10 @@ bool QvStoreManager::IsPurchaseHistorySupported() {
 
 void QvStoreManager::PurchaseProduct(const std::string& productID, const std::string& rewardID) {
     Ask(METHOD_PURCHASE_PRODUCT, {productID, rewardID});
+}
+
+bool QvStoreManager::AcknowledgePurchase(const std::string& orderID) {
+    return Ask<bool>(METHOD_ACKNOWLEDGE_PURCHASE, {orderID});
 }
 
 void QvStoreManager::RestorePurchases() {

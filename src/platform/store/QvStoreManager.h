@@ -43,6 +43,9 @@ public:
     static bool IsPurchaseHistorySupported();
     static std::string AppStoreReceipt() { return {}; }
     static void PurchaseProduct(const std::string& productID, const std::string& rewardID);
+    /// Tells the store that a save holds what the order gave, so that it need not hand it over again. Whether the store
+    /// has written that down; until it has, it may hand the order over at any later start.
+    static bool AcknowledgePurchase(const std::string& orderID);
     static void RestorePurchases();
     static void LoadOwnedSubsAndroid();
 

@@ -23,6 +23,7 @@
 #include "gui/toolkit/vx2dUIItem.h"
 #include "meta/offers/FreeChestWaitProposal.h"
 #include "meta/offers/ProposalsManager.h"
+#include "meta/roulette/RouletteManager.h"
 #include "meta/statistics/StatisticsManager.h"
 #include "platform/vibration/QvVibrationManager.h"
 #include "screens/hud/UniversalScreen.h"
@@ -282,10 +283,11 @@ void MenuScreenElements::ProposalButton_OnClick() {
     switch (proposal->ProposalType()) {
         case MenuProposalType::DiamondMembership: GUIManager::ShowPopup(PopupType::Subscription); break;
         case MenuProposalType::FreeChest:
-            GUIManager::ShowScreen(GUIScreenType::Roulette, [proposal] {
-                proposal->DisappearProposal();
-                StatisticsManager::IsOneMoreChestActive = true;
-            });
+            // Used up with its prize drawn, in one frame, so that no save holds one without the other.
+            proposal->DisappearProposal();
+            StatisticsManager::IsOneMoreChestActive = true;
+            RouletteManager::OwePrize();
+            GUIManager::ShowScreen(GUIScreenType::Roulette);
             StatisticsManager::SendAnalytics(AnalyticsKeys::EngineAnalitics::FREE_CHEST_CLAIM);
             break;
         case MenuProposalType::DailyGift:

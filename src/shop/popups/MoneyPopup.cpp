@@ -32,6 +32,12 @@ int WholeCoins(float reward, int multiplier) {
         std::clamp<double>(std::trunc(double{reward}) * multiplier, 0, std::numeric_limits<int>::max()));
 }
 
+/// The coins of an offline popup end its period in the same frame.
+void Pay(PopupType type, int coins) {
+    StatisticsManager::AddCoins(coins);
+    if (type == PopupType::MoneyOffline) ProposalsManager::EndOfflinePeriod();
+}
+
 }  // namespace
 
 void MoneyPopup::Open(PopupType type, float reward, MoneyPopupType moneyPopupType) {
@@ -77,13 +83,13 @@ void MoneyPopup::OnEnable() {
 
 void MoneyPopup::OnApplicationQuit() {
     // Nothing would offer these coins again.
-    if (!std::exchange(isChosen, true)) StatisticsManager::AddCoins(WholeCoins(cachedReward, 1));
+    if (!std::exchange(isChosen, true)) Pay(typePopup, WholeCoins(cachedReward, 1));
 }
 
 void MoneyPopup::AwardButton_OnClick() {
     if (std::exchange(isChosen, true)) return;
     AudioManager::PlayAudioWithKey(AudioKeys::UI::BUTTON_PRESS3);
-    StatisticsManager::AddCoins(WholeCoins(cachedReward, 1));
+    Pay(typePopup, WholeCoins(cachedReward, 1));
     GameManager::PlayVibration(VibrationType::ImpactLight);
     if (!EndsPlay()) return Hide();
     AdvertisingManager::ShowInterstitial(Bind(this, [this] { Hide(); }));
@@ -95,10 +101,11 @@ void MoneyPopup::XAwardButton_OnClick() {
     StatisticsManager::SendAnalytics(EngineAnalitics::VIDEO_REWARDXBUTTON_FINISHED,
                                      {{ParametersKeys::BUTTON_TYPE, multiplayerCoins}});
 
-    auto settle = [coins = WholeCoins(cachedReward, multiplayerCoins), multiplier = multiplayerCoins,
+    auto settle = [coins = WholeCoins(cachedReward, multiplayerCoins), multiplier = multiplayerCoins, type = typePopup,
                    updatePopup = Bind(this, &MoneyPopup::FinishVideo)](ShowVideoStatus status) mutable {
-        if (status == ShowVideoStatus::Success) StatisticsManager::AddCoins(coins);
+        if (status == ShowVideoStatus::Success) Pay(type, coins);
         if (status == ShowVideoStatus::VideoCancelled) {
+            if (type == PopupType::MoneyOffline) ProposalsManager::EndOfflinePeriod();
             StatisticsManager::SendAnalytics(EngineAnalitics::VIDEO_SKIP,
                                              {{ParametersKeys::PLACEMENT, fmt::format("X{}", multiplier)}});
         }

@@ -14,6 +14,7 @@
 #include "shop/items/MiniBankInfo.h"
 #include "shop/items/ShopItemSubscription.h"
 #include "shop/prices/ShopPriceReal.h"
+#include "shop/subscription/SubscriptionManager.h"
 
 using namespace AnalyticsKeys;
 
@@ -66,10 +67,12 @@ void CountPurchase(const ShopItem& item) {
     }
 }
 
-/// The orders granted lately, oldest first, so that an order which the store hands over again pays only once. The store
-/// hands an order over again only until a save holds what it gave, so a few dozen are plenty.
+/// The orders that the game has granted and the store may still hand over, so that one handed over again pays only
+/// once. An order leaves it only once the store has written down that a save holds what it gave.
 const Stored<std::string> grantedOrders{"granted_orders", StoredRule::Text(StoredRule::DocumentLongest)};
-constexpr std::size_t GrantedOrdersKept = 50;
+/// The orders acknowledged last, oldest first, in case the store loses its last word and hands one over again.
+const Stored<std::string> acknowledgedOrders{"acknowledged_orders", StoredRule::Text(StoredRule::DocumentLongest)};
+constexpr std::size_t AcknowledgedOrdersKept = 50;
 
 /// What the game reads of the store's signed purchase data.
 struct PurchaseData {
@@ -84,20 +87,45 @@ std::string OrderIdOf(const PurchaseCallbackInfo& info) {
     return data ? data->orderId : "";
 }
 
-bool IsGranted(const std::string& orderId) {
-    const std::string granted = grantedOrders;
-    return !orderId.empty() && std::ranges::count(Split(granted, ' '), orderId) > 0;
+std::vector<std::string> OrdersIn(const Stored<std::string>& list) {
+    const std::string text = list;
+    std::vector<std::string> orders;
+    for (const std::string_view order : Split(text, ' ')) {
+        if (!order.empty()) orders.emplace_back(order);
+    }
+    return orders;
 }
 
+void StoreOrders(const Stored<std::string>& list, std::span<const std::string> orders) {
+    list = fmt::format("{}", fmt::join(orders, " "));
+}
+
+bool IsGranted(const std::string& orderId) {
+    return !orderId.empty() && (std::ranges::count(OrdersIn(grantedOrders), orderId) > 0 ||
+                                std::ranges::count(OrdersIn(acknowledgedOrders), orderId) > 0);
+}
+
+/// In the same save as the goods.
 void RememberGranted(const std::string& orderId) {
-    if (orderId.empty() || orderId.find(' ') != std::string::npos) return;
-    const std::string granted = grantedOrders;
-    std::vector<std::string_view> orders = Split(granted, ' ');
-    std::erase(orders, "");
+    if (orderId.empty() || orderId.find(' ') != std::string::npos || IsGranted(orderId)) return;
+    std::vector<std::string> orders = OrdersIn(grantedOrders);
     orders.push_back(orderId);
-    const std::size_t dropped = orders.size() - std::min(orders.size(), GrantedOrdersKept);
-    grantedOrders =
-        fmt::format("{}", fmt::join(orders.begin() + static_cast<std::ptrdiff_t>(dropped), orders.end(), " "));
+    StoreOrders(grantedOrders, orders);
+}
+
+/// Once a save holds the granted orders, the store is told of each. What it cannot yet write down is told again after
+/// the next save, or at the next start.
+void AcknowledgeGranted() {
+    std::vector<std::string> granted = OrdersIn(grantedOrders);
+    if (granted.empty() || !CustomPlayerPrefs::Save()) return;
+    std::vector<std::string> acknowledged = OrdersIn(acknowledgedOrders);
+    // A store that cannot write down one will not write down the next.
+    std::size_t count = 0;
+    while (count < granted.size() && QvStoreManager::AcknowledgePurchase(granted[count])) ++count;
+    acknowledged.insert(acknowledged.end(), granted.begin(), granted.begin() + static_cast<std::ptrdiff_t>(count));
+    const std::size_t dropped = acknowledged.size() - std::min(acknowledged.size(), AcknowledgedOrdersKept);
+    StoreOrders(acknowledgedOrders, std::span(acknowledged).subspan(dropped));
+    StoreOrders(grantedOrders, std::span(granted).subspan(count));
 }
 
 void ReportNewPurchase(const ShopItem& item, const std::string& transactionID) {
@@ -129,6 +157,8 @@ void ShopReal::Initialize(std::span<const Ref<ShopItem>> items) {
     QvStoreManager::SetConsumableProducts(ProductIDsOf<MiniBankInfo>(ShopItems()));
     QvStoreManager::SetSubscriptions(ProductIDsOf<ShopItemSubscription>(ShopItems()));
     QvStoreManager::Initialize();
+    // What the last run granted and saved, before the store hands it over again.
+    AcknowledgeGranted();
     QvStoreManager::RequestProducts(ProductIDs());
     Device::RequestAdvertisingIdentifier(Bind(this, &SendDeveloperPayload));
 }
@@ -150,6 +180,10 @@ void ShopReal::BuyInternal(ShopItem& shopItem, PurchaseCallback onFinishCallback
     if (!Application::IsOnline()) {
         return onFinishCallback(Transaction(StatusCode::NoInternetConnection, QvTransactionState::Failed, &shopItem));
     }
+
+    // A plan that runs is not sold again, nor another beside it.
+    if (dynamic_cast<const ShopItemSubscription*>(&shopItem) && SubscriptionManager::IsSubscriptionActive())
+        return onFinishCallback(Transaction(StatusCode::OK, QvTransactionState::Failed, &shopItem));
 
     Log::Info("----IsDataReceived : {}", ToText(price->IsDataReceived()));
     const std::string productID = shopItem.BundleProductID();
@@ -201,16 +235,27 @@ void ShopReal::QvStoreManager_OnPurchaseSuccessful(const PurchaseCallbackInfo& i
     }
     ShopItem* item = FindProduct(info.productID);
     const std::string orderId = OrderIdOf(info);
-    // Handed over again after a crash that came once the grant had been saved: it has paid already.
-    if (!item || IsGranted(orderId)) return;
+    // Handed over again after a crash that came once the grant had been saved: it has paid already, and the store
+    // has yet to hear so.
+    if (IsGranted(orderId)) {
+        if (CustomPlayerPrefs::Save()) QvStoreManager::AcknowledgePurchase(orderId);
+        return AcknowledgeGranted();
+    }
+    if (!item) return;
+    // A list too long to be stored would be stored empty. The order waits in the store until acknowledgements have
+    // made room, and is granted at a later start.
+    if (grantedOrders.Get().size() + orderId.size() + 1 > StoredRule::DocumentLongest) {
+        Log::Warning("Too many orders wait to be acknowledged: {} is left to a later start", orderId);
+        return Answer(Transaction(StatusCode::OK, QvTransactionState::Failed, item, info.rewardID));
+    }
 
     // The player has paid: no fault in the reports may come between them and the goods.
     if (info.transactionState == QvTransactionState::Purchased)
         Guarded([&] { ReportNewPurchase(*item, info.transactionID); });
     item->PurchaseComplete();
-    // In the same save as the goods.
     RememberGranted(orderId);
     Answer(Transaction(StatusCode::OK, info.transactionState, item, info.rewardID, info.transactionID));
+    AcknowledgeGranted();
 }
 
 void ShopReal::QvStoreManager_OnPurchaseFailed(const std::string& productID, const std::string& rewardID) {

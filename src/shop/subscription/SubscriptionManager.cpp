@@ -44,6 +44,13 @@ std::optional<SubscriptionResult> OpeningOrder(DateTime paidUntil, const Subscri
     return std::nullopt;
 }
 
+/// A plan that starts after now was bought before the clock was set back. It runs, but the days of its coins count from
+/// its start: until the clock is there again, none falls due, and the date up to which they are paid, which may lie
+/// ahead of now then, is not read, since reading it would bring it back to now.
+bool IsAheadOf(const SubscriptionResult& plan, DateTime now) {
+    return Exists(plan) && plan.purchaseDate > now;
+}
+
 void LogDebugPurchase(const PurchaseResult& transaction) {
     if (!transaction) return;
     Log::Info("---------------transaction.statusCode{}", EnumName(transaction->statusCode));
@@ -73,8 +80,9 @@ std::string SubscriptionManager::ActiveSubscription() {
 
 int SubscriptionManager::SubscriptionRewardCount() {
     const DateTime now = CheckedDate();
-    const DateTime paidUntil = LastSubscriptionRewardDate;
     const SubscriptionResult current = SubscriptionForDate(now);
+    if (IsAheadOf(current, now)) return 0;
+    const DateTime paidUntil = LastSubscriptionRewardDate;
     if (const auto opening = OpeningOrder(paidUntil, current)) {
         return Exists(*opening) ? RewardDaysIn(now - opening->purchaseDate) + 1 : 0;
     }
@@ -90,6 +98,7 @@ void SubscriptionManager::ClaimReward() {
     const DateTime now = CheckedDate();
     const SubscriptionResult current = SubscriptionForDate(now);
     if (!Exists(current)) return LastSubscriptionRewardDate.Set(now);
+    if (IsAheadOf(current, now)) return;
 
     // By whole days only, so that a late claim does not put off the next one.
     const DateTime paidUntil = LastSubscriptionRewardDate;
