@@ -1,6 +1,8 @@
 #pragma once
 
+#include <limits>
 #include <map>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -9,14 +11,37 @@
 #include "engine/host/Application.h"
 #include "engine/storage/Door.h"
 
-/// Lets any RECORD be JSON. A missing key leaves its field alone.
+/// Lets any RECORD be JSON. A missing key leaves its field alone; a number that its field cannot hold is damage.
 template <Described T>
 struct nlohmann::adl_serializer<T> {
     static void to_json(nlohmann::ordered_json& json, const T& record) {
         ForEachField(record, [&](std::string_view name, const auto& field) { json[std::string(name)] = field; });
     }
     static void from_json(const nlohmann::ordered_json& json, T& record) {
-        ForEachField(record, [&](std::string_view name, auto& field) { field = json.value(std::string(name), field); });
+        ForEachField(record, [&](std::string_view name, auto& field) {
+            using Field = std::remove_cvref_t<decltype(field)>;
+            if constexpr (std::is_integral_v<Field> && !std::same_as<Field, bool>) {
+                if (const auto found = json.find(name); json.is_object() && found != json.end() && !Fits<Field>(*found))
+                    throw nlohmann::ordered_json::out_of_range::create(406, fmt::format("{} out of range", name),
+                                                                       &json);
+            }
+            field = json.value(std::string(name), field);
+        });
+    }
+
+private:
+    /// A float is cast to the integer, which is undefined beyond the integer's range.
+    template <class Integer>
+    static bool Fits(const nlohmann::ordered_json& number) {
+        if (number.is_number_unsigned()) return std::in_range<Integer>(number.get<std::uint64_t>());
+        if (number.is_number_integer()) return std::in_range<Integer>(number.get<std::int64_t>());
+        if (!number.is_number_float()) return true;  // Any other kind is refused by the library itself.
+        const double value = number.get<double>();
+        // Both bounds are exact in a double: the least integer is 0 or a power of two, as is one more than the
+        // greatest.
+        constexpr double least = static_cast<double>(std::numeric_limits<Integer>::min());
+        constexpr double beyond = static_cast<double>(std::numeric_limits<Integer>::max() / 2 + 1) * 2;
+        return value >= least && value < beyond;
     }
 };
 

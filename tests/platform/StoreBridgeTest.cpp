@@ -1,4 +1,6 @@
 #include <fstream>
+#include <regex>
+#include <sstream>
 
 #include "engine/core/Text.h"
 #include "engine/host/Device.h"
@@ -341,15 +343,23 @@ TEST_F(StoreBridge, AReportSucceedsOnlyWithStatus200FromATrustedServerAndIsNever
 TEST_F(StoreBridge, APaidPlanOutlastsALedgerThatCannotBeReadOrIsDamaged) {
     Buy(week);
     Buy(noAds);
-    for (const bool isDamaged : {false, true}) {
-        if (isDamaged) {
-            std::ofstream(folder.Path() / "phone-purchases.json", std::ios::app) << "}";
-        } else {
+    const std::filesystem::path ledger = folder.Path() / "phone-purchases.json";
+    std::stringstream written;
+    written << std::ifstream(ledger).rdbuf();
+    enum class Damage { NumberBeyondItsField, Unreadable, CutShort };
+    for (const Damage damage : {Damage::NumberBeyondItsField, Damage::Unreadable, Damage::CutShort}) {
+        if (damage == Damage::NumberBeyondItsField) {
+            // Cast to the field's integer, this one was undefined, and in practice the least date of all.
+            std::ofstream(ledger) << std::regex_replace(written.str(), std::regex(R"("purchaseDate": *[0-9]+)"),
+                                                        R"("purchaseDate": 1e308)");
+        } else if (damage == Damage::Unreadable) {
             Door::SetStrike(
                 {.at = 1, .fault = Door::Fault::InputOutput, .countsReads = true, .only = "phone-purchases"});
+        } else {
+            std::ofstream(ledger, std::ios::app) << "}";
         }
         RestartPhone();
         Door::ClearStrike();
-        EXPECT_EQ(Store::SubscriptionForDate(DateTime::UtcNow()).productID, week) << isDamaged;
+        EXPECT_EQ(Store::SubscriptionForDate(DateTime::UtcNow()).productID, week) << static_cast<int>(damage);
     }
 }
