@@ -61,6 +61,14 @@ struct Obstacle {
     bool needsOtherUser = false;
 };
 
+/// Root's file at the name, holding what the game had there, with the mode given.
+template <mode_t Mode>
+void PlantRootsFile(const fs::path& at, const fs::path&, const std::string& was) {
+    Put(at, was.empty() ? std::string("{}") : was);
+    chown(at.c_str(), 0, 0);
+    chmod(at.c_str(), Mode);
+}
+
 const Obstacle Obstacles[] = {
     {"LinkOut",
      [](const fs::path& at, const fs::path& outside, const std::string&) { fs::create_symlink(outside, at); }},
@@ -73,21 +81,9 @@ const Obstacle Obstacles[] = {
          Put(at / "inside", "kept");
      }},
     // As after one run as root: the file is whole, and only its owner can read it.
-    {"Unreadable",
-     [](const fs::path& at, const fs::path&, const std::string& was) {
-         Put(at, was.empty() ? std::string("{}") : was);
-         chown(at.c_str(), 0, 0);
-         chmod(at.c_str(), 0600);
-     },
-     true},
+    {"Unreadable", PlantRootsFile<0600>, true},
     // Readable, but another user's: what it says is not trusted.
-    {"AnotherUsers",
-     [](const fs::path& at, const fs::path&, const std::string& was) {
-         Put(at, was.empty() ? std::string("{}") : was);
-         chown(at.c_str(), 0, 0);
-         chmod(at.c_str(), 0644);
-     },
-     true},
+    {"AnotherUsers", PlantRootsFile<0644>, true},
 };
 
 const char* const Names[] = {

@@ -179,8 +179,6 @@ private:
 
     static void SetTotal(const Stored<int>& total, int value);
     static void AddToTotal(const Stored<int>& total, int amount);
-    static void ReportMatch();
-    static void ReportSession();
     static void SetTutorialPhase(int index, bool isComplete);
 
     void MicroAchievement_OnReaching(MicroAchievement& achievement);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Math.h"
 #include "engine/core/Text.h"
 #include "engine/host/Application.h"
 #include "levels/LevelsManager.h"
@@ -53,40 +54,30 @@ bool StatisticsManager::IsEventsSendAvailable() {
 
 void StatisticsManager::SetMatchCount(int value) {
     matchCount = value;
-    ReportMatch();
+    const int held = matchCount;  // As its rule keeps it.
+    ++Instance()->matchPerSessionCount;
+    if (UA::IsMilestone(UA::MATCHES_COUNT_EVENT_NUMBERS, held)) {
+        SendSimpleEvent(UA::MATCHES_COUNT_PREFIX + ToText(held), AnalyticsType::DefaultAd);
+    }
+    QvFirebaseManager::SetUserProperty(UserProperties::MATCHES_COUNT, ToText(held));
+    SendCollisionEvent();
 }
 
 void StatisticsManager::CountMatch() {
-    matchCount += 1;
-    ReportMatch();
-}
-
-void StatisticsManager::ReportMatch() {
-    const int value = matchCount;
-    ++Instance()->matchPerSessionCount;
-    if (UA::IsMilestone(UA::MATCHES_COUNT_EVENT_NUMBERS, value)) {
-        SendSimpleEvent(UA::MATCHES_COUNT_PREFIX + ToText(value), AnalyticsType::DefaultAd);
-    }
-    QvFirebaseManager::SetUserProperty(UserProperties::MATCHES_COUNT, ToText(value));
-    SendCollisionEvent();
+    SetMatchCount(AddSaturated(matchCount.Get(), 1));
 }
 
 void StatisticsManager::SetSessionsCount(int value) {
     sessionsCount = value;
-    ReportSession();
+    const int held = sessionsCount;
+    if (UA::IsMilestone(UA::SESSIONS_COUNT_EVENT_NUMBERS, held)) {
+        SendSimpleEvent(UA::SESSIONS_COUNT_PREFIX + ToText(held), AnalyticsType::AppsFlyer);
+    }
+    QvFirebaseManager::SetUserProperty(UserProperties::SESSIONS_COUNT, ToText(held));
 }
 
 void StatisticsManager::CountSession() {
-    sessionsCount += 1;
-    ReportSession();
-}
-
-void StatisticsManager::ReportSession() {
-    const int value = sessionsCount;
-    if (UA::IsMilestone(UA::SESSIONS_COUNT_EVENT_NUMBERS, value)) {
-        SendSimpleEvent(UA::SESSIONS_COUNT_PREFIX + ToText(value), AnalyticsType::AppsFlyer);
-    }
-    QvFirebaseManager::SetUserProperty(UserProperties::SESSIONS_COUNT, ToText(value));
+    SetSessionsCount(AddSaturated(sessionsCount.Get(), 1));
 }
 
 void StatisticsManager::SendCollisionEvent() {

@@ -9,18 +9,13 @@ struct QvPrivacyRecord final {
     static constexpr int UnsentEventsKept = 20;
 
     // Each counter waits here until it is reported, under its key as the event's name, one event for each count.
-    static inline const Stored<int> TermsOfUsePopupShowCount{"terms_of_use_popup_show",
-                                                             StoredRule::Amount(0, UnsentEventsKept)};
-    static inline const Stored<int> TermsOfUsePopupAcceptClickCount{"terms_of_use_popup_accept",
-                                                                    StoredRule::Amount(0, UnsentEventsKept)};
-    static inline const Stored<int> TermsOfUsePopupDetailsClickCount{"terms_of_use_popup_details",
-                                                                     StoredRule::Amount(0, UnsentEventsKept)};
-    static inline const Stored<int> ConsentPopupShowCount{"consent_popup_show",
-                                                          StoredRule::Amount(0, UnsentEventsKept)};
-    static inline const Stored<int> ConsentPopupAcceptClickCount{"consent_popup_accept",
-                                                                 StoredRule::Amount(0, UnsentEventsKept)};
-    static inline const Stored<int> ConsentPopupDenyClickCount{"consent_popup_deny",
-                                                               StoredRule::Amount(0, UnsentEventsKept)};
+    static StoredRule UnsentEvents() { return StoredRule::Amount(0, UnsentEventsKept); }
+    static inline const Stored<int> TermsOfUsePopupShowCount{"terms_of_use_popup_show", UnsentEvents()};
+    static inline const Stored<int> TermsOfUsePopupAcceptClickCount{"terms_of_use_popup_accept", UnsentEvents()};
+    static inline const Stored<int> TermsOfUsePopupDetailsClickCount{"terms_of_use_popup_details", UnsentEvents()};
+    static inline const Stored<int> ConsentPopupShowCount{"consent_popup_show", UnsentEvents()};
+    static inline const Stored<int> ConsentPopupAcceptClickCount{"consent_popup_accept", UnsentEvents()};
+    static inline const Stored<int> ConsentPopupDenyClickCount{"consent_popup_deny", UnsentEvents()};
 
     static inline const Stored<bool> WasPrivacyPopupsShown{"was_privacy_popups_shown", StoredRule::Flag()};
     static inline const Stored<std::string> UserId{"user_id_gdpr", StoredRule::Text()};
