@@ -7,6 +7,7 @@
 #include "engine/host/UserSettings.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
+#include "engine/storage/PlayerStore.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ void SimulatedGame::Frame() {
     if (hasQuit) return;
     if (pacer) pacer->WaitForFrame(FramesPerSecond);
     if (waitsForHttp) Http::WaitForTransfers();
+    PlayerStore::WaitForWrite();
     if (!Application::IsMinimised()) ++frameCount;
     app->Frame(FrameSeconds);
     Check();

@@ -177,3 +177,7 @@ void PlayerStore::Autosave(float seconds) {
     FinishWrite();
     if (store.unsavedSeconds >= AutosaveSeconds && store.isWritable) BeginWrite(std::launch::async);
 }
+
+void PlayerStore::WaitForWrite() {
+    if (store.write.valid()) store.write.wait();
+}

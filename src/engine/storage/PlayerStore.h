@@ -49,4 +49,7 @@ public:
     /// Call every frame with the real time that passed. A desktop game may never be paused, so changes are also saved
     /// within a few seconds, on another thread.
     static void Autosave(float seconds);
+    /// Returns once the write under way, if any, has ended: for a run on simulated time, which would otherwise outrun
+    /// it and so differ from one run to the next. What it found is still reported by the next `Autosave` or `Save`.
+    static void WaitForWrite();
 };
