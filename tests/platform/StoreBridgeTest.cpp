@@ -254,7 +254,7 @@ TEST_F(StoreBridge, CountsAndDatesInTheLedgerCannotOverflow) {
     };
     ASSERT_FALSE(AtomicFile::Write(
         folder.Path() / "phone-purchases.json",
-        fmt::format(R"({{"orders": [{}, {}, {}, {}], "purchaseCount": 9223372036854775807}})",
+        fmt::format(R"({{"orders": [{}, {}, {}, {}], "purchaseCount": 9223372036854775806}})",
                     order(start, start + 604'800, "4611686018427387904", true), order(start - 1, start, "-5", false),
                     order(-9'000'000'000'000'000'000, 9'000'000'000'000'000'000, "1", false),
                     order(start, start - 1, "0", false))));
@@ -271,6 +271,8 @@ TEST_F(StoreBridge, CountsAndDatesInTheLedgerCannotOverflow) {
     const auto purchase = ledger.Charge(noAds, 0, true);
     ASSERT_TRUE(purchase);
     EXPECT_THAT(purchase->orderID, EndsWith("-9223372036854775807"));
+    EXPECT_FALSE(ledger.Charge(noAds, 0, true)) << "a second order of that number would be taken for the first";
+    EXPECT_THAT(StoreLedger::Load().Pending(), SizeIs(1));
 }
 
 TEST_F(StoreBridge, AnExpiredPlanCanBeBoughtAgain) {

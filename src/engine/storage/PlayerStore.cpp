@@ -24,12 +24,9 @@ struct Store {
     bool isCurrentOurs = false;
     float unsavedSeconds = 0;
     std::future<std::error_code> write;
-    std::uint64_t writingChangeCount = 0;  ///< The changes that the write under way holds.
 } store;
 
-// Apart from the store, so that they go on across a Close.
-std::uint64_t changeCount = 0;
-std::uint64_t savedChangeCount = 0;
+// Apart from the store, so that it goes on across a Close.
 std::function<void(const std::string&)> stoppedListener;
 
 void ReportStopped(const std::string& why) {
@@ -45,7 +42,6 @@ const T* FindAs(std::string_view key) {
 void BeginWrite(std::launch policy) {
     store.hasChanges = false;
     store.unsavedSeconds = 0;
-    store.writingChangeCount = changeCount;
     const bool keepsPrevious = !store.isErasing && store.isCurrentOurs;
     store.write = std::async(
         policy, [file = store.file, values = store.values, isErasing = store.isErasing, keepsPrevious]() mutable {
@@ -64,7 +60,6 @@ void FinishWrite() {
                         store.file.In().PathOf(CurrentName), error.message()));
     }
     store.isFailing = static_cast<bool>(error);
-    if (!error) savedChangeCount = store.writingChangeCount;
     store.isCurrentOurs |= !store.isFailing;
     store.hasChanges |= store.isFailing;
     store.isErasing &= store.isFailing;
@@ -96,13 +91,11 @@ void PlayerStore::Set(std::string_view key, StoredValue value) {
     if (const StoredValue* old = Find(key); old && *old == value) return;
     store.values.insert_or_assign(std::string(key), std::move(value));
     store.hasChanges = true;
-    ++changeCount;
 }
 
 void PlayerStore::DeleteKey(std::string_view key) {
     if (store.values.erase(std::string(key)) == 0) return;
     store.hasChanges = true;
-    ++changeCount;
 }
 
 // A player may ask for their personal data to be deleted, so the copies kept against damage go as well.
@@ -110,7 +103,6 @@ void PlayerStore::DeleteAll() {
     FinishWrite();
     store.values.clear();
     store.hasChanges = store.isErasing = true;
-    ++changeCount;
 }
 
 bool PlayerStore::Save() {
@@ -120,14 +112,6 @@ bool PlayerStore::Save() {
         FinishWrite();
     }
     return !store.hasChanges;
-}
-
-std::uint64_t PlayerStore::ChangeCount() {
-    return changeCount;
-}
-
-std::uint64_t PlayerStore::SavedChangeCount() {
-    return savedChangeCount;
 }
 
 void PlayerStore::SetStoppedListener(std::function<void(const std::string&)> listener) {

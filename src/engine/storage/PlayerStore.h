@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -30,10 +29,6 @@ public:
 
     /// Returns once all changes are on disk. A failure is logged, leaves the old file whole and gives false.
     static bool Save();
-    /// How many changes have been made since the program started. Once `SavedChangeCount` has reached a count, every
-    /// change up to it is on disk: what must not be done twice can wait for that.
-    static std::uint64_t ChangeCount();
-    static std::uint64_t SavedChangeCount();
     /// Called on the main thread, after the log, with why progress has stopped being saved: at the first failure of a
     /// run of them, and when a save that cannot be used cannot be moved out of the way either. Started from the
     /// desktop, the game has no terminal that anyone reads, so the window shows it. Saving goes on being tried.

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/Math.h"
 #include "engine/core/Text.h"
 #include "engine/host/Application.h"
 #include "levels/LevelsManager.h"
@@ -64,7 +63,8 @@ void StatisticsManager::SetMatchCount(int value) {
 }
 
 void StatisticsManager::CountMatch() {
-    SetMatchCount(AddSaturated(matchCount.Get(), 1));
+    matchCount += 1;
+    SetMatchCount(matchCount);
 }
 
 void StatisticsManager::SetSessionsCount(int value) {
@@ -77,7 +77,8 @@ void StatisticsManager::SetSessionsCount(int value) {
 }
 
 void StatisticsManager::CountSession() {
-    SetSessionsCount(AddSaturated(sessionsCount.Get(), 1));
+    sessionsCount += 1;
+    SetSessionsCount(sessionsCount);
 }
 
 void StatisticsManager::SendCollisionEvent() {

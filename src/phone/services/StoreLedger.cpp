@@ -100,8 +100,11 @@ bool StoreLedger::HasEverSubscribed(const std::string& productId) const {
 
 std::optional<StoreLedger::Purchase> StoreLedger::Charge(const std::string& productId, int periodDays,
                                                          bool isConsumable) {
+    // Each order has a number of its own, or the game would take the next one for this one handed over again, and
+    // pay nothing for it: with no number left, nothing is charged.
+    if (purchaseCount == std::numeric_limits<std::int64_t>::max()) return std::nullopt;
     const StoreLedger before = *this;
-    if (purchaseCount < std::numeric_limits<std::int64_t>::max()) ++purchaseCount;
+    ++purchaseCount;
     Purchase purchase{fmt::format("purchase-{}-{}", UnixNow(), purchaseCount), productId};
     if (periodDays > 0) {
         AddPlan(productId, UnixNow(), periodDays * SecondsPerDay);

@@ -139,32 +139,6 @@ TEST_F(PlayerStoreTest, ConstantChangesAreStillSavedWithinFiveSeconds) {
     EXPECT_NE(Read("prefs.json").find("seconds"), std::string::npos);
 }
 
-TEST_F(PlayerStoreTest, TheSavedCountCoversAChangeOnlyOnceASaveHoldsIt) {
-    PlayerStore::SetInt("coins", 1);
-    const std::uint64_t bought = PlayerStore::ChangeCount();
-    PlayerStore::SetInt("coins", 1);
-    PlayerStore::DeleteKey("none");
-    EXPECT_EQ(PlayerStore::ChangeCount(), bought);
-    EXPECT_LT(PlayerStore::SavedChangeCount(), bought);
-
-    PlayerStore::Close();
-    Door::SetStrike({.at = 1, .isFromThenOn = true, .fault = Door::Fault::NoSpace});
-    PlayerStore::Open(folder.Path());
-    EXPECT_EQ(PlayerStore::SavedChangeCount(), bought);
-    PlayerStore::SetInt("coins", 2);
-    EXPECT_FALSE(PlayerStore::Save());
-    EXPECT_EQ(PlayerStore::SavedChangeCount(), bought);
-
-    Door::ClearStrike();
-    PlayerStore::Autosave(5);
-    const std::uint64_t written = PlayerStore::ChangeCount();
-    PlayerStore::SetInt("coins", 3);
-    while (PlayerStore::SavedChangeCount() < written) PlayerStore::Autosave(0);
-    EXPECT_EQ(PlayerStore::SavedChangeCount(), written);
-    EXPECT_TRUE(PlayerStore::Save());
-    EXPECT_EQ(PlayerStore::SavedChangeCount(), PlayerStore::ChangeCount());
-}
-
 /// A returning player's folder, with coins 2 in the save and 1 in the one before it, and then something done to it.
 struct FolderState {
     const char* name;
