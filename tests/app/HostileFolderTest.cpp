@@ -7,8 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/Folders.h"
 #include "engine/host/Device.h"
 #include "engine/host/UserSettings.h"
+#include "engine/scene/Manifest.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/PlayerStore.h"
 #include "harness/SimulatedGame.h"
@@ -32,18 +34,44 @@ std::string Save() {
         {{"coins_count", Coins}, {"is_gdpr_passed", 1}, {"is_story_shown", 1}, {"is_first_launch_subscription", 0}});
 }
 
-/// Who plays: nobody, if we may become someone else.
+/// Who plays: nobody, if we may become someone else and nobody can read the game's data (not in a build that lies in
+/// a private folder, such as root's home).
 struct Player {
     uid_t user = geteuid();
     gid_t group = getegid();
     bool isOther = false;
 };
 
+bool BecomeOther(const Player& player) {
+    return !player.isOther || (setgroups(0, nullptr) == 0 && setresgid(player.group, player.group, player.group) == 0 &&
+                               setresuid(player.user, player.user, player.user) == 0);
+}
+
+bool CanReadTheData(const Player& player) {
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            std::error_code error;
+            _exit(BecomeOther(player) && fs::is_regular_file(Folders::Data() / Manifest::Name, error) ? 0 : 1);
+        } catch (const std::exception&) {
+            _exit(1);
+        }
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 Player ThePlayer() {
     const passwd* nobody = getpwnam("nobody");
     if (geteuid() != 0 || !nobody) return {};
+    static const bool canRead = CanReadTheData({nobody->pw_uid, nobody->pw_gid, true});
+    if (!canRead) return {};
     return {nobody->pw_uid, nobody->pw_gid, true};
 }
+
+constexpr const char* NeedsOther =
+    "another user is needed, and only root can become one, with a build that user can read";
 
 std::string Text(const fs::path& file) {
     std::ifstream stream(file, std::ios::binary);
@@ -156,10 +184,7 @@ protected:
     }
 
     int PlayAsPlayer(const fs::path& folder) const {
-        if (player.isOther && (setgroups(0, nullptr) != 0 || setresgid(player.group, player.group, player.group) != 0 ||
-                               setresuid(player.user, player.user, player.user) != 0)) {
-            return 2;
-        }
+        if (!BecomeOther(player)) return 2;
         std::ofstream lines(log);
         try {
             SimulatedGame game({.options = {.userFolder = folder}});
@@ -216,7 +241,7 @@ class HostileNameTest : public HostileFolderTest, public testing::WithParamInter
 
 TEST_P(HostileNameTest, IsNeitherReadNorWrittenThroughAndNothingIsLostOnceItGoes) {
     const Case& hostile = GetParam();
-    if (hostile.obstacle->needsOtherUser && !player.isOther) GTEST_SKIP() << "root is needed, to play as another user";
+    if (hostile.obstacle->needsOtherUser && !player.isOther) GTEST_SKIP() << NeedsOther;
     const std::string before = Text(outside);
     if (std::string_view(hostile.name) == "device-id") outside = outsideId;
     const fs::path at = user / hostile.name;
@@ -306,7 +331,7 @@ const FolderCase FolderCases[] = {
 class HostileUserFolderTest : public HostileFolderTest, public testing::WithParamInterface<FolderCase> {};
 
 TEST_P(HostileUserFolderTest, IsRefusedWithAMessageThatNamesItAndSaysWhy) {
-    if (GetParam().needsOtherUser && !player.isOther) GTEST_SKIP() << "root is needed, to play as another user";
+    if (GetParam().needsOtherUser && !player.isOther) GTEST_SKIP() << NeedsOther;
     const fs::path folder = base.Path() / "chosen";
     GetParam().change(user, folder);
     const fs::path real = fs::is_symlink(folder) ? user : folder;
