@@ -262,6 +262,11 @@ TEST_P(HostileNameTest, IsNeitherReadNorWrittenThroughAndNothingIsLostOnceItGoes
     const std::string named = isSetAsideName ? "prefs.json is damaged; it has been kept as prefs.damaged-2.json"
                                              : fs::path(hostile.name).string();
     EXPECT_THAT(told, testing::ContainsRegex("\n(error|warning) [^\n]*" + named)) << told;
+    // Another user's file where the game reads one is left to be mended, by someone who may.
+    const bool isRead = !isSetAsideName && !std::string_view(hostile.name).ends_with(".tmp");
+    if (hostile.obstacle->needsOtherUser && isRead) {
+        EXPECT_THAT(told, testing::HasSubstr("give it back to yourself, as root or as its owner (chown"));
+    }
     if (hostile.obstacle->needsOtherUser) {
         // Where it is, or set aside if it stood where only the game's own files may.
         int kept = 0;

@@ -438,12 +438,16 @@ std::string RefusedMessage(const Folder& folder, std::string_view which, const s
     const std::string file = folder.PathOf(which);
     struct stat status {};
     if (const auto found = folder.Status(which)) status = *found;
+    // Only its owner, or root, can change the mode of another user's file: the player is told what they can do.
+    const bool isOurs = status.st_uid == geteuid();
+    const std::string mend =
+        isOurs ? fmt::format("let yourself read and write it (chmod u+rw {})", file)
+               : fmt::format("give it back to yourself, as root or as its owner (chown {} {})", geteuid(), file);
     return fmt::format(
-        "{} cannot be read ({}): it belongs to user {} and has mode {:04o}, as after a run of the game as another "
-        "user. "
-        "It is left as it is, and nothing is saved in its place until it is mended: give it back to yourself (chown {} "
-        "{}) or let yourself read and write it (chmod u+rw {}), then start the game again.",
-        file, error.message(), UserName(status.st_uid), status.st_mode & 07777, geteuid(), file, file);
+        "{} cannot be read ({}): it belongs to user {} and has mode {:04o}{}. It is left as it is, and nothing is "
+        "saved in its place until it is mended: {}, then start the game again.",
+        file, error.message(), UserName(status.st_uid), status.st_mode & 07777,
+        isOurs ? "" : ", as after a run of the game as another user", mend);
 }
 
 bool IsRefusedByMode(const Folder& folder, const std::string& which) {
