@@ -131,15 +131,13 @@ const Case cases[] = {
       {"opened_chest_count", Top}},
      {{"Advert", "Close"}},  // Far more than three matches since the last.
      [] {
-         for (const char* key :
-              {"match_count", "level_complete_count", "total_earned_coins", "total_spend_coins",
-               "total_purchases_count", "total_spend_bucks", "sessions_count_key", "opened_chest_count"}) {
+         for (const char* key : {"match_count", "level_complete_count", "total_earned_coins", "total_spend_coins",
+                                 "total_purchases_count", "total_spend_bucks", "sessions_count_key",
+                                 "matches_count_without_use_booster", "opened_chest_count"}) {
              Between(key, Top, Top);
          }
          // Begun again at the win's next stage, and counted on by the loss.
          Between("current_stage_level_passes_count", 2, 2);
-         // Reset by the booster bought and used: the only one that may move.
-         Between("matches_count_without_use_booster", 0, Top);
      }},
     {"CountersAtTheBottom",
      {{"match_count", Bottom},
@@ -198,8 +196,17 @@ const Case cases[] = {
       {"last_background_state_change_time", FarPast}},
      TheOfflineReward,
      [] {
-         // All long over: the quests have been drawn again.
-         EXPECT_GT(CustomPlayerPrefs::GetDateTime("last_quest_date"), DateTime::Now().AddDays(-1));
+         // All long over: the quests have been drawn again, the offline coins paid and their period begun anew,
+         // and the minimise noted.
+         const DateTime now = DateTime::Now();
+         for (const char* key : {"last_quest_date", "offline_reward_date_key", "last_background_state_change_time"}) {
+             EXPECT_GT(CustomPlayerPrefs::GetDateTime(key), now.AddDays(-1)) << key;
+         }
+         // The rest may stay long past: each is due, or was paid up to then.
+         for (const char* key : {"free_chest_appear_time", "x2coins_appear_time", "menu_proposal_DailyGift",
+                                 "subscription_reward_date"}) {
+             NoLaterThan(key, now);
+         }
      }},
 };
 
