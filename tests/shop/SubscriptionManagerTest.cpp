@@ -103,6 +103,10 @@ TEST_F(MembershipTest, APlanRunsUntilItsEndWhereverAClockSetBackHasPutItsStart) 
     EXPECT_FALSE(SubscriptionManager::IsSubscriptionActive());
     EXPECT_EQ(QvStoreManager::SubscriptionForDate(DateTime::UtcNow()).productID, "");
     EXPECT_EQ(DaysDue(), 0);
+    // Over, so it may be sold again.
+    BuyInStore("diamondyear");
+    EXPECT_EQ(SubscriptionManager::ActiveSubscription(), "diamondyear");
+    EXPECT_EQ(Trace::Count("QvStoreManagerPurchaseProduct"), 2);
 }
 
 TEST_F(MembershipTest, ADayThatFallsDueWhileTheRewardIsOpenIsPaidToo) {
