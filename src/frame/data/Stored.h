@@ -22,7 +22,11 @@ template <class T>
 class Stored final {
 public:
     /// Declares the key. Each key is declared once: a second declaration is listed by StoredKeys::Duplicates.
-    Stored(std::string initialKey, StoredRule initialRule, T initialFallback = {})
+    /// Not inlined, and a key may be given as it is written: a key declared in a header is made in every file that
+    /// includes it, and the start runs each of them.
+    [[gnu::noinline]] Stored(const char* initialKey, StoredRule initialRule, T initialFallback = {})
+        : Stored(std::string(initialKey), std::move(initialRule), std::move(initialFallback)) {}
+    [[gnu::noinline]] Stored(std::string initialKey, StoredRule initialRule, T initialFallback = {})
         : key(std::move(initialKey)),
           rule(std::make_shared<const StoredRule>(std::move(initialRule))),
           fallback(std::move(initialFallback)) {
@@ -166,7 +170,7 @@ private:
 template <class T>
 class StoredFamily final {
 public:
-    StoredFamily(std::string initialPattern, StoredRule initialRule, T initialFallback = {})
+    [[gnu::noinline]] StoredFamily(std::string initialPattern, StoredRule initialRule, T initialFallback = {})
         : StoredFamily(std::move(initialPattern), std::move(initialRule), {}, std::move(initialFallback)) {}
     /// Named by the enumerators of E.
     template <DescribedEnum E>
@@ -193,7 +197,8 @@ public:
     const std::string& Pattern() const { return pattern; }
 
 private:
-    StoredFamily(std::string initialPattern, StoredRule initialRule, std::vector<std::string> names, T initialFallback)
+    [[gnu::noinline]] StoredFamily(std::string initialPattern, StoredRule initialRule, std::vector<std::string> names,
+                                   T initialFallback)
         : pattern(std::move(initialPattern)),
           rule(std::make_shared<const StoredRule>(std::move(initialRule))),
           fallback(std::move(initialFallback)) {

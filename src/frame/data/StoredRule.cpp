@@ -14,6 +14,36 @@ std::function<DateTime()>& Clock() {
 
 }  // namespace
 
+StoredRule::StoredRule(const StoredRule&) = default;
+StoredRule::StoredRule(StoredRule&&) noexcept = default;
+StoredRule& StoredRule::operator=(const StoredRule&) = default;
+StoredRule& StoredRule::operator=(StoredRule&&) noexcept = default;
+StoredRule::~StoredRule() = default;
+
+StoredRule StoredRule::Count() {
+    return {Kind::Count};
+}
+
+StoredRule StoredRule::PastTime() {
+    return {Kind::PastTime};
+}
+
+StoredRule StoredRule::Flag() {
+    return {Kind::Flag};
+}
+
+StoredRule StoredRule::Choice() {
+    return {Kind::Choice};
+}
+
+StoredRule StoredRule::Index(int size) {
+    return Index([size] { return size; });
+}
+
+StoredRule StoredRule::DueTime(TimeSpan period) {
+    return DueTime([period] { return period; });
+}
+
 StoredRule StoredRule::Amount(int low, int high) {
     if (low > high) throw std::invalid_argument("an amount whose bounds cross");
     StoredRule rule(Kind::Amount);

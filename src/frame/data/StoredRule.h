@@ -26,22 +26,18 @@ public:
         Measure,   ///< A finite float between two bounds; NaN reads as the default.
     };
 
-    static StoredRule Count() { return {Kind::Count}; }
+    static StoredRule Count();
     static StoredRule Amount(int low, int high);
     /// The table is looked up when the value is used, not when the key is declared. A family without one gives each
     /// member its own (StoredFamily::Within).
     static StoredRule Level(std::function<int()> levels = {});
     static StoredRule Index(std::function<int()> size = {});
-    static StoredRule Index(int size) {
-        return Index([size] { return size; });
-    }
+    static StoredRule Index(int size);
     static StoredRule DueTime(std::function<TimeSpan()> period);
-    static StoredRule DueTime(TimeSpan period) {
-        return DueTime([period] { return period; });
-    }
-    static StoredRule PastTime() { return {Kind::PastTime}; }
-    static StoredRule Flag() { return {Kind::Flag}; }
-    static StoredRule Choice() { return {Kind::Choice}; }
+    static StoredRule DueTime(TimeSpan period);
+    static StoredRule PastTime();
+    static StoredRule Flag();
+    static StoredRule Choice();
     /// For a JSON document or a list.
     static constexpr std::size_t DocumentLongest = 64 * 1024;
 
@@ -82,6 +78,14 @@ public:
     /// The clock that dates are held to: the game's, once the game is running.
     static void SetClock(std::function<DateTime()> clock);
     static DateTime Now();
+
+    // Made and dropped out of line, like the rules above: a key declared in a header is made in every file that
+    // includes it, and the start runs each of them.
+    StoredRule(const StoredRule&);
+    StoredRule(StoredRule&&) noexcept;
+    StoredRule& operator=(const StoredRule&);
+    StoredRule& operator=(StoredRule&&) noexcept;
+    ~StoredRule();
 
 private:
     StoredRule(Kind initialKind) : kind(initialKind) {}
