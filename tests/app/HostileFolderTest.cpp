@@ -150,6 +150,7 @@ protected:
         fs::permissions(base.Path(), fs::perms(0755));
         fs::create_directories(user);
         fs::create_directories(elsewhere);
+        fs::create_directories(scratch);
         Put(outside, fmt::format(R"({{"notes": "{}"}})", Marker));
         Put(outsideId, Marker);
         Put(user / "prefs.json", Save());
@@ -161,7 +162,7 @@ protected:
         Put(user / "device-id", Identifier);
         Put(user / "device-id.previous", Identifier);
         Put(user / "settings.json", R"({"device.processorCount": 7})");
-        for (const fs::path& path : {user, elsewhere, outside, outsideId, log}) Give(path);
+        for (const fs::path& path : {user, elsewhere, scratch, outside, outsideId, log}) Give(path);
         for (const auto& entry : fs::directory_iterator(user)) Give(entry.path());
         fs::permissions(user, fs::perms(0700));
         fs::permissions(outside, fs::perms(0600));
@@ -185,6 +186,8 @@ protected:
 
     int PlayAsPlayer(const fs::path& folder) const {
         if (!BecomeOther(player)) return 2;
+        // The machine's temporary folder may be root's alone.
+        setenv("TMPDIR", scratch.c_str(), 1);
         std::ofstream lines(log);
         try {
             SimulatedGame game({.options = {.userFolder = folder}});
@@ -231,6 +234,7 @@ protected:
     TemporaryFolder base;
     const fs::path user = base.Path() / "user";
     const fs::path elsewhere = base.Path() / "elsewhere";
+    const fs::path scratch = base.Path() / "scratch";
     const fs::path outsideJson = elsewhere / "notes.json";
     const fs::path outsideId = elsewhere / "notes";
     fs::path outside = outsideJson;
