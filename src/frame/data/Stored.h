@@ -15,7 +15,9 @@
 ///     static inline const Stored<int> coins{"coins_count", StoredRule::Count()};
 ///
 /// and the rule holds on every read and every write, so that no caller has to guard against a damaged save or a
-/// clock set back. A value read beyond its rule is stored back as what the rule made of it.
+/// clock set back. A value read beyond its rule is stored back as what the rule made of it. Every file that includes
+/// an inline key makes it again at the start, so a header that many files include declares its keys alone and makes
+/// them in its own .cpp.
 ///
 /// It holds no copy of the value, so it is never out of date, and like a pointer it can be written through when const.
 template <class T>

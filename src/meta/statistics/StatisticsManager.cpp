@@ -18,6 +18,73 @@
 
 REGISTER(StatisticsManager)
 
+// The keys of the player's save that StatisticsManager.h declares.
+
+const Stored<bool> StatisticsManager::FirstPurchaseComplete{"first_purchase_complete", StoredRule::Flag()};
+const Stored<bool> StatisticsManager::SecondPurchaseComplete{"second_purchase_complete", StoredRule::Flag()};
+const Stored<bool> StatisticsManager::ThirdPurchaseComplete{"third_purchase_complete", StoredRule::Flag()};
+const Stored<DateTime> StatisticsManager::LastPurchaseDate{"last_purchase_date", StoredRule::PastTime()};
+const Stored<DateTime> StatisticsManager::LastVideoWatchTime{"last_video_watch_time", StoredRule::PastTime()};
+const Stored<int> StatisticsManager::MatchCountWithoutUseBooster{"matches_count_without_use_booster",
+                                                                 StoredRule::Count()};
+const Stored<int> StatisticsManager::LevelCompleteCount{"level_complete_count", StoredRule::Count()};
+const Stored<float> StatisticsManager::PrevDistance{"previous_distance", StoredRule::Measure()};
+const Stored<bool> StatisticsManager::IsPerfectPassage{"is_perfect_passage", StoredRule::Flag(), true};
+const Stored<int> StatisticsManager::TotalAbilityUsings{"ability_usings_count", StoredRule::Count()};
+const Stored<int> StatisticsManager::TotalRievivesCount{"revive_usings_count", StoredRule::Count()};
+const Stored<int> StatisticsManager::TotalNewTopCount{"new_top_count", StoredRule::Count()};
+const Stored<SkinType> StatisticsManager::ChoosingSkinType{"choosing_skin_type", StoredRule::Choice(),
+                                                           SkinType::Default};
+const Stored<bool> StatisticsManager::IsFirstUseBoosterTutorialComplete{"is_first_use_booster_complete",
+                                                                        StoredRule::Flag()};
+const Stored<bool> StatisticsManager::IsThrowTutorialShown{"is_throw_tutorial_shown", StoredRule::Flag()};
+const Stored<bool> StatisticsManager::IsStoryShown{"is_story_shown", StoredRule::Flag()};
+const Stored<bool> StatisticsManager::IsAbilityUnlocked{"is_ability_unlocked", StoredRule::Flag()};
+const Stored<bool> StatisticsManager::IsUpgradeTutorialComplete{"is_upgrade_tutorial_complete", StoredRule::Flag()};
+const Stored<int> StatisticsManager::ChestGetCount{"chest_get_count", StoredRule::Count()};
+const Stored<bool> StatisticsManager::IsOneMoreChestActive{"is_one_more_chest_active", StoredRule::Flag()};
+const Stored<int> StatisticsManager::DailyMissionsCompletePerDay{"daily_missions_complete_per_day",
+                                                                 StoredRule::Count()};
+const Stored<int> StatisticsManager::DailyMissionsGetRewardPerDay{"daily_missions_get_reward_per_day",
+                                                                  StoredRule::Count()};
+const Stored<int> StatisticsManager::TotalDailyQuestFinished{"daily_quest_finished_count", StoredRule::Count()};
+const Stored<int> StatisticsManager::CurrentGiftSequenceNumber{"gift_sequence_number",
+                                                               StoredRule::Index(GiftManager::SEQUENCES_COUNT)};
+const Stored<int> StatisticsManager::LastGiftNumber{"last_gift_number", StoredRule::Index(GiftManager::GIFT_COUNT)};
+const Stored<bool> StatisticsManager::IsFirstSequenceDailyGiftClaimed{"Is_First_Sequence_Daily_Gift_Claimed",
+                                                                      StoredRule::Flag()};
+const Stored<int> StatisticsManager::AchievementsOpen{"Achievements_Open", StoredRule::Count()};
+const Stored<int> StatisticsManager::UpgradeCount{"upgrade_count", StoredRule::Count()};
+const Stored<int> StatisticsManager::LastUpgradeMatch{"last_upgrade_match", StoredRule::Count()};
+const Stored<int> StatisticsManager::InviteCountInDay{"invite_count_in_day", StoredRule::Count()};
+const Stored<int> StatisticsManager::LeaderboardWorldPosition{"leaderboard_world_position", StoredRule::Count(),
+                                                              std::numeric_limits<int>::max()};
+const Stored<bool> StatisticsManager::IsNeedSendRetentionEvents{"is_need_send_retention_events", StoredRule::Flag()};
+const Stored<int> StatisticsManager::CurrentDayReturnCount{"current_day_return_count", StoredRule::Count()};
+const Stored<int> StatisticsManager::DayForCurrentDayReturnCount{"day_for_current_day_return_count",
+                                                                 StoredRule::Count()};
+const StoredFamily<bool> StatisticsManager::leagueReach{"league_reach_prefix{}", StoredRule::Flag()};
+const StoredFamily<bool> StatisticsManager::leagueShownReached{"league_achevement_screen_reach_prefix{}",
+                                                               StoredRule::Flag()};
+const Stored<DateTime> StatisticsManager::firstLaunchTime{"first_launch_time", StoredRule::PastTime()};
+const Stored<int> StatisticsManager::coins{"coins_count", StoredRule::Count()};
+const Stored<int> StatisticsManager::gems{"gems_count", StoredRule::Count()};
+const Stored<int> StatisticsManager::totalSpendCoins{"total_spend_coins", StoredRule::Count()};
+const Stored<int> StatisticsManager::totalEarnedCoins{"total_earned_coins", StoredRule::Count()};
+const Stored<int> StatisticsManager::totalPurchaseCount{"total_purchases_count", StoredRule::Count()};
+const Stored<int> StatisticsManager::totalSpendBucks{"total_spend_bucks", StoredRule::Count()};
+const Stored<int> StatisticsManager::matchCount{"match_count", StoredRule::Count()};
+const Stored<float> StatisticsManager::topDistance{"top_distance", StoredRule::Measure(),
+                                                   std::numeric_limits<float>::lowest()};
+const Stored<float> StatisticsManager::totalDistance{"total_distance", StoredRule::Measure(0)};
+const Stored<int> StatisticsManager::totalOpenedChestCount{"opened_chest_count", StoredRule::Count()};
+const Stored<int> StatisticsManager::inviteCount{"invite_count", StoredRule::Count()};
+const Stored<int> StatisticsManager::sessionsCount{"sessions_count_key", StoredRule::Count()};
+const Stored<float> StatisticsManager::minutesInGame{"minutes_in_game", StoredRule::Measure(0)};
+const Stored<bool> StatisticsManager::tutorialPhases[] = {{"is_first_tutorial_phase_complete", StoredRule::Flag()},
+                                                          {"is_second_tutorial_phase_complete", StoredRule::Flag()},
+                                                          {"is_third_tutorial_phase_complete", StoredRule::Flag()}};
+
 void StatisticsManager::AddCoins(int count) {
     OnAddCoins(count);
     coins += count;

@@ -17,7 +17,8 @@ class ObstacleBase;
 ///
 /// The store is the only truth, so nearly everything here is static. A plain value is a Stored, read and written in
 /// place: `StatisticsManager::LevelCompleteCount += 1`. A value whose change has consequences has a setter instead.
-/// Players' saved games hold these keys, misspellings included.
+/// Players' saved games hold these keys, misspellings included. Nearly every file includes this one, so the keys are
+/// made with their rules in StatisticsManager.cpp, once, rather than by each of those files at the start.
 class StatisticsManager final : public SingletonBehaviour<StatisticsManager> {
 public:
     // The wallet. It takes any amount, and stops at nothing and at the top: whoever takes a price tests the balance
@@ -49,11 +50,11 @@ public:
     static int TotalSpendBucks() { return totalSpendBucks; }
     static void SetTotalSpendBucks(int value) { SetTotal(totalSpendBucks, value); }
     static void AddTotalSpendBucks(int amount) { AddToTotal(totalSpendBucks, amount); }
-    static inline const Stored<bool> FirstPurchaseComplete{"first_purchase_complete", StoredRule::Flag()};
-    static inline const Stored<bool> SecondPurchaseComplete{"second_purchase_complete", StoredRule::Flag()};
-    static inline const Stored<bool> ThirdPurchaseComplete{"third_purchase_complete", StoredRule::Flag()};
-    static inline const Stored<DateTime> LastPurchaseDate{"last_purchase_date", StoredRule::PastTime()};
-    static inline const Stored<DateTime> LastVideoWatchTime{"last_video_watch_time", StoredRule::PastTime()};
+    static const Stored<bool> FirstPurchaseComplete;
+    static const Stored<bool> SecondPurchaseComplete;
+    static const Stored<bool> ThirdPurchaseComplete;
+    static const Stored<DateTime> LastPurchaseDate;
+    static const Stored<DateTime> LastVideoWatchTime;
 
     // Matches.
 
@@ -65,21 +66,19 @@ public:
     /// One more match, closed as above.
     static void CountMatch();
     static int MatchPerSessionCount() { return Instance()->matchPerSessionCount; }
-    static inline const Stored<int> MatchCountWithoutUseBooster{"matches_count_without_use_booster",
-                                                                StoredRule::Count()};
-    static inline const Stored<int> LevelCompleteCount{"level_complete_count", StoredRule::Count()};
+    static const Stored<int> MatchCountWithoutUseBooster;
+    static const Stored<int> LevelCompleteCount;
     static float TopDistance() { return topDistance; }
     /// Keeps only a new record.
     static void SetTopDistance(float value);
-    static inline const Stored<float> PrevDistance{"previous_distance", StoredRule::Measure()};
+    static const Stored<float> PrevDistance;
     static float TotalDistance() { return totalDistance; }
     static void SetTotalDistance(float value);
-    static inline const Stored<bool> IsPerfectPassage{"is_perfect_passage", StoredRule::Flag(), true};
-    static inline const Stored<int> TotalAbilityUsings{"ability_usings_count", StoredRule::Count()};
-    static inline const Stored<int> TotalRievivesCount{"revive_usings_count", StoredRule::Count()};
-    static inline const Stored<int> TotalNewTopCount{"new_top_count", StoredRule::Count()};
-    static inline const Stored<SkinType> ChoosingSkinType{"choosing_skin_type", StoredRule::Choice(),
-                                                          SkinType::Default};
+    static const Stored<bool> IsPerfectPassage;
+    static const Stored<int> TotalAbilityUsings;
+    static const Stored<int> TotalRievivesCount;
+    static const Stored<int> TotalNewTopCount;
+    static const Stored<SkinType> ChoosingSkinType;
 
     // Tutorials. Setting a phase reports it as finished, whatever the value.
 
@@ -92,14 +91,13 @@ public:
     static bool IsThirdTutorialPhaseComplete() { return tutorialPhases[2]; }
     static void SetIsThirdTutorialPhaseComplete(bool value) { SetTutorialPhase(2, value); }
     static bool IsTutorialComplete();
-    static inline const Stored<bool> IsFirstUseBoosterTutorialComplete{"is_first_use_booster_complete",
-                                                                       StoredRule::Flag()};
+    static const Stored<bool> IsFirstUseBoosterTutorialComplete;
     /// Whether the menu should point at a booster: one is due, and the player can afford it.
     static bool IsUseBoosterTutorialAvailable();
-    static inline const Stored<bool> IsThrowTutorialShown{"is_throw_tutorial_shown", StoredRule::Flag()};
-    static inline const Stored<bool> IsStoryShown{"is_story_shown", StoredRule::Flag()};
-    static inline const Stored<bool> IsAbilityUnlocked{"is_ability_unlocked", StoredRule::Flag()};
-    static inline const Stored<bool> IsUpgradeTutorialComplete{"is_upgrade_tutorial_complete", StoredRule::Flag()};
+    static const Stored<bool> IsThrowTutorialShown;
+    static const Stored<bool> IsStoryShown;
+    static const Stored<bool> IsAbilityUnlocked;
+    static const Stored<bool> IsUpgradeTutorialComplete;
     static bool IsUpgradeTutorialAvailable() { return false; }
 
     // Chests, quests, gifts, achievements and leagues.
@@ -108,28 +106,24 @@ public:
 
     static int TotalOpenedChestCount() { return totalOpenedChestCount; }
     static void SetTotalOpenedChestCount(int value);
-    static inline const Stored<int> ChestGetCount{"chest_get_count", StoredRule::Count()};
-    static inline const Stored<bool> IsOneMoreChestActive{"is_one_more_chest_active", StoredRule::Flag()};
+    static const Stored<int> ChestGetCount;
+    static const Stored<bool> IsOneMoreChestActive;
     static bool IsIngameChestTaken() { return Instance()->isIngameChestTaken; }
     static void SetIsIngameChestTaken(bool value) { Instance()->isIngameChestTaken = value; }
-    static inline const Stored<int> DailyMissionsCompletePerDay{"daily_missions_complete_per_day", StoredRule::Count()};
-    static inline const Stored<int> DailyMissionsGetRewardPerDay{"daily_missions_get_reward_per_day",
-                                                                 StoredRule::Count()};
-    static inline const Stored<int> TotalDailyQuestFinished{"daily_quest_finished_count", StoredRule::Count()};
-    static inline const Stored<int> CurrentGiftSequenceNumber{"gift_sequence_number",
-                                                              StoredRule::Index(GiftManager::SEQUENCES_COUNT)};
-    static inline const Stored<int> LastGiftNumber{"last_gift_number", StoredRule::Index(GiftManager::GIFT_COUNT)};
-    static inline const Stored<bool> IsFirstSequenceDailyGiftClaimed{"Is_First_Sequence_Daily_Gift_Claimed",
-                                                                     StoredRule::Flag()};
-    static inline const Stored<int> AchievementsOpen{"Achievements_Open", StoredRule::Count()};
-    static inline const Stored<int> UpgradeCount{"upgrade_count", StoredRule::Count()};
-    static inline const Stored<int> LastUpgradeMatch{"last_upgrade_match", StoredRule::Count()};
+    static const Stored<int> DailyMissionsCompletePerDay;
+    static const Stored<int> DailyMissionsGetRewardPerDay;
+    static const Stored<int> TotalDailyQuestFinished;
+    static const Stored<int> CurrentGiftSequenceNumber;
+    static const Stored<int> LastGiftNumber;
+    static const Stored<bool> IsFirstSequenceDailyGiftClaimed;
+    static const Stored<int> AchievementsOpen;
+    static const Stored<int> UpgradeCount;
+    static const Stored<int> LastUpgradeMatch;
     static int InviteCount() { return inviteCount; }
     /// Counts as one more invitation of the day.
     static void SetInviteCount(int value);
-    static inline const Stored<int> InviteCountInDay{"invite_count_in_day", StoredRule::Count()};
-    static inline const Stored<int> LeaderboardWorldPosition{"leaderboard_world_position", StoredRule::Count(),
-                                                             std::numeric_limits<int>::max()};
+    static const Stored<int> InviteCountInDay;
+    static const Stored<int> LeaderboardWorldPosition;
     static Stored<bool> IsLeagueReach(const std::string& leagueKey) { return leagueReach[leagueKey]; }
     /// Whether the achievements screen has shown that league's cup lit.
     static Stored<bool> IsAchievementsScreenLeagueReach(const std::string& leagueKey) {
@@ -145,10 +139,9 @@ public:
     static float MinutesInGame();
     static void CheckMinutesInGame(bool isEnteredBackground);
     static Stored<DateTime> FirstLaunchTime() { return firstLaunchTime.Or(DateTime::Now()); }
-    static inline const Stored<bool> IsNeedSendRetentionEvents{"is_need_send_retention_events", StoredRule::Flag()};
-    static inline const Stored<int> CurrentDayReturnCount{"current_day_return_count", StoredRule::Count()};
-    static inline const Stored<int> DayForCurrentDayReturnCount{"day_for_current_day_return_count",
-                                                                StoredRule::Count()};
+    static const Stored<bool> IsNeedSendRetentionEvents;
+    static const Stored<int> CurrentDayReturnCount;
+    static const Stored<int> DayForCurrentDayReturnCount;
 
     // Analytics.
 
@@ -186,28 +179,24 @@ private:
     void ConsumableObject_OnUsedConsumableObject();
     void ObstacleBase_OnCollision(ObstacleBase& obstacle);
 
-    static inline const StoredFamily<bool> leagueReach{"league_reach_prefix{}", StoredRule::Flag()};
-    static inline const StoredFamily<bool> leagueShownReached{"league_achevement_screen_reach_prefix{}",
-                                                              StoredRule::Flag()};
-    static inline const Stored<DateTime> firstLaunchTime{"first_launch_time", StoredRule::PastTime()};
+    static const StoredFamily<bool> leagueReach;
+    static const StoredFamily<bool> leagueShownReached;
+    static const Stored<DateTime> firstLaunchTime;
     /// Never below nothing: a spend beyond the balance, which no caller makes, or a damaged save leaves it empty.
-    static inline const Stored<int> coins{"coins_count", StoredRule::Count()};
-    static inline const Stored<int> gems{"gems_count", StoredRule::Count()};
-    static inline const Stored<int> totalSpendCoins{"total_spend_coins", StoredRule::Count()};
-    static inline const Stored<int> totalEarnedCoins{"total_earned_coins", StoredRule::Count()};
-    static inline const Stored<int> totalPurchaseCount{"total_purchases_count", StoredRule::Count()};
-    static inline const Stored<int> totalSpendBucks{"total_spend_bucks", StoredRule::Count()};
-    static inline const Stored<int> matchCount{"match_count", StoredRule::Count()};
-    static inline const Stored<float> topDistance{"top_distance", StoredRule::Measure(),
-                                                  std::numeric_limits<float>::lowest()};
-    static inline const Stored<float> totalDistance{"total_distance", StoredRule::Measure(0)};
-    static inline const Stored<int> totalOpenedChestCount{"opened_chest_count", StoredRule::Count()};
-    static inline const Stored<int> inviteCount{"invite_count", StoredRule::Count()};
-    static inline const Stored<int> sessionsCount{"sessions_count_key", StoredRule::Count()};
-    static inline const Stored<float> minutesInGame{"minutes_in_game", StoredRule::Measure(0)};
-    static inline const Stored<bool> tutorialPhases[] = {{"is_first_tutorial_phase_complete", StoredRule::Flag()},
-                                                         {"is_second_tutorial_phase_complete", StoredRule::Flag()},
-                                                         {"is_third_tutorial_phase_complete", StoredRule::Flag()}};
+    static const Stored<int> coins;
+    static const Stored<int> gems;
+    static const Stored<int> totalSpendCoins;
+    static const Stored<int> totalEarnedCoins;
+    static const Stored<int> totalPurchaseCount;
+    static const Stored<int> totalSpendBucks;
+    static const Stored<int> matchCount;
+    static const Stored<float> topDistance;
+    static const Stored<float> totalDistance;
+    static const Stored<int> totalOpenedChestCount;
+    static const Stored<int> inviteCount;
+    static const Stored<int> sessionsCount;
+    static const Stored<float> minutesInGame;
+    static const Stored<bool> tutorialPhases[3];
 
     Collisions collisions;
     int matchPerSessionCount = 0;
