@@ -284,3 +284,25 @@ TEST_F(AssetBuildTest, TheStartSaysWhatKeptItFromAShippedFile) {
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
+
+// The asset build lists each file once; of a name listed twice, the last line holds, as it always has.
+TEST_F(AssetBuildTest, OfANameListedTwiceTheLastLineHolds) {
+    Source("text/a.csv", "ui.play,Play");
+    ASSERT_THAT(build.Run().errors, IsEmpty());
+    const fs::path manifest = build.output / Manifest::Name;
+    const std::optional<std::vector<Manifest::Entry>> entries = Manifest::Parse(Files::Read(manifest));
+    ASSERT_TRUE(entries && !entries->empty());
+    const auto verify = [&](const std::vector<Manifest::Entry>& listed) {
+        Files::Write(manifest, Manifest::Format(listed));
+        Resources::SetDataFolder(build.output);
+        Resources::VerifyInstall();
+    };
+    std::vector<Manifest::Entry> wrongFirst = *entries;
+    Manifest::Entry wrong = entries->front();
+    wrong.sum ^= 1;
+    wrongFirst.insert(wrongFirst.begin(), wrong);
+    EXPECT_NO_THROW(verify(wrongFirst));
+    std::vector<Manifest::Entry> wrongLast = *entries;
+    wrongLast.push_back(wrong);
+    EXPECT_THAT([&] { verify(wrongLast); }, testing::ThrowsMessage<DamagedInstall>(HasSubstr(" is damaged")));
+}

@@ -1,9 +1,11 @@
 #include "engine/scene/Resources.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
 #include <limits>
+#include <span>
 #include <thread>
 #include <variant>
 
@@ -22,11 +24,13 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path dataFolder;
-/// Every file below Resources/, by its lower-case name. Only these can be opened, whatever a path says.
-std::map<std::string, fs::path, std::less<>> files;
-/// What the manifest says of each file, by its name below the data folder; empty for a tree without a manifest, as
+/// Every file below Resources/, by its lower-case name: its name there. Only these can be opened, whatever a path says.
+/// Names rather than paths, since a path holds each of its parts as a path of its own, and the game keeps these for
+/// the whole of its run.
+std::map<std::string, std::string, std::less<>> files;
+/// What the manifest says of each file, sorted by name below the data folder; empty for a tree without a manifest, as
 /// tests and tools make.
-std::map<std::string, Manifest::Entry, std::less<>> listed;
+std::vector<Manifest::Entry> listed;
 /// Why the manifest could not be used, if it was there.
 std::optional<Fault> manifestFault;
 std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
@@ -44,9 +48,43 @@ std::variant<FileDescriptor, Fault> OpenShipped(std::string_view name) {
     return input;
 }
 
-/// Reads a file as the manifest lists it, a block at a time, and keeps its bytes if `kept` is given. What is wrong with
-/// it, if anything. Reading each file whole to check it would raise the size from which the heap maps its blocks, and
-/// the game would then hold over a megabyte more for the rest of its run.
+/// Reads to the end of the file, or until `into` is full: how many bytes it holds, or nothing, with errno set.
+std::optional<std::size_t> ReadInto(int input, std::span<char> into) {
+    std::size_t total = 0;
+    while (total < into.size()) {
+        const ssize_t count = read(input, into.data() + total, into.size() - total);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return std::nullopt;
+        if (count == 0) break;
+        total += static_cast<std::size_t>(count);
+    }
+    return total;
+}
+
+/// Checks a listed file a block at a time, without holding it: reading each file whole to check it would raise the
+/// size from which the heap maps its blocks, and the game would then hold over a megabyte more for the rest of its run.
+/// The block lies on the stacks of the threads that check the install, which end; never inlined, so that the main
+/// thread's stack, which keeps whatever it once used, never holds it.
+[[gnu::noinline]] std::optional<Fault> CheckListed(int input, const Manifest::Entry& entry) {
+    RunningChecksum sum(entry.length);
+    std::array<char, 65536> block;
+    std::uint64_t total = 0;
+    for (;;) {
+        const std::optional<std::size_t> filled = ReadInto(input, block);
+        if (!filled) return SystemFault();
+        total += *filled;
+        // Changed while it was read.
+        if (total > entry.length) return Fault{"damaged"};
+        // Every block but the last is full, so only the last ends within a word.
+        sum.Add({block.data(), *filled});
+        if (*filled < block.size()) break;
+    }
+    if (total != entry.length) return Fault{"cut off"};
+    if (sum.Sum() != entry.sum) return Fault{"damaged"};
+    return std::nullopt;
+}
+
+/// Reads a file as the manifest lists it, and keeps its bytes if `kept` is given. What is wrong with it, if anything.
 std::optional<Fault> ReadListed(const Manifest::Entry& entry, std::string* kept) {
     auto opened = OpenShipped(entry.name);
     if (const Fault* fault = std::get_if<Fault>(&opened)) return *fault;
@@ -56,28 +94,15 @@ std::optional<Fault> ReadListed(const Manifest::Entry& entry, std::string* kept)
     if (!S_ISREG(facts.st_mode)) return Fault{"missing"};
     const auto length = static_cast<std::uint64_t>(facts.st_size);
     if (length != entry.length) return Fault{length < entry.length ? "cut off" : "damaged"};
-    if (kept) kept->reserve(length);
+    if (!kept) return CheckListed(input.Get(), entry);
 
-    RunningChecksum sum(length);
-    std::array<char, 65536> block;
-    std::uint64_t total = 0;
-    for (std::size_t filled = 0;;) {
-        const ssize_t count = read(input.Get(), block.data() + filled, block.size() - filled);
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) return SystemFault();
-        filled += static_cast<std::size_t>(count);
-        total += static_cast<std::uint64_t>(count);
-        // Changed while it was read.
-        if (total > length) return Fault{"damaged"};
-        // Only the last block may end within a word.
-        if (count > 0 && filled < block.size()) continue;
-        sum.Add({block.data(), filled});
-        if (kept) kept->append(block.data(), filled);
-        if (count == 0) break;
-        filled = 0;
-    }
-    if (total != length) return Fault{"cut off"};
-    if (sum.Sum() != entry.sum) return Fault{"damaged"};
+    // Straight into what is kept, with a byte more to see a file that has grown since.
+    kept->resize(length + 1);
+    const std::optional<std::size_t> total = ReadInto(input.Get(), *kept);
+    if (!total) return SystemFault();
+    if (*total != length) return Fault{*total < length ? "cut off" : "damaged"};
+    kept->resize(length);
+    if (Checksum(*kept) != entry.sum) return Fault{"damaged"};
     return std::nullopt;
 }
 
@@ -90,16 +115,20 @@ std::variant<std::string, Fault> ReadUnlisted(std::string_view name, std::size_t
     struct stat facts {};
     if (fstat(input.Get(), &facts) != 0) return SystemFault();
     if (!S_ISREG(facts.st_mode)) return Fault{"missing"};
-    if (static_cast<std::size_t>(facts.st_size) > limit) return Fault{"damaged"};
-    std::string bytes;
-    std::array<char, 65536> block;
-    for (;;) {
-        const ssize_t count = read(input.Get(), block.data(), block.size());
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) return SystemFault();
-        if (count == 0) return bytes;
-        bytes.append(block.data(), static_cast<std::size_t>(count));
-        if (bytes.size() > limit) return Fault{"damaged"};
+    const auto length = static_cast<std::size_t>(facts.st_size);
+    if (length > limit) return Fault{"damaged"};
+    // Straight into the string, with a byte more to see a file that has grown since, which is read on to the limit.
+    std::string bytes(length + 1, '\0');
+    for (std::size_t total = 0;;) {
+        const std::optional<std::size_t> count = ReadInto(input.Get(), std::span(bytes).subspan(total));
+        if (!count) return SystemFault();
+        total += *count;
+        if (total > limit) return Fault{"damaged"};
+        if (total < bytes.size()) {
+            bytes.resize(total);
+            return bytes;
+        }
+        bytes.resize(std::min(bytes.size() * 2, limit) + 1);
     }
 }
 
@@ -110,6 +139,11 @@ std::optional<std::string> NameOf(const fs::path& file) {
     return name;
 }
 
+const Manifest::Entry* Listed(std::string_view name) {
+    const auto found = std::ranges::lower_bound(listed, name, {}, &Manifest::Entry::name);
+    return found != listed.end() && found->name == name ? &*found : nullptr;
+}
+
 std::optional<std::string> Read(const std::string& name, std::optional<Fault>& fault) {
     if (listed.empty()) {
         auto read = ReadUnlisted(name, std::numeric_limits<std::size_t>::max());
@@ -117,13 +151,13 @@ std::optional<std::string> Read(const std::string& name, std::optional<Fault>& f
         fault = std::get<Fault>(read);
         return std::nullopt;
     }
-    const auto entry = listed.find(name);
-    if (entry == listed.end()) {
+    const Manifest::Entry* entry = Listed(name);
+    if (!entry) {
         fault = Fault{"missing"};
         return std::nullopt;
     }
     std::string bytes;
-    fault = ReadListed(entry->second, &bytes);
+    fault = ReadListed(*entry, &bytes);
     return fault ? std::nullopt : std::optional(std::move(bytes));
 }
 
@@ -134,14 +168,20 @@ void ReadManifest() {
     manifestFault.reset();
     auto manifest = ReadUnlisted(Manifest::Name, Manifest::MaxSize);
     if (const std::string* text = std::get_if<std::string>(&manifest)) {
-        if (const std::optional<std::vector<Manifest::Entry>> entries = Manifest::Parse(*text)) {
-            for (const Manifest::Entry& entry : *entries) {
-                const std::string_view name = entry.name;
-                if (name.starts_with("Resources/")) {
-                    const fs::path relative = name.substr(std::string_view("Resources/").size());
-                    files[Lowered(relative.string())] = relative;
+        if (std::optional<std::vector<Manifest::Entry>> entries = Manifest::Parse(*text)) {
+            listed = std::move(*entries);
+            // Of a name listed twice, the last line holds.
+            std::ranges::reverse(listed);
+            std::ranges::stable_sort(listed, {}, &Manifest::Entry::name);
+            const auto isSame = [](const Manifest::Entry& a, const Manifest::Entry& b) { return a.name == b.name; };
+            listed.erase(std::unique(listed.begin(), listed.end(), isSame), listed.end());
+            listed.shrink_to_fit();
+            for (const Manifest::Entry& entry : listed) {
+                constexpr std::string_view Folder = "Resources/";
+                if (entry.name.starts_with(Folder)) {
+                    std::string relative = entry.name.substr(Folder.size());
+                    files[Lowered(relative)] = std::move(relative);
                 }
-                listed.insert_or_assign(entry.name, entry);
             }
             return;
         }
@@ -155,7 +195,7 @@ void ReadManifest() {
     std::error_code error;
     for (fs::recursive_directory_iterator entry(root, error), end; !error && entry != end; entry.increment(error)) {
         const fs::path relative = entry->path().lexically_relative(root);
-        if (entry->is_regular_file(error)) files[Lowered(relative.string())] = relative;
+        if (entry->is_regular_file(error)) files[Lowered(relative.string())] = relative.string();
     }
 }
 
@@ -216,24 +256,22 @@ void Resources::VerifyInstall() {
     if (manifestFault) throw DamagedInstall(manifestFile, *manifestFault);
     if (listed.empty()) throw DamagedInstall(manifestFile, "damaged");
 
-    std::vector<const Manifest::Entry*> entries;
-    for (const auto& [name, entry] : listed) entries.push_back(&entry);
     // Reading is most of it, and the disk keeps up with more than one reader.
     constexpr int Readers = 4;
-    std::vector<std::optional<Fault>> faults(entries.size());
+    std::vector<std::optional<Fault>> faults(listed.size());
     std::atomic<std::size_t> next = 0;
     {
         std::vector<std::jthread> readers;
         for (int reader = 0; reader < Readers; ++reader) {
             readers.emplace_back([&] {
-                for (std::size_t index; (index = next++) < entries.size();) {
-                    faults[index] = ReadListed(*entries[index], nullptr);
+                for (std::size_t index; (index = next++) < listed.size();) {
+                    faults[index] = ReadListed(listed[index], nullptr);
                 }
             });
         }
     }
-    for (std::size_t index = 0; index < entries.size(); ++index) {
-        if (faults[index]) throw DamagedInstall(dataFolder / entries[index]->name, *faults[index]);
+    for (std::size_t index = 0; index < listed.size(); ++index) {
+        if (faults[index]) throw DamagedInstall(dataFolder / listed[index].name, *faults[index]);
     }
 }
 
@@ -247,7 +285,7 @@ std::vector<std::string> Resources::List(std::string_view folder, std::string_vi
     std::vector<std::string> paths;
     for (const auto& [key, file] : files) {
         if (key.starts_with(prefix) && key.ends_with(extension))
-            paths.push_back(file.string().substr(0, key.size() - extension.size()));
+            paths.push_back(file.substr(0, key.size() - extension.size()));
     }
     return paths;
 }
