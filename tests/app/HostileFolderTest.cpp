@@ -35,7 +35,7 @@ std::string Save() {
 }
 
 /// Who plays: nobody, if we may become someone else and nobody can read the game's data (not in a build that lies in
-/// a private folder, such as root's home).
+/// a private folder, such as root's home) and reach the folders that the tests make.
 struct Player {
     uid_t user = geteuid();
     gid_t group = getegid();
@@ -47,12 +47,15 @@ bool BecomeOther(const Player& player) {
                                setresuid(player.user, player.user, player.user) == 0);
 }
 
-bool CanReadTheData(const Player& player) {
+bool CanPlay(const Player& player) {
     const pid_t child = fork();
     if (child == 0) {
         try {
             std::error_code error;
-            _exit(BecomeOther(player) && fs::is_regular_file(Folders::Data() / Manifest::Name, error) ? 0 : 1);
+            _exit(BecomeOther(player) && fs::is_regular_file(Folders::Data() / Manifest::Name, error) &&
+                          access(fs::temp_directory_path().c_str(), X_OK) == 0
+                      ? 0
+                      : 1);
         } catch (const std::exception&) {
             _exit(1);
         }
@@ -65,8 +68,8 @@ bool CanReadTheData(const Player& player) {
 Player ThePlayer() {
     const passwd* nobody = getpwnam("nobody");
     if (geteuid() != 0 || !nobody) return {};
-    static const bool canRead = CanReadTheData({nobody->pw_uid, nobody->pw_gid, true});
-    if (!canRead) return {};
+    static const bool canPlay = CanPlay({nobody->pw_uid, nobody->pw_gid, true});
+    if (!canPlay) return {};
     return {nobody->pw_uid, nobody->pw_gid, true};
 }
 
