@@ -12,6 +12,7 @@
 #include "flight/characters/FlyingPenguinCharacter.h"
 #include "flight/consumables/ConsumablesManager.h"
 #include "flight/obstacles/ObstacleFinish.h"
+#include "flight/obstacles/tutorials/ObstacleFlyTutorial.h"
 #include "frame/app/CustomDebug.h"
 #include "frame/app/CustomGUI.h"
 #include "frame/app/GameManager.h"
@@ -23,6 +24,7 @@
 #include "levels/LevelsManager.h"
 #include "levels/StageLevel.h"
 #include "levels/format/StageLevelsId.h"
+#include "levels/match/StageLevelStateMachineState.h"
 #include "meta/achievements/RuntimeAchievement.h"
 #include "meta/quests/DailyQuest.h"
 #include "meta/quests/GUIDailyQuestIngameCell.h"
@@ -112,6 +114,16 @@ void UniversalScreen::ListenForHint() {
     Listen(CharacterBear::OnCharacterLaunch, &UniversalScreen::HideSwipeToLaunch);
     Listen(AbilityBase::OnAbilityUsed, &UniversalScreen::HideSwipeToLaunch);
     Listen(MenuScreenElements::OnTutorialBoosterStart, &UniversalScreen::HideSwipeToLaunch);
+
+    // Time stands still through the lesson, so the words have to say what the moving hand only hints at.
+    Listen(ObstacleFlyTutorial::OnFlyTutorialEnter,
+           [this](float) { UpdateControlVisibility(*flingLessonControl, true, false); });
+    Listen(ObstacleFlyTutorial::OnFlyTutorialComplete,
+           [this] { UpdateControlVisibility(*flingLessonControl, false, false); });
+    // Home from the pause popup leaves the lesson unfinished.
+    Listen(StageLevelStateMachineState::OnLevelStateEnter, [this](StageLevelStates state) {
+        if (state == StageLevelStates::Restart) UpdateControlVisibility(*flingLessonControl, false, true);
+    });
 }
 
 void UniversalScreen::TouchField_OnDown() {
