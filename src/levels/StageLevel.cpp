@@ -48,6 +48,13 @@ void StageLevel::OnEnable() {
         Trigger(WEAK_SWIPE);
         isWeakSwipe = true;
     });
+    // A pull let go before the bear was ready throws nothing either, and goes back to the menu the same way. The bear
+    // has caught the penguin by then, and must not catch him twice.
+    Listen(CharacterBear::OnThrowStopped, [this] {
+        if (currentState != StageLevelStates::Aiming) return;
+        Trigger(WEAK_SWIPE);
+        isWeakSwipe = true;
+    });
     Listen(CharacterBear::OnCharacterLaunch, [this] { Trigger(FLYING); });
 
     Listen(UniversalScreen::OnPauseButtonClick, [this] { Trigger(PAUSE); });
