@@ -10,6 +10,7 @@
 #include "flight/camera/CameraController.h"
 #include "flight/characters/CharacterBear.h"
 #include "flight/characters/FlyingPenguinCharacter.h"
+#include "flight/characters/RevivePenguin.h"
 #include "flight/consumables/ConsumablesManager.h"
 #include "flight/obstacles/ObstacleFinish.h"
 #include "flight/obstacles/tutorials/ObstacleFlyTutorial.h"
@@ -113,6 +114,10 @@ void UniversalScreen::ListenForHint() {
     Listen(CharacterBear::OnThrowStarted, &UniversalScreen::HideSwipeToLaunch);
     Listen(CharacterBear::OnCharacterLaunch, &UniversalScreen::HideSwipeToLaunch);
     Listen(AbilityBase::OnAbilityUsed, &UniversalScreen::HideSwipeToLaunch);
+    // The lifeguard waits for a pull to bat the penguin back up, and nothing else says so.
+    Listen(RevivePenguin::OnBlockedAbility, [this](bool isBlocked) {
+        if (!isBlocked) ShowSwipeToLaunch();
+    });
     Listen(MenuScreenElements::OnTutorialBoosterStart, &UniversalScreen::HideSwipeToLaunch);
 
     // Time stands still through the lesson, so the words have to say what the moving hand only hints at.
