@@ -43,6 +43,8 @@ void StageLevel::OnEnable() {
 
     Listen(UniversalScreen::OnSwipeStarted, [this] {
         if (currentState == StageLevelStates::MainMenu) Trigger(CATCH_PENGUIN);
+        // A touch before the menu is back keeps the aim: the bear has taken it already.
+        if (currentState == StageLevelStates::Aiming) levelStateMachine->ResetTrigger(WEAK_SWIPE);
     });
     Listen(CharacterBear::OnWeakSwipe, [this] {
         Trigger(WEAK_SWIPE);
