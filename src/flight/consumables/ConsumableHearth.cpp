@@ -79,6 +79,7 @@ void ConsumableHearth::LoseHearth() {
 }
 
 void ConsumableHearth::FillHearth() {
+    // The debug page may have filled them meanwhile.
     if (IsFull()) return;
     ShopManager::Buy(CachedConsumableInfo(), CurrencyType::Free, Bind(this, [this](const PurchaseResult& result) {
                          if (result && result->IsSuccessful() && !IsFull()) StartInterval();
