@@ -54,7 +54,7 @@ std::string ChoseNotificationString(LocalNotificationType type) {
     std::string key = KindOf(type).textKeyStem + ToText(Random::Range(0, TextsPerKind));
     if (type != LocalNotificationType::OfflineCoins) return key;
     return Replaced(LocalisationManager::LocalizedStringOrSource(key), Constants::LocalizationTags::NUMBER,
-                    StuffUtility::GetShortNumber(static_cast<float>(OfflineMoney.Get())));
+                    StuffUtility::GetAmountText(static_cast<float>(OfflineMoney.Get())));
 }
 
 }  // namespace
