@@ -164,6 +164,33 @@ TEST_F(ShopTest, ASkinIsPaidForOnceHoweverOftenItsButtonIsPressedInAFrame) {
     EXPECT_FALSE(ShopManager::FindItem("skin_shaggy")->CanBuy(CurrencyType::Coins));
 }
 
+/// A store that has told no price, from the start.
+class ClosedStoreTest : public ShopTest {
+protected:
+    ClosedStoreTest() { UserSettings::Set("phone.store", "unavailable"s); }
+};
+
+// The bank's rows each show the ordinary price struck through beside the members' one. What dresses a price comes and
+// goes with it, so that a spinner never wears the strike.
+void ExpectPriceShown(bool isShown) {
+    const SceneObject& row = GUIManager::ActivePopup()->GetObject();
+    EXPECT_EQ(row.FindDescendant("OldPrice")->IsActiveSelf(), isShown);
+    EXPECT_EQ(row.FindDescendant("OldSpinner")->IsActiveSelf(), !isShown);
+    EXPECT_TRUE(row.FindDescendant("Strike")->IsActiveSelf());
+}
+
+TEST_F(ShopTest, TheBanksOldPriceIsStruckThrough) {
+    Tap("Bank");
+    Wait(1);
+    ExpectPriceShown(true);
+}
+
+TEST_F(ClosedStoreTest, TheBankStrikesThroughNoSpinner) {
+    Tap("Bank");
+    Wait(1);
+    ExpectPriceShown(false);
+}
+
 TEST_F(ShopTest, AFlickInTheCarouselShowsTheNextSkinHoweverFastItIs) {
     Tap("Skins");
     Wait(0.5f);
