@@ -22,6 +22,7 @@
 #include "engine/storage/PlayerStore.h"
 #include "harness/SimulatedGame.h"
 #include "phone/PhoneFile.h"
+#include "support/InChild.h"
 
 namespace fs = std::filesystem;
 
@@ -191,11 +192,7 @@ protected:
     /// Plays as the player in a process of its own: to the menu, then saves everything that the game keeps. Gives the
     /// exit status; what the game logged is in `log`.
     int Play(const fs::path& folder, const During& during = {}) const {
-        const pid_t child = fork();
-        if (child == 0) _exit(PlayAsPlayer(folder, during));
-        int status = 0;
-        waitpid(child, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return InChild([&] { return PlayAsPlayer(folder, during); });
     }
 
     int PlayAsPlayer(const fs::path& folder, const During& during) const {
@@ -203,6 +200,8 @@ protected:
         // The machine's temporary folder may be root's alone.
         setenv("TMPDIR", scratch.c_str(), 1);
         std::ofstream lines(log);
+        // Only what this game says: the test's own process may have traced others before.
+        Trace::Clear();
         try {
             if (during.start) during.start();
             SimulatedGame game({.options = {.userFolder = folder}});
@@ -527,15 +526,6 @@ TEST_P(HostileUserFolderTest, IsRefusedWithAMessageThatNamesItAndSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(, HostileUserFolderTest, testing::ValuesIn(FolderCases),
                          [](const auto& parameter) { return std::string(parameter.param.name); });
-
-/// The status of `run` in a process of its own.
-int InChild(const std::function<int()>& run) {
-    const pid_t child = fork();
-    if (child == 0) _exit(run());
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
 
 // Many systems give each user a group of the same name, and then a folder that the group may write is the player's
 // alone; but not once another account has that group, as a member or as its primary group.

@@ -647,14 +647,16 @@ KeptFile::Outcome KeptFile::Load(const std::function<bool(std::string_view)>& is
     // Where the system has no links, a write renames the file to its previous copy before the temporary takes its
     // place, and a crash in between leaves the file missing. The temporary is then the newest copy there is: each
     // write removes the one before it, and a whole one was written in full and synced.
-    if (current != Read::Refused) {
+    if (hasPrevious && current != Read::Refused) {
         std::error_code ignored;
         if (std::optional<std::string> unfinished = folder.Read(temporary, ignored);
             unfinished && isWhole(*unfinished)) {
-            Log::Warning("{} {}; using {}, the newest whole copy", folder.PathOf(name),
-                         current == Read::Missing ? "is missing" : "cannot be used", temporary);
+            Log::Warning(
+                "The last write of {} was cut off before it took the file's place; {} is whole and the newest "
+                "copy, and is used",
+                folder.PathOf(name), temporary);
             text = std::move(unfinished);
-            return Outcome::FromPrevious;
+            return Outcome::FromUnfinished;
         }
     }
     if (!hasPrevious) {
@@ -662,8 +664,9 @@ KeptFile::Outcome KeptFile::Load(const std::function<bool(std::string_view)>& is
                : current == Read::Refused ? Outcome::Refused
                                           : Outcome::Unusable;
     }
-    // Our own writes never leave the folder without the file, but the player, a tool or a crash after a damaged one
-    // was set aside can; the previous copy is all that is left then, not a sign of a new player.
+    // Where the system has links, our own writes never leave the folder without the file, but the player, a tool or a
+    // crash after a damaged one was set aside can; the previous copy is all that is left then, not a sign of a new
+    // player.
     const Read previous = LoadOne(previousName, isWhole);
     if (previous == Read::Refused) {
         isPreviousRefused = true;

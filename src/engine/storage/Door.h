@@ -128,11 +128,12 @@ private:
 class KeptFile final {
 public:
     enum class Outcome {
-        Loaded,        ///< The file itself.
-        FromPrevious,  ///< A copy beside it: the file was missing or could not be used.
-        Missing,       ///< Neither is there: a new player.
-        Unusable,      ///< Neither could be used, and both were set aside.
-        Refused,       ///< The system will not let us read one of them: nothing is written until mended.
+        Loaded,          ///< The file itself.
+        FromPrevious,    ///< Its previous copy: the file was missing or could not be used.
+        FromUnfinished,  ///< The whole temporary of a write that a crash cut off: the file was missing or unusable.
+        Missing,         ///< Neither is there: a new player.
+        Unusable,        ///< Neither could be used, and both were set aside.
+        Refused,         ///< The system will not let us read one of them: nothing is written until mended.
     };
 
     KeptFile() = default;

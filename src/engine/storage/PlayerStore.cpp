@@ -155,8 +155,10 @@ void PlayerStore::Open(const Folder& folder) {
     if (outcome == KeptFile::Outcome::FromPrevious && !hadCurrent) {
         Log::Warning("{} is missing", folder.PathOf(CurrentName));
     }
-    Log::Warning("{}", outcome == KeptFile::Outcome::FromPrevious ? "Using the save before it"
-                                                                  : "There is no earlier save: starting afresh");
+    if (outcome != KeptFile::Outcome::FromUnfinished) {
+        Log::Warning("{}", outcome == KeptFile::Outcome::FromPrevious ? "Using the save before it"
+                                                                      : "There is no earlier save: starting afresh");
+    }
     // At once, so that prefs.json is whole again.
     store.hasChanges = true;
     Save();

@@ -3,10 +3,10 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 
 #include "engine/storage/Door.h"
 #include "engine/storage/PlayerStore.h"
+#include "support/InChild.h"
 #include "support/TemporaryFolder.h"
 
 namespace fs = std::filesystem;
@@ -24,15 +24,6 @@ std::vector<std::string> Lines(const fs::path& file) {
     std::ifstream stream(file);
     for (std::string line; std::getline(stream, line);) lines.push_back(line);
     return lines;
-}
-
-/// The status of `run` in a process of its own, as the shell tells it.
-int InChild(const std::function<int()>& run) {
-    const pid_t child = fork();
-    if (child == 0) _exit(run());
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 class DoorTest : public testing::Test {
@@ -177,7 +168,7 @@ TEST_F(DoorTest, WithoutLinksAKillAtAnyStepOfASaveKeepsTheNewestWholeCopy) {
         EXPECT_THAT(newest, testing::AnyOf("{2}", "{3}")) << at;
 
         KeptFile save(folder, "prefs.json");
-        EXPECT_EQ(save.Load(isWhole), isMissing ? KeptFile::Outcome::FromPrevious : KeptFile::Outcome::Loaded) << at;
+        EXPECT_EQ(save.Load(isWhole), isMissing ? KeptFile::Outcome::FromUnfinished : KeptFile::Outcome::Loaded) << at;
         EXPECT_EQ(save.Text(), newest) << at;
         // And the next save keeps it.
         ASSERT_FALSE(save.Save(*save.Text() + "+")) << at;
