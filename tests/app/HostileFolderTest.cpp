@@ -582,11 +582,17 @@ TEST_F(HostileFolderTest, AGroupIsThePlayersOwnOnlyWhileNoOtherAccountHasIt) {
 TEST_F(HostileFolderTest, AnotherUsersLockOnTheFolderDoesNotKeepTheGameFromStarting) {
     const FileDescriptor folder(open(user.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     ASSERT_EQ(flock(folder.Get(), LOCK_EX | LOCK_NB), 0);
+    // Whatever stands at its name is set aside, and nothing is reached through it.
+    const std::string before = Text(outside);
+    fs::create_symlink(outside, user / FolderLock::Name);
     ASSERT_EQ(Play(user), 0) << Text(log);
     struct stat status {};
     ASSERT_EQ(lstat((user / FolderLock::Name).c_str(), &status), 0);
+    EXPECT_TRUE(S_ISREG(status.st_mode));
     EXPECT_EQ(status.st_mode & 07777, 0600u);
     EXPECT_EQ(status.st_uid, player.user);
+    EXPECT_EQ(Text(outside), before);
+    EXPECT_EQ(fs::status(outside).permissions(), fs::perms(0600));
 
     // A game that runs there still keeps a second one out.
     const FileDescriptor running(open((user / FolderLock::Name).c_str(), O_RDONLY | O_CLOEXEC));

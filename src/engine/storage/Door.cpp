@@ -158,8 +158,9 @@ constexpr std::uint16_t Writes = 0x02;
 /// cannot be told.
 std::optional<std::vector<AccessEntry>> AccessList(const fs::path& folder) {
     const ssize_t size = lgetxattr(folder.c_str(), "system.posix_acl_access", nullptr, 0);
-    if (size < 0)
+    if (size < 0) {
         return errno == ENODATA || errno == ENOTSUP ? std::optional(std::vector<AccessEntry>()) : std::nullopt;
+    }
     std::string bytes(static_cast<std::size_t>(size), '\0');
     const ssize_t read = lgetxattr(folder.c_str(), "system.posix_acl_access", bytes.data(), bytes.size());
     std::uint32_t version = 0;
@@ -176,19 +177,20 @@ std::optional<std::vector<AccessEntry>> AccessList(const fs::path& folder) {
     return entries;
 }
 
-/// Why someone other than the player may write in a folder, and how to mend that; nothing if no one may. `chmod` is
-/// what to give chmod to take the mode's rights away.
+/// Why someone other than the player may write in a folder, and how to mend that; nothing if no one may. `modeMend`
+/// says how to mend the folder's mode.
 struct Exposure {
     std::string why;
     std::string mend;
 };
 
-std::optional<Exposure> WhoElseMayWrite(const fs::path& folder, const struct stat& status, std::string_view chmod) {
+std::optional<Exposure> WhoElseMayWrite(const fs::path& folder, const struct stat& status,
+                                        const std::string& modeMend) {
     const std::string path = folder.string();
-    const std::string modeMend = fmt::format("Let only its owner write in it (chmod {} {})", chmod, path);
     const auto list = AccessList(folder);
-    if (!list)
+    if (!list) {
         return Exposure{"has an access list that the game cannot read", fmt::format("Remove it (setfacl -b {})", path)};
+    }
     // With an access list, the mode's group bits are its mask, which bounds every entry but the owner's and others'.
     std::uint16_t mask = 07;
     bool isGroupWriting = status.st_mode & S_IWGRP;
@@ -201,10 +203,9 @@ std::optional<Exposure> WhoElseMayWrite(const fs::path& folder, const struct sta
             continue;
         }
         if (entry.tag == OwningGroup) isGroupWriting = true;
-        const bool isOther = entry.tag == NamedUser    ? entry.id != geteuid()
-                             : entry.tag == NamedGroup ? !IsPrivateGroup(entry.id)
-                                                       : false;
-        if (!isOther) continue;
+        const bool isSomeoneElse =
+            (entry.tag == NamedUser && entry.id != geteuid()) || (entry.tag == NamedGroup && !IsPrivateGroup(entry.id));
+        if (!isSomeoneElse) continue;
         const bool isUser = entry.tag == NamedUser;
         return Exposure{fmt::format("has an access list that lets {} {} write in it", isUser ? "user" : "group",
                                     isUser ? UserName(entry.id) : GroupName(entry.id)),
@@ -248,7 +249,8 @@ void CheckParents(const fs::path& path) {
                          fmt::format("Give it to yourself or to root (chown {} {})", geteuid(), parent.string()));
         }
         if (!(status.st_mode & S_ISVTX)) {
-            if (const auto exposure = WhoElseMayWrite(parent, status, "go-w")) {
+            const std::string mend = fmt::format("Let only its owner write in it (chmod go-w {})", parent.string());
+            if (const auto exposure = WhoElseMayWrite(parent, status, mend)) {
                 RefuseFolder(path, fmt::format("lies in {}, which {}", parent.string(), exposure->why), exposure->mend);
             }
         }
@@ -372,7 +374,8 @@ Folder Folder::OpenUser(const fs::path& path, bool makes) {
                 path, fmt::format("belongs to user {}, not to you ({})", UserName(status.st_uid), UserName(geteuid())),
                 fmt::format("Give it to yourself (chown -R {} {})", geteuid(), path.string()));
         }
-        if (const auto exposure = WhoElseMayWrite(path, status, "700"))
+        const std::string mend = fmt::format("Make it yours alone (chmod 700 {})", path.string());
+        if (const auto exposure = WhoElseMayWrite(path, status, mend))
             RefuseFolder(path, exposure->why, exposure->mend);
         if (look == 1) break;
         *descriptor = FileDescriptor(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
