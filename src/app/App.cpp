@@ -32,7 +32,7 @@ const Type& SdkTestScreen(std::string_view sdk) {
 
 }  // namespace
 
-App::App(const Options& options, Mode initialMode)
+App::App(const Options& options, Mode initialMode) try
     : mode(initialMode),
       windowOptions{std::string(Application::Name()), options.windowSize, options.isFullscreen},
       sdkTestScreen(options.sdkTest.empty() ? nullptr : &SdkTestScreen(options.sdkTest)) {
@@ -65,6 +65,13 @@ App::App(const Options& options, Mode initialMode)
     Application::OnFocus.Add(this, FrameLoop::ReportFocus);
     // Last, so that it hears of a pause after the game has had its say.
     phone = std::make_unique<Phone>(initialMode == Mode::Window ? "notify-send" : "");
+} catch (const std::system_error& error) {
+    // What the system says of it names no cause that the player could mend.
+    if (error.code() != std::errc::resource_unavailable_try_again) throw;
+    throw std::runtime_error(
+        fmt::format("The game cannot start: the system will not give it another thread ({}). Close some programs, or "
+                    "raise the limit on processes (ulimit -u), and start the game again.",
+                    error.code().message()));
 }
 
 App::~App() {

@@ -1,10 +1,16 @@
+#include <cstring>
 #include <fstream>
 
 #include <gmock/gmock.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sched.h>
+#include <sys/file.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include "app/Folders.h"
@@ -12,9 +18,11 @@
 #include "engine/host/UserSettings.h"
 #include "engine/scene/Manifest.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/FolderLock.h"
 #include "engine/storage/PlayerStore.h"
 #include "harness/SimulatedGame.h"
 #include "phone/PhoneFile.h"
+#include "support/InChild.h"
 
 namespace fs = std::filesystem;
 
@@ -103,8 +111,6 @@ void PlantRootsFile(const fs::path& at, const fs::path&, const std::string& was)
 const Obstacle Obstacles[] = {
     {"LinkOut",
      [](const fs::path& at, const fs::path& outside, const std::string&) { fs::create_symlink(outside, at); }},
-    {"HardLinkOut",
-     [](const fs::path& at, const fs::path& outside, const std::string&) { fs::create_hard_link(outside, at); }},
     {"Pipe", [](const fs::path& at, const fs::path&, const std::string&) { mkfifo(at.c_str(), 0600); }},
     {"Folder",
      [](const fs::path& at, const fs::path&, const std::string&) {
@@ -177,24 +183,30 @@ protected:
         lchown(path.c_str(), player.user, player.group);
     }
 
+    /// What a test does to the player's process, as the player: before the game starts, and once it is at the menu.
+    struct During {
+        std::function<void()> start;
+        std::function<void(SimulatedGame& game)> menu;
+    };
+
     /// Plays as the player in a process of its own: to the menu, then saves everything that the game keeps. Gives the
     /// exit status; what the game logged is in `log`.
-    int Play(const fs::path& folder) const {
-        const pid_t child = fork();
-        if (child == 0) _exit(PlayAsPlayer(folder));
-        int status = 0;
-        waitpid(child, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    int Play(const fs::path& folder, const During& during = {}) const {
+        return InChild([&] { return PlayAsPlayer(folder, during); });
     }
 
-    int PlayAsPlayer(const fs::path& folder) const {
+    int PlayAsPlayer(const fs::path& folder, const During& during) const {
         if (!BecomeOther(player)) return 2;
         // The machine's temporary folder may be root's alone.
         setenv("TMPDIR", scratch.c_str(), 1);
         std::ofstream lines(log);
+        // Only what this game says: the test's own process may have traced others before.
+        Trace::Clear();
         try {
+            if (during.start) during.start();
             SimulatedGame game({.options = {.userFolder = folder}});
             game.Until("state MainMenu");
+            if (during.menu) during.menu(game);
             // The simulated device names itself; the player's does not.
             UserSettings::Set("device.id", "");
             lines << "id " << Device::UniqueIdentifier() << "\n";
@@ -312,11 +324,117 @@ INSTANTIATE_TEST_SUITE_P(, HostileNameTest, testing::ValuesIn(Cases()), [](const
     return name;
 });
 
+/// A file of the game's linked from a second name elsewhere, as a backup made with links leaves it, or as a tool that
+/// saves room leaves two files that were the same: one kept, and linked from the other's place.
+struct LinkCase {
+    const char* name;
+    bool isBackup;
+};
+
+void PrintTo(const LinkCase& linked, std::ostream* stream) {
+    *stream << linked.name << (linked.isBackup ? " backup" : " copy");
+}
+
+std::vector<LinkCase> LinkCases() {
+    std::vector<LinkCase> cases;
+    for (const char* name :
+         {"prefs.json", "prefs.previous.json", "phone-purchases.json", "phone-purchases.previous.json",
+          "phone-notifications.json", "phone-games.json", "device-id", "device-id.previous", "settings.json"}) {
+        cases.push_back({name, true});
+        cases.push_back({name, false});
+    }
+    return cases;
+}
+
+/// The player's own folder, with nothing in it that the game did not write.
+std::vector<std::string> Aside(const fs::path& user) {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(user)) {
+        if (entry.path().filename().string().find("damaged") != std::string::npos) found.push_back(entry.path());
+    }
+    return found;
+}
+
+class LinkedFileTest : public HostileFolderTest, public testing::WithParamInterface<LinkCase> {};
+
+TEST_P(LinkedFileTest, IsReadAsThePlayersOwnAndNeverWrittenThrough) {
+    const fs::path at = user / GetParam().name;
+    const fs::path other = elsewhere / GetParam().name;
+    const std::string was = Text(at);
+    if (GetParam().isBackup) {
+        fs::create_hard_link(at, other);
+    } else {
+        Put(other, was);
+        Give(other);
+        fs::remove(at);
+        fs::create_hard_link(other, at);
+    }
+
+    ASSERT_EQ(Play(user), 0) << Text(log);
+    const std::string told = Text(log);
+    EXPECT_THAT(told, testing::Not(testing::ContainsRegex("\n(error|warning) [^\n]*" + std::string(GetParam().name))))
+        << told;
+    EXPECT_THAT(Aside(user), testing::IsEmpty());
+    EXPECT_EQ(Text(other), was);
+    EXPECT_EQ(Coins(), 501) << Text(user / "prefs.json");
+    EXPECT_THAT(Text(user / "phone-purchases.json"), testing::HasSubstr("\"purchaseCount\":3"));
+    EXPECT_THAT(told, testing::HasSubstr(std::string("id ") + Identifier));
+}
+
+INSTANTIATE_TEST_SUITE_P(, LinkedFileTest, testing::ValuesIn(LinkCases()), [](const auto& parameter) {
+    std::string name = std::string(parameter.param.name) + (parameter.param.isBackup ? "_Backup" : "_Copy");
+    std::ranges::replace_if(
+        name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
+});
+
+TEST_F(HostileFolderTest, ABackupOfTheWholeFolderMadeWithLinksKeepsThePlayerAndTheBackup) {
+    const fs::path backup = elsewhere / "backup";
+    ASSERT_EQ(std::system(fmt::format("cp -al '{}' '{}'", user.string(), backup.string()).c_str()), 0);
+    const std::string save = Text(backup / "prefs.json");
+    const std::string ledger = Text(backup / "phone-purchases.json");
+
+    ASSERT_EQ(Play(user), 0) << Text(log);
+    ASSERT_EQ(Play(user), 0) << Text(log);
+    EXPECT_EQ(Coins(), 502);
+    EXPECT_THAT(Text(user / "phone-purchases.json"), testing::HasSubstr("\"purchaseCount\":3"));
+    EXPECT_THAT(Aside(user), testing::IsEmpty());
+    EXPECT_EQ(Text(backup / "prefs.json"), save);
+    EXPECT_EQ(Text(backup / "phone-purchases.json"), ledger);
+}
+
+/// Someone who is not the player, whatever the player's number.
+constexpr uid_t Stranger = 4242;
+
+/// Gives the stranger the right to write in the folder through its access list, as `setfacl -m u:4242:rwx` does: the
+/// system keeps the list in an extended attribute, as a version and then (tag, rights, id) entries, little-endian.
+void LetTheStrangerWrite(const fs::path& folder) {
+    const auto entry = [](std::uint16_t tag, std::uint16_t rights, std::uint32_t id) {
+        std::string bytes(8, '\0');
+        std::memcpy(bytes.data(), &tag, 2);
+        std::memcpy(bytes.data() + 2, &rights, 2);
+        std::memcpy(bytes.data() + 4, &id, 4);
+        return bytes;
+    };
+    constexpr std::uint32_t Version = 2;
+    constexpr std::uint32_t Unnamed = 0xffffffff;
+    std::string list(4, '\0');
+    std::memcpy(list.data(), &Version, 4);
+    list += entry(0x01, 7, Unnamed) + entry(0x02, 7, Stranger) + entry(0x04, 5, Unnamed) + entry(0x10, 7, Unnamed) +
+            entry(0x20, 5, Unnamed);
+    if (setxattr(folder.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) != 0) {
+        throw std::system_error(errno, std::generic_category(), "setxattr " + folder.string());
+    }
+}
+
 struct FolderCase {
     const char* name;
     void (*change)(const fs::path& user, const fs::path& link);
+    /// Refused with this, where {base} stands for the folder that the test works in; accepted if none.
     const char* why;
     bool needsOtherUser = false;
+    /// Where the player's folder is moved to, under the test's own.
+    const char* at = "chosen";
 };
 
 void PrintTo(const FolderCase& hostile, std::ostream* stream) {
@@ -338,25 +456,172 @@ const FolderCase FolderCases[] = {
          fs::rename(user, link);
      },
      "belongs to user root", true},
+    {"LetsAnotherWriteByItsAccessList",
+     [](const fs::path& user, const fs::path& chosen) {
+         LetTheStrangerWrite(user);
+         fs::rename(user, chosen);
+     },
+     "has an access list that lets user number 4242 write in it, so the game will not keep your progress in it. Take "
+     "that entry away (setfacl -x u:4242"},
+    {"LiesInAFolderThatOthersMayWrite",
+     [](const fs::path& user, const fs::path& chosen) {
+         fs::create_directories(chosen.parent_path());
+         fs::permissions(chosen.parent_path(), fs::perms(0777));
+         fs::rename(user, chosen);
+     },
+     "lies in {base}/open, which can be written by others (mode 0777), so the game will not keep your progress in it. "
+     "Let only its owner write in it (chmod go-w {base}/open)",
+     false, "open/chosen"},
+    {"LiesDeeperInAFolderThatOthersMayWrite",
+     [](const fs::path& user, const fs::path& chosen) {
+         fs::create_directories(chosen.parent_path());
+         fs::permissions(chosen.parent_path().parent_path(), fs::perms(0777));
+         fs::rename(user, chosen);
+     },
+     "lies in {base}/open, which can be written by others (mode 0777)", false, "open/inner/chosen"},
+    {"LiesInAFolderThatOthersMayWriteByItsAccessList",
+     [](const fs::path& user, const fs::path& chosen) {
+         fs::create_directories(chosen.parent_path());
+         LetTheStrangerWrite(chosen.parent_path());
+         fs::rename(user, chosen);
+     },
+     "lies in {base}/open, which has an access list that lets user number 4242 write in it", false, "open/chosen"},
+    {"LiesInAnotherUsersFolder",
+     [](const fs::path& user, const fs::path& chosen) {
+         fs::create_directories(chosen.parent_path());
+         chown(chosen.parent_path().c_str(), Stranger, Stranger);
+         fs::rename(user, chosen);
+     },
+     "lies in {base}/open, which belongs to user number 4242", true, "open/chosen"},
+    // As /tmp is: others may make folders there, but not move the player's.
+    {"LiesInASharedFolderThatIsSticky",
+     [](const fs::path& user, const fs::path& chosen) {
+         fs::create_directories(chosen.parent_path());
+         fs::permissions(chosen.parent_path(), fs::perms(01777));
+         fs::rename(user, chosen);
+     },
+     nullptr, false, "open/chosen"},
 };
 
 class HostileUserFolderTest : public HostileFolderTest, public testing::WithParamInterface<FolderCase> {};
 
 TEST_P(HostileUserFolderTest, IsRefusedWithAMessageThatNamesItAndSaysWhy) {
     if (GetParam().needsOtherUser && !player.isOther) GTEST_SKIP() << NeedsOther;
-    const fs::path folder = base.Path() / "chosen";
+    const fs::path folder = base.Path() / GetParam().at;
     GetParam().change(user, folder);
     const fs::path real = fs::is_symlink(folder) ? user : folder;
     const std::string before = Text(real / "prefs.json");
+    if (!GetParam().why) {
+        ASSERT_EQ(Play(folder), 0) << Text(log);
+        EXPECT_NE(Text(folder / "prefs.json"), before);
+        return;
+    }
 
     EXPECT_EQ(Play(folder), 3) << Text(log);
-    EXPECT_THAT(Text(log),
-                testing::HasSubstr(fmt::format("refused The user folder {} {}", folder.string(), GetParam().why)));
+    const std::string why = fmt::format(fmt::runtime(GetParam().why), fmt::arg("base", base.Path().string()));
+    EXPECT_THAT(Text(log), testing::HasSubstr(fmt::format("refused The user folder {} {}", folder.string(), why)));
     EXPECT_EQ(Text(real / "prefs.json"), before);
     EXPECT_FALSE(fs::exists(real / "prefs.damaged-1.json"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, HostileUserFolderTest, testing::ValuesIn(FolderCases),
                          [](const auto& parameter) { return std::string(parameter.param.name); });
+
+// Many systems give each user a group of the same name, and then a folder that the group may write is the player's
+// alone; but not once another account has that group, as a member or as its primary group.
+TEST_F(HostileFolderTest, AGroupIsThePlayersOwnOnlyWhileNoOtherAccountHasIt) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give the system other accounts for a while";
+    constexpr uid_t Player = 4300;
+    const std::string group = fmt::format("player:x:{}:\n", Player);
+    const std::string owner = fmt::format("player:x:{0}:{0}::/:/bin/false\n", Player);
+    const std::string member = fmt::format("player:x:{}:other\n", Player);
+    const std::string other = fmt::format("other:x:{}:{}::/:/bin/false\n", Player + 1, Player);
+    struct Accounts {
+        std::string passwd, group;
+        bool isPrivate;
+    };
+    for (const Accounts& accounts :
+         {Accounts{owner, group, true}, Accounts{owner + other, group, false},
+          Accounts{owner + fmt::format("other:x:{}:1::/:/bin/false\n", Player + 1), member, false}}) {
+        const int status = InChild([&] {
+            // In a mount namespace of its own, the system's accounts are the test's.
+            if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return 4;
+            Put(scratch / "passwd", "root:x:0:0::/root:/bin/sh\n" + accounts.passwd);
+            Put(scratch / "group", "root:x:0:\n" + accounts.group);
+            for (const char* file : {"passwd", "group"}) {
+                const fs::path system = fs::path("/etc") / file;
+                if (mount((scratch / file).c_str(), system.c_str(), nullptr, MS_BIND, nullptr) != 0) return 4;
+            }
+            chown(user.c_str(), Player, Player);
+            fs::permissions(user, fs::perms(0770));
+            Put(log, "");
+            chown(log.c_str(), Player, Player);
+            if (setgroups(0, nullptr) != 0 || setresgid(Player, Player, Player) != 0 ||
+                setresuid(Player, Player, Player) != 0) {
+                return 4;
+            }
+            try {
+                Folder::OpenUser(user, false);
+                return 0;
+            } catch (const std::runtime_error& error) {
+                Put(log, error.what());
+                return 3;
+            }
+        });
+        if (status == 4) GTEST_SKIP() << "no mount namespace of its own to be had";
+        EXPECT_EQ(status, accounts.isPrivate ? 0 : 3) << accounts.passwd << accounts.group << Text(log);
+        if (!accounts.isPrivate) {
+            EXPECT_THAT(Text(log),
+                        testing::HasSubstr(fmt::format(
+                            "can be written by its group player ({}), which is not yours alone (mode 0770)", Player)));
+        }
+    }
+}
+
+// Anyone who may look into the folder may lock it; only the player may open their own lock file.
+TEST_F(HostileFolderTest, AnotherUsersLockOnTheFolderDoesNotKeepTheGameFromStarting) {
+    const FileDescriptor folder(open(user.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_EQ(flock(folder.Get(), LOCK_EX | LOCK_NB), 0);
+    // Whatever stands at its name is set aside, and nothing is reached through it.
+    const std::string before = Text(outside);
+    fs::create_symlink(outside, user / FolderLock::Name);
+    ASSERT_EQ(Play(user), 0) << Text(log);
+    struct stat status {};
+    ASSERT_EQ(lstat((user / FolderLock::Name).c_str(), &status), 0);
+    EXPECT_TRUE(S_ISREG(status.st_mode));
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
+    EXPECT_EQ(status.st_uid, player.user);
+    EXPECT_EQ(Text(outside), before);
+    EXPECT_EQ(fs::status(outside).permissions(), fs::perms(0600));
+
+    // A game that runs there still keeps a second one out.
+    const FileDescriptor running(open((user / FolderLock::Name).c_str(), O_RDONLY | O_CLOEXEC));
+    ASSERT_EQ(flock(running.Get(), LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(Play(user), 3);
+    EXPECT_THAT(Text(log), testing::HasSubstr(fmt::format("refused The game is already running on {}", user.string())));
+}
+
+// As under `ulimit -u`: the system refuses the game a thread.
+TEST_F(HostileFolderTest, ARefusedThreadNeitherEndsTheGameNorLosesItsProgress) {
+    // Root is held to no limit on processes.
+    if (geteuid() == 0 && !player.isOther) GTEST_SKIP() << NeedsOther;
+    static constexpr rlimit None{0, 0};
+    const auto refuse = [] { setrlimit(RLIMIT_NPROC, &None); };
+    ASSERT_EQ(Play(user, {.menu =
+                              [&](SimulatedGame& game) {
+                                  refuse();
+                                  PlayerStore::SetInt("coins_count", 700);
+                                  game.Wait(5);
+                              }}),
+              0)
+        << Text(log);
+    EXPECT_THAT(Text(log), testing::HasSubstr("The autosave cannot start its thread"));
+    EXPECT_EQ(Coins(), 701);
+
+    // At the start, the player is told which limit to raise.
+    EXPECT_EQ(Play(user, {.start = refuse}), 3);
+    EXPECT_THAT(Text(log), testing::HasSubstr("raise the limit on processes (ulimit -u)"));
+    EXPECT_EQ(Coins(), 701);
+}
 
 }  // namespace

@@ -38,7 +38,9 @@ std::string LoadOrMakeIdentifier() {
     KeptFile file(Application::UserFiles(), "device-id");
     const KeptFile::Outcome outcome = file.Load(IsIdentifier);
     if (file.Text()) {
-        if (outcome == KeptFile::Outcome::FromPrevious && file.Save(*file.Text())) {
+        const bool isFromCopy =
+            outcome == KeptFile::Outcome::FromPrevious || outcome == KeptFile::Outcome::FromUnfinished;
+        if (isFromCopy && file.Save(*file.Text())) {
             Log::Warning("Cannot write {}", file.In().PathOf(file.Name()));
         }
         return *file.Text();

@@ -5,14 +5,17 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <random>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
@@ -33,6 +36,7 @@ struct Seam {
     std::atomic<bool> countsReads = false;
     std::atomic<Door::Fault> fault = Door::Fault::Kill;
     std::atomic<int> log = -1;
+    std::atomic<bool> refusesLinks = false;
     std::string only;  ///< Set only while no other thread counts.
 } seam;
 
@@ -80,16 +84,10 @@ std::error_code LastError() {
 /// The ways in which a file is not one that we may read, for which the system has no number.
 class RefusalCategory final : public std::error_category {
 public:
-    enum Code { NotRegular = 1, Link, LinkedElsewhere };
+    enum Code { NotRegular = 1, Link };
 
     const char* name() const noexcept override { return "file"; }
-    std::string message(int code) const override {
-        switch (code) {
-            case Link: return "A link, not a file";
-            case LinkedElsewhere: return "A file linked from elsewhere as well";
-            default: return "Not a regular file";
-        }
-    }
+    std::string message(int code) const override { return code == Link ? "A link, not a file" : "Not a regular file"; }
 };
 
 const RefusalCategory refusalCategory;
@@ -119,12 +117,109 @@ std::string UserName(uid_t user) {
     return entry ? fmt::format("{} ({})", entry->pw_name, user) : fmt::format("number {}", user);
 }
 
-/// A group of the player's own, as many systems give every user, lets no one else write.
+std::string GroupName(gid_t number) {
+    const struct group* entry = getgrgid(number);
+    return entry ? fmt::format("{} ({})", entry->gr_name, number) : fmt::format("number {}", number);
+}
+
+/// A group of the player's own, as many systems give every user, lets no one else write: one that bears the player's
+/// name, lists no members, and is no other account's primary group.
 bool IsPrivateGroup(gid_t number) {
     if (number != getegid()) return false;
     const struct group* entry = getgrgid(number);
     const passwd* user = getpwuid(geteuid());
-    return entry && user && (!entry->gr_mem || !entry->gr_mem[0]) && std::string_view(entry->gr_name) == user->pw_name;
+    if (!entry || !user || (entry->gr_mem && entry->gr_mem[0]) || std::string_view(entry->gr_name) != user->pw_name) {
+        return false;
+    }
+    // Only at the start, on the main thread, so the system's one walk through the accounts is ours.
+    bool isShared = false;
+    setpwent();
+    while (const passwd* other = getpwent()) isShared |= other->pw_gid == number && other->pw_uid != geteuid();
+    endpwent();
+    return !isShared;
+}
+
+/// An entry of a POSIX access list as the system keeps it in the folder's extended attribute: little-endian, after a
+/// 4-byte version, which is 2.
+struct AccessEntry {
+    std::uint16_t tag;
+    std::uint16_t rights;
+    std::uint32_t id;
+};
+
+constexpr std::uint32_t AccessListVersion = 2;
+constexpr std::uint16_t NamedUser = 0x02;
+constexpr std::uint16_t OwningGroup = 0x04;
+constexpr std::uint16_t NamedGroup = 0x08;
+constexpr std::uint16_t Mask = 0x10;
+constexpr std::uint16_t Writes = 0x02;
+
+/// The entries of the folder's access list; none if it has none, or the system has no access lists. Nothing if it
+/// cannot be told.
+std::optional<std::vector<AccessEntry>> AccessList(const fs::path& folder) {
+    const ssize_t size = lgetxattr(folder.c_str(), "system.posix_acl_access", nullptr, 0);
+    if (size < 0) {
+        return errno == ENODATA || errno == ENOTSUP ? std::optional(std::vector<AccessEntry>()) : std::nullopt;
+    }
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    const ssize_t read = lgetxattr(folder.c_str(), "system.posix_acl_access", bytes.data(), bytes.size());
+    std::uint32_t version = 0;
+    if (read < 4 || (read - 4) % 8 != 0 || (std::memcpy(&version, bytes.data(), 4), version != AccessListVersion)) {
+        return std::nullopt;
+    }
+    std::vector<AccessEntry> entries(static_cast<std::size_t>(read - 4) / 8);
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const char* at = bytes.data() + 4 + index * 8;
+        std::memcpy(&entries[index].tag, at, 2);
+        std::memcpy(&entries[index].rights, at + 2, 2);
+        std::memcpy(&entries[index].id, at + 4, 4);
+    }
+    return entries;
+}
+
+/// Why someone other than the player may write in a folder, and how to mend that; nothing if no one may. `modeMend`
+/// says how to mend the folder's mode.
+struct Exposure {
+    std::string why;
+    std::string mend;
+};
+
+std::optional<Exposure> WhoElseMayWrite(const fs::path& folder, const struct stat& status,
+                                        const std::string& modeMend) {
+    const std::string path = folder.string();
+    const auto list = AccessList(folder);
+    if (!list) {
+        return Exposure{"has an access list that the game cannot read", fmt::format("Remove it (setfacl -b {})", path)};
+    }
+    // With an access list, the mode's group bits are its mask, which bounds every entry but the owner's and others'.
+    std::uint16_t mask = 07;
+    bool isGroupWriting = status.st_mode & S_IWGRP;
+    for (const AccessEntry& entry : *list) {
+        if (entry.tag == Mask) mask = entry.rights;
+    }
+    for (const AccessEntry& entry : *list) {
+        if (!(entry.rights & mask & Writes)) {
+            if (entry.tag == OwningGroup) isGroupWriting = false;
+            continue;
+        }
+        if (entry.tag == OwningGroup) isGroupWriting = true;
+        const bool isSomeoneElse =
+            (entry.tag == NamedUser && entry.id != geteuid()) || (entry.tag == NamedGroup && !IsPrivateGroup(entry.id));
+        if (!isSomeoneElse) continue;
+        const bool isUser = entry.tag == NamedUser;
+        return Exposure{fmt::format("has an access list that lets {} {} write in it", isUser ? "user" : "group",
+                                    isUser ? UserName(entry.id) : GroupName(entry.id)),
+                        fmt::format("Take that entry away (setfacl -x {}:{} {})", isUser ? 'u' : 'g', entry.id, path)};
+    }
+    const mode_t mode = status.st_mode & 07777;
+    if (status.st_mode & S_IWOTH)
+        return Exposure{fmt::format("can be written by others (mode {:04o})", mode), modeMend};
+    if (isGroupWriting && !IsPrivateGroup(status.st_gid)) {
+        return Exposure{fmt::format("can be written by its group {}, which is not yours alone (mode {:04o})",
+                                    GroupName(status.st_gid), mode),
+                        modeMend};
+    }
+    return std::nullopt;
 }
 
 [[noreturn]] void RefuseFolder(const fs::path& path, std::string_view why, std::string_view mend) {
@@ -132,6 +227,35 @@ bool IsPrivateGroup(gid_t number) {
         fmt::format("The user folder {} {}, so the game will not keep your progress in it. {}, or "
                     "choose another folder with --user-dir.",
                     path.string(), why, mend));
+}
+
+/// Whoever may rename a folder's entries may put another folder in the user folder's place. So each folder above it
+/// must be the player's or root's, and writable by no one else unless it is sticky, as /tmp is: then no one but its
+/// owner may move an entry of the player's.
+void CheckParents(const fs::path& path) {
+    std::error_code error;
+    const fs::path real = fs::canonical(path, error);
+    if (error) RefuseFolder(path, fmt::format("cannot be found ({})", error.message()), "Mend its owner and mode");
+    for (fs::path parent = real.parent_path();; parent = parent.parent_path()) {
+        struct stat status {};
+        if (lstat(parent.c_str(), &status) != 0) {
+            RefuseFolder(
+                path, fmt::format("lies in {}, which cannot be looked at ({})", parent.string(), LastError().message()),
+                "Mend its owner and mode");
+        }
+        if (status.st_uid != geteuid() && status.st_uid != 0) {
+            RefuseFolder(path,
+                         fmt::format("lies in {}, which belongs to user {}", parent.string(), UserName(status.st_uid)),
+                         fmt::format("Give it to yourself or to root (chown {} {})", geteuid(), parent.string()));
+        }
+        if (!(status.st_mode & S_ISVTX)) {
+            const std::string mend = fmt::format("Let only its owner write in it (chmod go-w {})", parent.string());
+            if (const auto exposure = WhoElseMayWrite(parent, status, mend)) {
+                RefuseFolder(path, fmt::format("lies in {}, which {}", parent.string(), exposure->why), exposure->mend);
+            }
+        }
+        if (parent == parent.parent_path()) break;
+    }
 }
 
 /// NAME.STEM.EXT of "NAME.EXT"; the extension is the last one, as a file manager shows it.
@@ -150,6 +274,7 @@ void Door::SetStrike(const Strike& strike) {
     seam.fault = strike.fault;
     seam.countsReads = strike.countsReads;
     seam.only = strike.only;
+    seam.refusesLinks = strike.refusesLinks;
     if (!strike.log.empty()) seam.log = open(strike.log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
 }
 
@@ -162,7 +287,8 @@ bool Door::StrikeFromEnvironment() {
     const char* fault = getenv("FLOE_FAULT");
     const char* log = getenv("FLOE_FAULT_LOG");
     const char* reads = getenv("FLOE_FAULT_READS");
-    if (!at && !fault && !log && !reads) return false;
+    const char* noLinks = getenv("FLOE_NO_LINKS");
+    if (!at && !fault && !log && !reads && !noLinks) return false;
     Strike strike;
     if (at) {
         char* end = nullptr;
@@ -177,6 +303,7 @@ bool Door::StrikeFromEnvironment() {
                                       : Fault::Kill;
     strike.countsReads = reads && std::string_view(reads) == "1";
     if (log) strike.log = log;
+    strike.refusesLinks = noLinks && std::string_view(noLinks) == "1";
     SetStrike(strike);
     return true;
 }
@@ -247,12 +374,9 @@ Folder Folder::OpenUser(const fs::path& path, bool makes) {
                 path, fmt::format("belongs to user {}, not to you ({})", UserName(status.st_uid), UserName(geteuid())),
                 fmt::format("Give it to yourself (chown -R {} {})", geteuid(), path.string()));
         }
-        const bool isShared =
-            (status.st_mode & S_IWOTH) || ((status.st_mode & S_IWGRP) && !IsPrivateGroup(status.st_gid));
-        if (isShared) {
-            RefuseFolder(path, fmt::format("can be written by others (mode {:04o})", status.st_mode & 07777),
-                         fmt::format("Make it yours alone (chmod 700 {})", path.string()));
-        }
+        const std::string mend = fmt::format("Make it yours alone (chmod 700 {})", path.string());
+        if (const auto exposure = WhoElseMayWrite(path, status, mend))
+            RefuseFolder(path, exposure->why, exposure->mend);
         if (look == 1) break;
         *descriptor = FileDescriptor(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!*descriptor) {
@@ -260,6 +384,7 @@ Folder Folder::OpenUser(const fs::path& path, bool makes) {
         }
         fstat(descriptor->Get(), &status);
     }
+    CheckParents(path);
     Folder folder;
     folder.descriptor = std::move(descriptor);
     folder.path = path;
@@ -267,8 +392,7 @@ Folder Folder::OpenUser(const fs::path& path, bool makes) {
     return folder;
 }
 
-std::optional<std::string> Folder::Read(std::string_view name, std::error_code& error, std::size_t limit,
-                                        std::string_view twin) const {
+std::optional<std::string> Folder::Read(std::string_view name, std::error_code& error, std::size_t limit) const {
     if (!descriptor) return Failure(error, make_error_code(std::errc::no_such_file_or_directory));
     const std::string file(name);
     if (const auto fault = Count(isUser, Operation::Open, name); fault && fault != Door::Fault::Short) {
@@ -290,15 +414,9 @@ std::optional<std::string> Folder::Read(std::string_view name, std::error_code& 
     if (const std::error_code why = Refusal(status, limit)) return Failure(error, why);
     // Nobody else could have put it in a folder that is the player's alone, unless as root: whatever another user
     // wrote is not trusted, whatever its mode, and is left for the player to mend.
+    // Its link count does not matter: backups and tools that save room link the player's files from elsewhere, and
+    // the game never writes through a link, since it only ever renames a new file into place.
     if (isUser && status.st_uid != geteuid()) return Failure(error, make_error_code(std::errc::permission_denied));
-    if (isUser && status.st_nlink > 1) {
-        struct stat other {};
-        const std::string twinName(twin);
-        const bool isTwin = !twin.empty() &&
-                            fstatat(Descriptor(), twinName.c_str(), &other, AT_SYMLINK_NOFOLLOW) == 0 &&
-                            IsSameFile(status, other) && status.st_nlink == 2;
-        if (!isTwin) return Failure(error, Refused(RefusalCategory::LinkedElsewhere));
-    }
 
     std::size_t wanted = limit + 1;
     if (const auto fault = Count(isUser, Operation::Read, name)) {
@@ -399,12 +517,12 @@ std::error_code Folder::Write(std::string_view name, std::string_view contents, 
         const auto old = Status(backup);
         const bool isOurs = current && S_ISREG(current->st_mode) && current->st_uid == geteuid();
         const bool isKept = isOurs && old && IsSameFile(*current, *old);
-        if (isOurs && !isKept && current->st_nlink == 1 && (!old || S_ISREG(old->st_mode))) {
+        if (isOurs && !isKept && (!old || S_ISREG(old->st_mode))) {
             if (old) {
                 if (const std::error_code error = Remove(backup)) return failed(error);
             }
             if (const auto fault = Count(isUser, Operation::Link, backup)) return failed(SystemError(ErrorOf(*fault)));
-            if (linkat(folder, file.c_str(), folder, kept.c_str(), 0) != 0) {
+            if ((isUser && seam.refusesLinks) || linkat(folder, file.c_str(), folder, kept.c_str(), 0) != 0) {
                 if (const auto fault = Count(isUser, Operation::Rename, backup)) {
                     return failed(SystemError(ErrorOf(*fault)));
                 }
@@ -457,10 +575,9 @@ bool IsRefusedByMode(const Folder& folder, const std::string& which) {
 
 }  // namespace
 
-KeptFile::Read KeptFile::LoadOne(const std::string& which, const std::string& twin,
-                                 const std::function<bool(std::string_view)>& isWhole) {
+KeptFile::Read KeptFile::LoadOne(const std::string& which, const std::function<bool(std::string_view)>& isWhole) {
     std::error_code error;
-    std::optional<std::string> read = folder.Read(which, error, Door::MaxSize, twin);
+    std::optional<std::string> read = folder.Read(which, error);
     if (read && isWhole(*read)) {
         text = std::move(read);
         return Read::Loaded;
@@ -485,18 +602,14 @@ KeptFile::Read KeptFile::LoadOne(const std::string& which, const std::string& tw
     return Read::Unusable;
 }
 
-bool KeptFile::IsStrange(const std::string& which, const std::string& twin, bool mustBeOurs) {
+bool KeptFile::IsStrange(const std::string& which, bool mustBeOurs) {
     const auto status = folder.Status(which);
     if (!status) return false;
-    const auto other = twin.empty() ? std::nullopt : folder.Status(twin);
-    const bool isTwin = other && IsSameFile(*status, *other) && status->st_nlink == 2;
     std::string why;
     if (S_ISLNK(status->st_mode)) {
         why = Refused(RefusalCategory::Link).message();
     } else if (!S_ISREG(status->st_mode)) {
         why = Refused(RefusalCategory::NotRegular).message();
-    } else if (status->st_nlink > 1 && !isTwin) {
-        why = Refused(RefusalCategory::LinkedElsewhere).message();
     } else if (mustBeOurs && status->st_uid != geteuid()) {
         why = fmt::format("it belongs to user {}", UserName(status->st_uid));
     }
@@ -521,26 +634,43 @@ KeptFile::Outcome KeptFile::Load(const std::function<bool(std::string_view)>& is
     const std::string previousName = hasPrevious ? PreviousName() : std::string();
     // The temporary is only ever written, and a stale one of ours is removed at the next write; anything else there
     // is in the way.
-    IsStrange(name + ".tmp", "", true);
-    const Read current = LoadOne(name, previousName, isWhole);
+    const std::string temporary = name + ".tmp";
+    IsStrange(temporary, true);
+    const Read current = LoadOne(name, isWhole);
     if (current == Read::Refused) Refuse(fmt::format("{} cannot be read", folder.PathOf(name)));
     if (current == Read::Loaded) {
         // The previous copy is kept from now on: whatever is there and is not one is set aside, and one that cannot be
         // read is left alone, and not replaced.
-        if (hasPrevious && !IsStrange(previousName, name, false) && IsRefusedByMode(folder, previousName)) {
+        if (hasPrevious && !IsStrange(previousName, false) && IsRefusedByMode(folder, previousName)) {
             isPreviousRefused = true;
             Door::Tell(RefusedMessage(folder, previousName, make_error_code(std::errc::permission_denied)));
         }
         return Outcome::Loaded;
+    }
+    // Where the system has no links, a write renames the file to its previous copy before the temporary takes its
+    // place, and a crash in between leaves the file missing. The temporary is then the newest copy there is: each
+    // write removes the one before it, and a whole one was written in full and synced.
+    if (hasPrevious && current != Read::Refused) {
+        std::error_code ignored;
+        if (std::optional<std::string> unfinished = folder.Read(temporary, ignored);
+            unfinished && isWhole(*unfinished)) {
+            Log::Warning(
+                "The last write of {} was cut off before it took the file's place; {} is whole and the newest "
+                "copy, and is used",
+                folder.PathOf(name), temporary);
+            text = std::move(unfinished);
+            return Outcome::FromUnfinished;
+        }
     }
     if (!hasPrevious) {
         return current == Read::Missing   ? Outcome::Missing
                : current == Read::Refused ? Outcome::Refused
                                           : Outcome::Unusable;
     }
-    // Our own writes never leave the folder without the file, but the player, a tool or a crash after a damaged one
-    // was set aside can; the previous copy is all that is left then, not a sign of a new player.
-    const Read previous = LoadOne(previousName, name, isWhole);
+    // Where the system has links, our own writes never leave the folder without the file, but the player, a tool or a
+    // crash after a damaged one was set aside can; the previous copy is all that is left then, not a sign of a new
+    // player.
+    const Read previous = LoadOne(previousName, isWhole);
     if (previous == Read::Refused) {
         isPreviousRefused = true;
         if (current != Read::Refused) Refuse(fmt::format("{} cannot be read", folder.PathOf(previousName)));

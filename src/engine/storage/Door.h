@@ -17,10 +17,12 @@
 /// The one door to files. A `Folder` is a folder held open, and its files are reached through that handle by name,
 /// never by a path that could lead elsewhere between two calls.
 ///
-/// The user folder is held strictly: it must belong to the player and be writable by no one else, and nothing in it is
-/// ever reached through a link. Whatever stands at one of the game's names that is not a regular file of the player's
-/// (a link, a hard link to a file elsewhere, a pipe, a folder) is never read, copied or written through: it is set
-/// aside as NAME.damaged-N.EXT, and the player is told.
+/// The user folder is held strictly: it and every folder above it must be writable by no one but the player (or root,
+/// above it), by mode, access list or group, and nothing in it is ever reached through a symbolic link. Whatever
+/// stands at one of the game's names that is not a regular file of the player's (a link, a pipe, a folder) is never
+/// read, copied or written through: it is set aside as NAME.damaged-N.EXT, and the player is told. A regular file of
+/// the player's is read however many hard links it has, as backups and tools that save room leave them: the game
+/// never writes into a file, it renames a new one into place.
 ///
 /// Every operation of the door on the user folder is counted, over all threads, so that a test can strike any one of
 /// them. Writes always count: create, write (all of a file's bytes), sync, rename, link and unlink. Reads count only
@@ -31,6 +33,7 @@
 ///                     bytes and then fails with ENOSPC; a read gets half the file)
 ///   FLOE_FAULT_LOG    a file that gets a line "NUMBER OPERATION NAME" for each counted operation, "struck" after one
 ///   FLOE_FAULT_READS  1 to count reads as well
+///   FLOE_NO_LINKS     1 to refuse every hard link, as a filesystem without them does
 namespace Door {
 
 /// Far more than anything the game keeps, and still little enough to hold in memory. Held by writes as well as reads,
@@ -46,6 +49,7 @@ struct Strike {
     bool countsReads = false;
     std::filesystem::path log;  ///< Appended to, if given.
     std::string only;           ///< If given, only operations on names that start with it count.
+    bool refusesLinks = false;  ///< Every link fails, as on a filesystem without them.
 };
 
 /// Starts counting again from zero.
@@ -89,9 +93,9 @@ public:
 
     /// Nothing if the file is missing or cannot be read, and then `error` says why. Only a regular file of at most
     /// `limit` bytes is read: a pipe would wait for a writer that never comes, and a device would never end. In the
-    /// user folder, a file that is also linked from elsewhere is refused, unless the other link is `twin`.
-    std::optional<std::string> Read(std::string_view name, std::error_code& error, std::size_t limit = Door::MaxSize,
-                                    std::string_view twin = {}) const;
+    /// user folder, only a file of the player's is read, however many links it has.
+    std::optional<std::string> Read(std::string_view name, std::error_code& error,
+                                    std::size_t limit = Door::MaxSize) const;
     /// Replaces the file in one step, so that a crash or a full disk leaves the old contents or the new, never a
     /// mixture. The file is readable by its owner only. If `backup` is given, what the file held before is kept under
     /// that name, by a link or a rename and never by a copy, and only if it is a regular file of our own.
@@ -115,18 +119,21 @@ private:
 
 /// What the player owns or has set, in one file of the user folder with a previous copy beside it (NAME.previous.EXT)
 /// unless it is a file that the game never writes. One policy for all of them:
-/// - a file that is missing, damaged or cut short gives way to its previous copy; what cannot be used is set aside;
+/// - a file that is missing, damaged or cut short gives way to the newest whole copy beside it: the temporary of a
+///   write that a crash stopped before it took the file's place, or else the previous copy; what cannot be used is
+///   set aside;
 /// - a file that the system will not let us read (EACCES, EPERM) is neither set aside nor written over: the player is
 ///   told what is wrong and how to mend it, and the file is not written for the rest of the run, so that it comes
 ///   back whole once mended.
 class KeptFile final {
 public:
     enum class Outcome {
-        Loaded,        ///< The file itself.
-        FromPrevious,  ///< Its previous copy: the file was missing or could not be used.
-        Missing,       ///< Neither is there: a new player.
-        Unusable,      ///< Neither could be used, and both were set aside.
-        Refused,       ///< The system will not let us read one of them: nothing is written until mended.
+        Loaded,          ///< The file itself.
+        FromPrevious,    ///< Its previous copy: the file was missing or could not be used.
+        FromUnfinished,  ///< The whole temporary of a write that a crash cut off: the file was missing or unusable.
+        Missing,         ///< Neither is there: a new player.
+        Unusable,        ///< Neither could be used, and both were set aside.
+        Refused,         ///< The system will not let us read one of them: nothing is written until mended.
     };
 
     KeptFile() = default;
@@ -153,12 +160,11 @@ public:
 
 private:
     enum class Read { Loaded, Missing, Unusable, Refused };
-    Read LoadOne(const std::string& which, const std::string& twin,
-                 const std::function<bool(std::string_view)>& isWhole);
+    Read LoadOne(const std::string& which, const std::function<bool(std::string_view)>& isWhole);
     void Refuse(std::string why);
     /// Sets aside whatever stands at a name beside the file and is no regular file of the game's, and tells the
     /// player. Whether it did.
-    bool IsStrange(const std::string& which, const std::string& twin, bool mustBeOurs);
+    bool IsStrange(const std::string& which, bool mustBeOurs);
 
     Folder folder;
     std::string name;

@@ -1,6 +1,7 @@
 #include "engine/storage/PlayerStore.h"
 
 #include <future>
+#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Door.h"
@@ -39,15 +40,26 @@ const T* FindAs(std::string_view key) {
     return std::get_if<T>(PlayerStore::Find(key));
 }
 
+void FinishWrite();
+
 void BeginWrite(std::launch policy) {
     store.hasChanges = false;
     store.unsavedSeconds = 0;
     const bool keepsPrevious = !store.isErasing && store.isCurrentOurs;
-    store.write = std::async(
-        policy, [file = store.file, values = store.values, isErasing = store.isErasing, keepsPrevious]() mutable {
-            const std::error_code error = file.Save(FormatStoredValues(values), keepsPrevious);
-            return isErasing && !error ? file.RemoveCopies() : error;
-        });
+    const auto write = [file = store.file, values = store.values, isErasing = store.isErasing,
+                        keepsPrevious]() mutable {
+        const std::error_code error = file.Save(FormatStoredValues(values), keepsPrevious);
+        return isErasing && !error ? file.RemoveCopies() : error;
+    };
+    try {
+        store.write = std::async(policy, write);
+    } catch (const std::system_error& error) {
+        // No thread to spare, as under a limit on processes: the save is made here and now instead, since a frame
+        // that takes a little longer is better than progress that is not kept.
+        Log::Warning("The autosave cannot start its thread ({}): saving on this one", error.what());
+        store.write = std::async(std::launch::deferred, write);
+        FinishWrite();
+    }
 }
 
 void FinishWrite() {
@@ -143,8 +155,10 @@ void PlayerStore::Open(const Folder& folder) {
     if (outcome == KeptFile::Outcome::FromPrevious && !hadCurrent) {
         Log::Warning("{} is missing", folder.PathOf(CurrentName));
     }
-    Log::Warning("{}", outcome == KeptFile::Outcome::FromPrevious ? "Using the save before it"
-                                                                  : "There is no earlier save: starting afresh");
+    if (outcome != KeptFile::Outcome::FromUnfinished) {
+        Log::Warning("{}", outcome == KeptFile::Outcome::FromPrevious ? "Using the save before it"
+                                                                      : "There is no earlier save: starting afresh");
+    }
     // At once, so that prefs.json is whole again.
     store.hasChanges = true;
     Save();

@@ -3,10 +3,10 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 
 #include "engine/storage/Door.h"
 #include "engine/storage/PlayerStore.h"
+#include "support/InChild.h"
 #include "support/TemporaryFolder.h"
 
 namespace fs = std::filesystem;
@@ -24,15 +24,6 @@ std::vector<std::string> Lines(const fs::path& file) {
     std::ifstream stream(file);
     for (std::string line; std::getline(stream, line);) lines.push_back(line);
     return lines;
-}
-
-/// The status of `run` in a process of its own, as the shell tells it.
-int InChild(const std::function<int()>& run) {
-    const pid_t child = fork();
-    if (child == 0) _exit(run());
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 class DoorTest : public testing::Test {
@@ -151,6 +142,40 @@ TEST_F(DoorTest, AKeptFileThatCannotBeReadComesBackFromItsPreviousCopy) {
     std::vector<std::string> left;
     for (const auto& entry : fs::directory_iterator(base.Path())) left.push_back(entry.path().filename());
     EXPECT_THAT(left, testing::IsEmpty());
+}
+
+// Without links, a write renames the file to its previous copy before the new one takes its place: a crash in between
+// leaves only the previous copy and the new one under its temporary name.
+TEST_F(DoorTest, WithoutLinksAKillAtAnyStepOfASaveKeepsTheNewestWholeCopy) {
+    const auto isWhole = [](std::string_view text) { return text.starts_with("{") && text.ends_with("}"); };
+    const fs::path file = base.Path() / "prefs.json";
+    std::uint64_t at = 1;
+    for (bool isStruck = true; isStruck; ++at) {
+        std::ofstream(base.Path() / "prefs.previous.json") << "{1}";
+        std::ofstream(file) << "{2}";
+        Door::SetStrike({.at = at, .fault = Door::Fault::Kill, .log = log, .refusesLinks = true});
+        const int status = InChild([&] {
+            KeptFile save(folder, "prefs.json");
+            save.Load(isWhole);
+            return save.Save("{3}").value();
+        });
+        Door::ClearStrike();
+        const std::vector<std::string> lines = Lines(log);
+        isStruck = !lines.empty() && lines.back() == "struck";
+        EXPECT_EQ(status, isStruck ? 128 + SIGKILL : 0) << at;
+        const bool isMissing = !fs::exists(file);
+        const std::string newest = isMissing ? "{3}" : Text(file);
+        EXPECT_THAT(newest, testing::AnyOf("{2}", "{3}")) << at;
+
+        KeptFile save(folder, "prefs.json");
+        EXPECT_EQ(save.Load(isWhole), isMissing ? KeptFile::Outcome::FromUnfinished : KeptFile::Outcome::Loaded) << at;
+        EXPECT_EQ(save.Text(), newest) << at;
+        // And the next save keeps it.
+        ASSERT_FALSE(save.Save(*save.Text() + "+")) << at;
+        EXPECT_EQ(Text(file), *save.Text() + "+") << at;
+        fs::remove(base.Path() / "prefs.json.tmp");
+    }
+    EXPECT_GE(at, 7u);
 }
 
 }  // namespace
