@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "frame/app/GameManager.h"
+#include "frame/data/Settlement.h"
 #include "gui/core/GUIManager.h"
 #include "gui/toolkit/vx2dProgressBar.h"
 #include "gui/toolkit/vx2dTextMesh.h"
@@ -62,9 +63,14 @@ void RevivePopup::ReviveButton_OnClick() {
 }
 
 void RevivePopup::ReviveForCoins() {
-    ShopManager::Buy(ShopManager::SaveMeInfoValue(), CurrencyType::Coins, [this](const PurchaseResult& transaction) {
-        transaction && transaction->IsSuccessful() ? Decide(true) : GUIManager::ShowPopup(PopupType::MiniBank, true);
-    });
+    // The coin shop answers at once, so the revive is settled with the coins that it costs.
+    Settle({.goods = [this] {
+        ShopManager::Buy(
+            ShopManager::SaveMeInfoValue(), CurrencyType::Coins, [this](const PurchaseResult& transaction) {
+                transaction && transaction->IsSuccessful() ? Decide(true)
+                                                           : GUIManager::ShowPopup(PopupType::MiniBank, true);
+            });
+    }});
 }
 
 void RevivePopup::FinishVideo(ShowVideoStatus status) {

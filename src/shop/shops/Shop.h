@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "frame/data/Settlement.h"
 #include "shop/CurrencyType.h"
 #include "shop/Transaction.h"
 
@@ -21,14 +22,14 @@ public:
 protected:
     virtual void BuyInternal(ShopItem& shopItem, PurchaseCallback onFinishCallback) = 0;
 
-    /// A whole purchase for the shops that need no store: if the item's `Price` can be met, calls `complete` with it,
-    /// which takes the payment and grants the item.
+    /// A whole purchase for the shops that need no store: if the item's `Price` can be met, settles it, with `pay`
+    /// taking the payment and the item's completion as the goods.
     template <class Price, class Item>
-    PurchaseResult SellAtOnce(Item& shopItem, auto complete) const {
+    PurchaseResult SellAtOnce(Item& shopItem, auto pay) const {
         const auto* price = dynamic_cast<const Price*>(shopItem.PriceIn(GetCurrencyType()));
         if (!price) return std::nullopt;
         if (!price->CanBuy()) return Transaction(StatusCode::OK, QvTransactionState::Failed, &shopItem);
-        complete(*price);
+        Settle({.price = [&] { pay(*price); }, .goods = [&] { shopItem.PurchaseComplete(); }});
         return Transaction(StatusCode::OK, QvTransactionState::Purchased, &shopItem);
     }
 

@@ -8,14 +8,18 @@
 using namespace AnalyticsKeys;
 
 void ShopCoins::BuyInternal(ShopItem& shopItem, PurchaseCallback onFinishCallback) {
-    onFinishCallback(SellAtOnce<ShopPriceCoins>(shopItem, [&](const ShopPriceCoins& price) {
-        StatisticsManager::SubCoins(price.Price());
-        shopItem.PurchaseComplete();
+    int spent = 0;
+    const PurchaseResult result = SellAtOnce<ShopPriceCoins>(shopItem, [&](const ShopPriceCoins& price) {
+        spent = price.Price();
+        StatisticsManager::SubCoins(spent);
+    });
+    if (result && result->IsSuccessful()) {
         StatisticsManager::SendAnalytics(EngineAnalitics::SPEND_INGAME_CURRENCY,
                                          {{ParametersKeys::CURRENCY_TYPE, EnumName(GetCurrencyType())},
-                                          {ParametersKeys::CURRENCY_AMOUNT, price.Price()},
+                                          {ParametersKeys::CURRENCY_AMOUNT, spent},
                                           {ParametersKeys::CONTENT_CLASS, EnumName(shopItem.GetContentClass())},
                                           {ParametersKeys::CONTENT_TYPE, shopItem.ShopItemID()},
                                           {ParametersKeys::MINUTES_IN_GAME, StatisticsManager::MinutesInGame()}});
-    }));
+    }
+    onFinishCallback(result);
 }

@@ -5,8 +5,6 @@
 #include "shop/prices/ShopPriceCoinsLerp.h"
 
 void ShopCoinsLerp::BuyInternal(ShopItem& shopItem, PurchaseCallback onFinishCallback) {
-    onFinishCallback(SellAtOnce<ShopPriceCoinsLerp>(shopItem, [&](const ShopPriceCoinsLerp& price) {
-        StatisticsManager::SubCoins(price.Price());
-        shopItem.PurchaseComplete();
-    }));
+    onFinishCallback(SellAtOnce<ShopPriceCoinsLerp>(
+        shopItem, [](const ShopPriceCoinsLerp& price) { StatisticsManager::SubCoins(price.Price()); }));
 }

@@ -4,5 +4,5 @@
 #include "shop/prices/ShopPriceFree.h"
 
 void ShopFree::BuyInternal(ShopItem& shopItem, PurchaseCallback onFinishCallback) {
-    onFinishCallback(SellAtOnce<ShopPriceFree>(shopItem, [&](const ShopPriceFree&) { shopItem.PurchaseComplete(); }));
+    onFinishCallback(SellAtOnce<ShopPriceFree>(shopItem, [](const ShopPriceFree&) {}));
 }

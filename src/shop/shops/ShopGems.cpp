@@ -5,8 +5,6 @@
 #include "shop/prices/ShopPriceGems.h"
 
 void ShopGems::BuyInternal(ShopItem& shopItem, PurchaseCallback onFinishCallback) {
-    onFinishCallback(SellAtOnce<ShopPriceGems>(shopItem, [&](const ShopPriceGems& price) {
-        StatisticsManager::SubGems(price.Price());
-        shopItem.PurchaseComplete();
-    }));
+    onFinishCallback(SellAtOnce<ShopPriceGems>(
+        shopItem, [](const ShopPriceGems& price) { StatisticsManager::SubGems(price.Price()); }));
 }
