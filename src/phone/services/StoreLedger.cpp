@@ -214,7 +214,7 @@ bool StoreLedger::Save() const {
         return IsReadable(plan) && plan.renewals >= 0 && plan.renewals <= MostRenewals(plan);
     };
     if (!std::ranges::all_of(orders, isKept) || purchaseCount < 0) {
-        Log::Error("A plan of the store would lie outside the calendar, and is not written");
+        Log::Warning("A plan of the store would lie outside the calendar, and is not written");
         return false;
     }
     return PhoneFile::Save(FileName, *this);
