@@ -17,6 +17,16 @@ std::string Product(std::string_view id) {
     return ShopManager::FindItem(id)->BundleProductID();
 }
 
+/// As the store does at a start, with the purchase data that it gave each order before.
+void HandOverAgain(const std::vector<std::string>& orders) {
+    IsGranting = true;
+    for (const std::string& data : orders) {
+        PurchaseCallbackInfo info{Product("coins_stack"), "", "", Purchased, QvPurchaseValidationState::Valid};
+        info.dataAndroid.purchaseDataJson = data;
+        QvStoreManager::OnPurchaseSuccessful(info);
+    }
+}
+
 void StoreAnswers(std::string_view id, QvTransactionState state,
                   QvPurchaseValidationState validation = QvPurchaseValidationState::Valid) {
     PurchaseCallbackInfo info;
@@ -131,12 +141,7 @@ TEST_F(ShopTest, EveryOrderPaysOnceHoweverManyWaitWhileNothingCanBeSaved) {
 
     // Handed over again, as at a start, none pays again.
     const int coins = Coins();
-    IsGranting = true;
-    for (const std::string& data : orders) {
-        PurchaseCallbackInfo info{Product("coins_stack"), "", "", Purchased, QvPurchaseValidationState::Valid};
-        info.dataAndroid.purchaseDataJson = data;
-        QvStoreManager::OnPurchaseSuccessful(info);
-    }
+    HandOverAgain(orders);
     EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(StatisticsManager::TotalPurchaseCount(), Orders);
 
@@ -182,12 +187,7 @@ TEST_F(ShopTest, NoOrderPaysTwiceHoweverManyAcknowledgementsTheStoreLoses) {
     EXPECT_THAT(StoreLedger::Load().Pending(), testing::IsEmpty());
 
     const int coins = Coins();
-    IsGranting = true;
-    for (const std::string& data : orders) {
-        PurchaseCallbackInfo info{Product("coins_stack"), "", "", Purchased, QvPurchaseValidationState::Valid};
-        info.dataAndroid.purchaseDataJson = data;
-        QvStoreManager::OnPurchaseSuccessful(info);
-    }
+    HandOverAgain(orders);
     EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(StatisticsManager::TotalPurchaseCount(), Orders);
 }
