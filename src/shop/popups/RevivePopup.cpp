@@ -2,7 +2,6 @@
 
 #include "audio/AudioManager.h"
 #include "frame/app/GameManager.h"
-#include "frame/data/Settlement.h"
 #include "gui/core/GUIManager.h"
 #include "gui/toolkit/vx2dProgressBar.h"
 #include "gui/toolkit/vx2dTextMesh.h"
@@ -63,14 +62,9 @@ void RevivePopup::ReviveButton_OnClick() {
 }
 
 void RevivePopup::ReviveForCoins() {
-    // The coin shop answers at once, so the revive is settled with the coins that it costs.
-    Settle({.goods = [this] {
-        ShopManager::Buy(
-            ShopManager::SaveMeInfoValue(), CurrencyType::Coins, [this](const PurchaseResult& transaction) {
-                transaction && transaction->IsSuccessful() ? Decide(true)
-                                                           : GUIManager::ShowPopup(PopupType::MiniBank, true);
-            });
-    }});
+    ShopManager::Buy(ShopManager::SaveMeInfoValue(), CurrencyType::Coins, [this](const PurchaseResult& transaction) {
+        transaction && transaction->IsSuccessful() ? Decide(true) : GUIManager::ShowPopup(PopupType::MiniBank, true);
+    });
 }
 
 void RevivePopup::FinishVideo(ShowVideoStatus status) {

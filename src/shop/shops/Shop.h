@@ -22,15 +22,22 @@ public:
 protected:
     virtual void BuyInternal(ShopItem& shopItem, PurchaseCallback onFinishCallback) = 0;
 
-    /// A whole purchase for the shops that need no store: if the item's `Price` can be met, settles it, with `pay`
-    /// taking the payment and the item's completion as the goods.
+    /// A whole purchase for the shops that need no store. If the item's `Price` can be met, it is settled: `pay` takes
+    /// the payment, and the goods are the item's completion, then `report` and the buyer's answer, so that what the
+    /// buyer does with the item is settled with it.
     template <class Price, class Item>
-    PurchaseResult SellAtOnce(Item& shopItem, auto pay) const {
+    void SellAtOnce(Item& shopItem, const PurchaseCallback& onFinishCallback, auto pay, auto report) const {
         const auto* price = dynamic_cast<const Price*>(shopItem.PriceIn(GetCurrencyType()));
-        if (!price) return std::nullopt;
-        if (!price->CanBuy()) return Transaction(StatusCode::OK, QvTransactionState::Failed, &shopItem);
-        Settle({.price = [&] { pay(*price); }, .goods = [&] { shopItem.PurchaseComplete(); }});
-        return Transaction(StatusCode::OK, QvTransactionState::Purchased, &shopItem);
+        if (!price) return onFinishCallback(std::nullopt);
+        if (!price->CanBuy())
+            return onFinishCallback(Transaction(StatusCode::OK, QvTransactionState::Failed, &shopItem));
+        Settle({.price = [&] { pay(*price); },
+                .goods =
+                    [&] {
+                        shopItem.PurchaseComplete();
+                        report(*price);
+                        onFinishCallback(Transaction(StatusCode::OK, QvTransactionState::Purchased, &shopItem));
+                    }});
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "shop/prices/ShopPriceGems.h"
 
 void ShopGems::BuyInternal(ShopItem& shopItem, PurchaseCallback onFinishCallback) {
-    onFinishCallback(SellAtOnce<ShopPriceGems>(
-        shopItem, [](const ShopPriceGems& price) { StatisticsManager::SubGems(price.Price()); }));
+    SellAtOnce<ShopPriceGems>(
+        shopItem, onFinishCallback, [](const ShopPriceGems& price) { StatisticsManager::SubGems(price.Price()); },
+        [](const ShopPriceGems&) {});
 }

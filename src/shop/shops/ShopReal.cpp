@@ -255,9 +255,10 @@ void ShopReal::QvStoreManager_OnPurchaseSuccessful(const PurchaseCallbackInfo& i
                     if (info.transactionState == QvTransactionState::Purchased)
                         Guarded([&] { ReportNewPurchase(*item, info.transactionID); });
                     item->PurchaseComplete();
+                    // What the buyer does with it belongs to it too, such as taking down the offer that sold it.
+                    Answer(Transaction(StatusCode::OK, info.transactionState, item, info.rewardID, info.transactionID));
                 },
             .record = [&] { RememberGranted(orderId); }});
-    Answer(Transaction(StatusCode::OK, info.transactionState, item, info.rewardID, info.transactionID));
     AcknowledgeGranted();
 }
 
