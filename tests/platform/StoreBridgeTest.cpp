@@ -365,3 +365,45 @@ TEST_F(StoreBridge, APaidPlanOutlastsALedgerThatCannotBeReadOrIsDamaged) {
         EXPECT_EQ(Store::SubscriptionForDate(DateTime::UtcNow()).productID, week) << static_cast<int>(damage);
     }
 }
+
+// The ledger writes only what it reads back as it was written, and numbers each order as no other.
+TEST_F(StoreBridge, APlanAtTheCalendarsEndIsNeitherLostNorChargedWithoutGoods) {
+    const std::string month = QvStoreSettings::SubscriptionStoreItemsIDs().at(1);
+    Store::RequestProducts({month});
+    const auto advanceTo = [&](DateTime moment) { clock.Advance((moment - DateTime::UtcNow()).TotalSeconds()); };
+    // Bought in the calendar's last fortnight, a week's plan renews into its end, and stops there.
+    advanceTo(DateTime::Of({9999, 12, 20}));
+    Buy(week);
+    advanceTo(DateTime::Of({9999, 12, 31, 23}));
+    // One whose first period would end past it is not sold at all.
+    Buy(month);
+    EXPECT_THAT(Heard(), ElementsAre("Purchased " + week, "failed " + month + " "));
+    EXPECT_THAT(StoreLedger::Load().Pending(), SizeIs(1));
+    for (int start = 0; start < 2; ++start) {
+        const SubscriptionResult now = Store::SubscriptionForDate(DateTime::UtcNow());
+        EXPECT_EQ(now.productID, week) << start;
+        // Dates this far out come through a double, to within a millisecond.
+        EXPECT_NEAR((now.purchaseDate - DateTime::Of({9999, 12, 27})).TotalSeconds(), 0, 1e-3) << start;
+        EXPECT_NEAR((now.expirationDate - DateTime::Of({9999, 12, 31, 23, 59, 59})).TotalSeconds(), 0, 1e-3) << start;
+        RestartPhone();
+    }
+    EXPECT_FALSE(StoreLedger::Load().HasEverSubscribed(month));
+}
+
+TEST_F(StoreBridge, NoOrderIdComesTwice) {
+    const std::int64_t now = 1'767'268'800;
+    // As an older ledger could write: a plan past the calendar, which is dropped as it is read.
+    ASSERT_FALSE(AtomicFile::Write(
+        folder.Path() / "phone-purchases.json",
+        fmt::format(R"({{"orders": [{{"productID": "{}", "orderID": "order-{}-1", "purchaseDate": {}, )"
+                    R"("expirationDate": 253402300800}}], "purchaseCount": 1}})",
+                    week, now, now)));
+    StoreLedger ledger = StoreLedger::Load();
+    std::set<std::string> ids{fmt::format("order-{}-1", now)};
+    for (const auto& [product, days] : {std::pair(week, 7), {week, 7}, {noAds, 0}}) {
+        const auto purchase = ledger.Charge(product, days, false);
+        ASSERT_TRUE(purchase);
+        EXPECT_TRUE(ids.insert(purchase->orderID).second) << purchase->orderID;
+        ledger.EndSubscriptions(true);
+    }
+}

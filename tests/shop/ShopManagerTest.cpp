@@ -1,3 +1,4 @@
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/Door.h"
 #include "engine/storage/PlayerStore.h"
 #include "phone/services/StoreLedger.h"
@@ -14,6 +15,16 @@ bool IsGranting = false;
 
 std::string Product(std::string_view id) {
     return ShopManager::FindItem(id)->BundleProductID();
+}
+
+/// As the store does at a start, with the purchase data that it gave each order before.
+void HandOverAgain(const std::vector<std::string>& orders) {
+    IsGranting = true;
+    for (const std::string& data : orders) {
+        PurchaseCallbackInfo info{Product("coins_stack"), "", "", Purchased, QvPurchaseValidationState::Valid};
+        info.dataAndroid.purchaseDataJson = data;
+        QvStoreManager::OnPurchaseSuccessful(info);
+    }
 }
 
 void StoreAnswers(std::string_view id, QvTransactionState state,
@@ -130,12 +141,7 @@ TEST_F(ShopTest, EveryOrderPaysOnceHoweverManyWaitWhileNothingCanBeSaved) {
 
     // Handed over again, as at a start, none pays again.
     const int coins = Coins();
-    IsGranting = true;
-    for (const std::string& data : orders) {
-        PurchaseCallbackInfo info{Product("coins_stack"), "", "", Purchased, QvPurchaseValidationState::Valid};
-        info.dataAndroid.purchaseDataJson = data;
-        QvStoreManager::OnPurchaseSuccessful(info);
-    }
+    HandOverAgain(orders);
     EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(StatisticsManager::TotalPurchaseCount(), Orders);
 
@@ -144,6 +150,46 @@ TEST_F(ShopTest, EveryOrderPaysOnceHoweverManyWaitWhileNothingCanBeSaved) {
     BuyInStore("coins_stack");
     EXPECT_THAT(StoreLedger::Load().Pending(), testing::IsEmpty());
     EXPECT_EQ(PlayerStore::GetString("granted_orders"), "");
+}
+
+// Whatever a purchase's goods ask of the save, by coins or from the store, the disk holds the price, the goods and the
+// order together, or none of them.
+TEST_F(ShopTest, NoSaveHoldsAPurchaseByHalves) {
+    StatisticsManager::AddCoins(2000);
+    ASSERT_TRUE(CustomPlayerPrefs::Save());
+    std::vector<std::string> seen;
+    ShopItem::OnItemPurchased.Add([&] {
+        CustomPlayerPrefs::Save();
+        seen.push_back(AtomicFile::Read(Application::UserFolder() / "prefs.json").value_or("missing"));
+    });
+    EXPECT_TRUE(Buy("skin_shaggy", CurrencyType::Coins)->at(0)->IsSuccessful());
+    BuyInStore("coins_stack");
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_THAT(seen[0], testing::HasSubstr(R"("coins_count": 2000)"));
+    EXPECT_THAT(seen[1], testing::HasSubstr(R"("coins_count": 0)"));
+    EXPECT_THAT(seen[1], testing::Not(testing::HasSubstr(R"("total_purchases_count": 1)")));
+    EXPECT_EQ(StatisticsManager::TotalPurchaseCount(), 1);
+}
+
+// A store that loses what it has written, as after a crash of its own, hands over again the orders that it had been
+// told of, however many: an old save's list of them too. None pays twice.
+TEST_F(ShopTest, NoOrderPaysTwiceHoweverManyAcknowledgementsTheStoreLoses) {
+    constexpr int Orders = 57;
+    std::vector<std::string> orders;
+    for (int order = 1; order <= 50; ++order) orders.push_back(fmt::format("purchase-1700000000-{}", order));
+    PlayerStore::SetString("acknowledged_orders", fmt::format("{}", fmt::join(orders, " ")));
+    for (std::string& order : orders) order = StoreLedger::PurchaseData(Product("coins_stack"), order);
+    QvStoreManager::OnPurchaseSuccessful.Add([&](const PurchaseCallbackInfo& info) {
+        if (!IsGranting) orders.push_back(info.dataAndroid.purchaseDataJson);
+    });
+    for (int order = 0; order < Orders; ++order) BuyInStore("coins_stack");
+    ASSERT_EQ(orders.size(), std::size_t{50 + Orders});
+    EXPECT_THAT(StoreLedger::Load().Pending(), testing::IsEmpty());
+
+    const int coins = Coins();
+    HandOverAgain(orders);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(StatisticsManager::TotalPurchaseCount(), Orders);
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ struct Store {
 
 // Apart from the store, so that it goes on across a Close.
 std::function<void(const std::string&)> stoppedListener;
+/// How many runs of SaveTogether are under way. While any is, nothing begins to be written.
+int togetherDepth = 0;
 
 void ReportStopped(const std::string& why) {
     Log::Error("{}", why);
@@ -119,11 +121,26 @@ void PlayerStore::DeleteAll() {
 
 bool PlayerStore::Save() {
     FinishWrite();
-    if (store.hasChanges && store.isWritable) {
+    if (store.hasChanges && store.isWritable && togetherDepth == 0) {
         BeginWrite(std::launch::deferred);
         FinishWrite();
     }
     return !store.hasChanges;
+}
+
+bool PlayerStore::SaveTogether(const std::function<void()>& changes) {
+    // A write under way holds what was there before the changes, which is whole.
+    StoredValues before = store.values;
+    ++togetherDepth;
+    try {
+        changes();
+    } catch (...) {
+        --togetherDepth;
+        store.values = std::move(before);
+        throw;
+    }
+    --togetherDepth;
+    return togetherDepth == 0 && Save();
 }
 
 void PlayerStore::SetStoppedListener(std::function<void(const std::string&)> listener) {
@@ -173,7 +190,8 @@ void PlayerStore::Autosave(float seconds) {
     if (store.hasChanges) store.unsavedSeconds += seconds;
     if (store.write.valid() && store.write.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     FinishWrite();
-    if (store.unsavedSeconds >= AutosaveSeconds && store.isWritable) BeginWrite(std::launch::async);
+    if (store.unsavedSeconds >= AutosaveSeconds && store.isWritable && togetherDepth == 0)
+        BeginWrite(std::launch::async);
 }
 
 void PlayerStore::WaitForWrite() {

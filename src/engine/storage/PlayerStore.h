@@ -29,6 +29,10 @@ public:
 
     /// Returns once all changes are on disk. A failure is logged, leaves the old file whole and gives false.
     static bool Save();
+    /// Runs `changes` so that they reach the disk together: no save is written while they run, whatever they call, and
+    /// if they throw, every change that they made is undone before the exception goes on. Then saves, and returns what
+    /// `Save` does. Run within another's changes, they are saved with those, and give false.
+    static bool SaveTogether(const std::function<void()>& changes);
     /// Called on the main thread, after the log, with why progress has stopped being saved: at the first failure of a
     /// run of them, and when a save that cannot be used cannot be moved out of the way either. Started from the
     /// desktop, the game has no terminal that anyone reads, so the window shows it. Saving goes on being tried.

@@ -1,5 +1,6 @@
 #include "meta/achievements/MicroAchievement.h"
 
+#include "frame/data/Settlement.h"
 #include "gui/core/LocalisationManager.h"
 #include "meta/statistics/StatisticsManager.h"
 #include "services/analytics/AnalyticsKeys.h"
@@ -20,9 +21,9 @@ void MicroAchievement::Awake() {
 
 void MicroAchievement::ReachAchievement() {
     const int reward = Reward();
-    // The level rises first: paying is itself an event that an achievement listens to.
-    AchievementLevel() += 1;
-    StatisticsManager::AddCoins(reward);
+    // The level that it reaches is what it uses up, and rises first: paying is itself an event that an achievement
+    // listens to.
+    Settle({.price = [this] { AchievementLevel() += 1; }, .goods = [reward] { StatisticsManager::AddCoins(reward); }});
 
     StatisticsManager::SendAnalytics(EngineAnalitics::ACHIEVEMENT_UNLOCKED,
                                      {{ParametersKeys::TYPE, EnumName(type)},

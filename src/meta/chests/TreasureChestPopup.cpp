@@ -59,9 +59,8 @@ void TreasureChestPopup::OpenChest_OnClick() {
 }
 
 void TreasureChestPopup::TakeChest() {
-    RouletteManager::OwePrize();
+    RouletteManager::OwePrize([] { StatisticsManager::SetIsIngameChestTaken(false); });
     OnTreasureAccept(true);
-    StatisticsManager::SetIsIngameChestTaken(false);
     Hide();
     GUIManager::ShowScreen(GUIScreenType::Roulette);
 }

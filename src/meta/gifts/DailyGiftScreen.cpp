@@ -4,6 +4,7 @@
 #include "flight/effects/ParticleSystemKeys.h"
 #include "flight/effects/ParticleSystemManager.h"
 #include "frame/app/Scheduler.h"
+#include "frame/data/Settlement.h"
 #include "gui/core/GUILayoutCell.h"
 #include "gui/core/GUIManager.h"
 #include "gui/core/LocalisationManager.h"
@@ -115,16 +116,20 @@ void DailyGiftScreen::ClaimButton_OnClick() {
     // A copy: claiming the last gift fills the cells with the next calendar.
     const DailyGiftInfo gift = currentDailyGiftCell->CellInfo();
     currentDailyGiftCell->MakeClaimed();
-    GiftManager::ClaimReward(gift);
+    const bool isChest = gift.cellType == DailyGiftCellType::Chest;
+    // The offer too is used up at once, or quitting before the screen has closed would leave tomorrow's gift on offer.
+    Settle({.price = [] { ProposalsManager::Instance()->UseUp<DailyGiftProposal>(); },
+            .goods =
+                [&] {
+                    GiftManager::ClaimReward(gift);
+                    if (isChest) RouletteManager::OwePrize();
+                }});
     ParticleSystemManager::Instance()->PlaySystemOnce(ParticleSystemKeys::FX_DAILYGIFT_INCOME,
                                                       &mainRewardSprite->GetTransform());
     AudioManager::PlayAudioWithKey(AudioKeys::UI::CLAIMCOINS);
     DisableClaimButton();
-    // At once, or quitting before the screen has closed would leave tomorrow's gift on offer.
-    ProposalsManager::Instance()->UseUp<DailyGiftProposal>();
 
-    if (gift.cellType == DailyGiftCellType::Chest) {
-        RouletteManager::OwePrize();
+    if (isChest) {
         isRouletteReward = true;
         GUIManager::CloseAnimation(Bind(this, &DailyGiftScreen::OpenRoulette));
         ReportClaim(EnumName(gift.cellType));

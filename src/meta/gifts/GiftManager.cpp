@@ -1,6 +1,7 @@
 #include "meta/gifts/GiftManager.h"
 
 #include "frame/app/GameSettings.h"
+#include "frame/data/Settlement.h"
 #include "frame/util/StuffUtility.h"
 #include "meta/statistics/StatisticsManager.h"
 #include "shop/ShopManager.h"
@@ -61,8 +62,11 @@ std::optional<DailyGiftInfo> GiftManager::CellInfoByDay(int day) const {
 }
 
 void GiftManager::ClaimReward(const DailyGiftInfo& rewardInfo) {
-    SetCurrentGiftNumber(CurrentGiftNumber() + 1);
-    if (CoinsCoefficient(rewardInfo.cellType)) StatisticsManager::AddCoins(rewardInfo.value);
+    Settle({.price = [] { SetCurrentGiftNumber(CurrentGiftNumber() + 1); },
+            .goods =
+                [&] {
+                    if (CoinsCoefficient(rewardInfo.cellType)) StatisticsManager::AddCoins(rewardInfo.value);
+                }});
 }
 
 void GiftManager::Start() {

@@ -36,8 +36,8 @@ public:
     int CalculateMoneyPopupMultiplierType(PopupType popupType) const;
 
     bool IsOfflineRewardAvailable() const;
-    /// The coins that the offline period has earned. It runs on until `EndOfflinePeriod`, which the popup calls in the
-    /// frame that pays them, so that no save holds the one without the other.
+    /// The coins that the offline period has earned. It runs on until `EndOfflinePeriod`, the record of the popup's
+    /// settlement when it pays them.
     static float GetOfflineReward();
     static void EndOfflinePeriod();
     /// Starts an offline period, unless one is running; while one is offered, the next begins once it is paid.

@@ -1,5 +1,6 @@
 #include "meta/quests/DailyQuest.h"
 
+#include "frame/data/Settlement.h"
 #include "frame/util/StuffUtility.h"
 #include "gui/core/LocalisationManager.h"
 #include "meta/statistics/StatisticsManager.h"
@@ -37,8 +38,7 @@ void DailyQuest::CompleteQuest() {
 }
 
 void DailyQuest::GetReward() {
-    StatisticsManager::AddCoins(Reward());
-    Enter(State::Claimed);
+    Settle({.goods = [this] { StatisticsManager::AddCoins(Reward()); }, .record = [this] { Enter(State::Claimed); }});
 }
 
 std::string DailyQuest::LocalisationName() const {

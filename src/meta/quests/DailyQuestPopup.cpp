@@ -132,8 +132,7 @@ void DailyQuestPopup::ClaimButton_OnClick() {
     AudioManager::PlayAudioWithKey(AudioKeys::UI::BUTTON_PRESS3);
     ParticleSystemManager::Instance()->PlaySystemOnce(ParticleSystemKeys::FX_DAILYMISSION_MAIN_REWARD_CLAIM,
                                                       chestAnimationTransform.Get());
-    DailyQuestManager::IsDailyQuestsRewardReady = false;
-    RouletteManager::OwePrize();
+    RouletteManager::OwePrize([] { DailyQuestManager::IsDailyQuestsRewardReady = false; });
     StatisticsManager::SendAnalytics(EngineAnalitics::MISSION_MAINPRIZE_CLAIMED);
     // It leaves while the curtain is shut, so as not to cover the start of the spin.
     GUIManager::ShowScreen(GUIScreenType::Roulette, nullptr, false, Bind(this, [this] { Hide(); }));

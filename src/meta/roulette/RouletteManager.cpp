@@ -4,6 +4,7 @@
 #include "flight/consumables/ConsumableInfo.h"
 #include "frame/app/CustomDebug.h"
 #include "frame/app/GameManager.h"
+#include "frame/data/Settlement.h"
 #include "frame/data/Stored.h"
 #include "meta/statistics/StatisticsManager.h"
 #include "platform/vibration/VibrationType.h"
@@ -56,10 +57,13 @@ void RouletteManager::OpenReward(const RouletteRewardInfo& winnerInfo) {
     }
 }
 
-RouletteRewardInfo RouletteManager::OwePrize() {
+RouletteRewardInfo RouletteManager::OwePrize(const std::function<void()>& chest) {
     PayOwedPrize();
-    const RouletteRewardInfo prize = Instance()->GenerateRewardBySesion();
-    owedPrize = prize.type;
+    RouletteRewardInfo prize;
+    Settle({.price = chest, .goods = [&] {
+                prize = Instance()->GenerateRewardBySesion();
+                owedPrize = prize.type;
+            }});
     return prize;
 }
 
@@ -80,9 +84,7 @@ std::optional<RouletteRewardInfo> RouletteManager::OwedPrize() {
 
 void RouletteManager::PayOwedPrize() {
     const std::optional<RouletteRewardInfo> prize = OwedPrize();
-    if (!prize) return;
-    owedPrize = RouletteRewardType::None;
-    OpenReward(*prize);
+    if (prize) Settle({.price = [] { owedPrize = RouletteRewardType::None; }, .goods = [&] { OpenReward(*prize); }});
 }
 
 void RouletteManager::Awake() {

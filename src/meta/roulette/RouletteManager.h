@@ -4,8 +4,8 @@
 #include "meta/roulette/RouletteRewardInfo.h"
 
 /// The tables from which the roulette's slots are filled, and the granting of what was won. Whoever opens a chest
-/// decides when there is a spin, and draws its prize in the same frame as it uses the chest up, so that one save holds
-/// both: a prize owed when the game stops is paid at the next start. An empty table gives prizes of type None.
+/// decides when there is a spin, and settles the chest for the prize that the spin will show: a prize owed when the
+/// game stops is paid at the next start. An empty table gives prizes of type None.
 class RouletteManager final : public SingletonBehaviour<RouletteManager> {
 public:
     /// That a spin shows a decoy next to the winner.
@@ -22,11 +22,12 @@ public:
 
     static void OpenReward(const RouletteRewardInfo& winnerInfo);
 
-    /// Draws the winner of the next spin and stores it as owed. One owed already is paid first.
-    static RouletteRewardInfo OwePrize();
+    /// Uses the chest up with `chest`, if given, and draws the winner of the next spin, owed for it. One owed already
+    /// is paid first.
+    static RouletteRewardInfo OwePrize(const std::function<void()>& chest = {});
     /// The winner of the spin under way, if one is owed.
     static std::optional<RouletteRewardInfo> OwedPrize();
-    /// Pays what is owed, if anything, and marks it paid in the same save.
+    /// Pays what is owed, if anything.
     static void PayOwedPrize();
 
 private:

@@ -58,6 +58,17 @@ std::int64_t EndOf(const StoreLedger::Order& plan) {
     return PeriodOf(plan, plan.renewals).expirationDate;
 }
 
+/// Within the calendar, with no sum below able to leave it, let alone an int64.
+bool IsReadable(const StoreLedger::Order& plan) {
+    return plan.purchaseDate >= FirstSecond && plan.purchaseDate <= plan.expirationDate &&
+           plan.expirationDate <= LastSecond;
+}
+
+/// The most renewals that end within the calendar.
+std::int64_t MostRenewals(const StoreLedger::Order& plan) {
+    return (LastSecond - plan.expirationDate) / RenewalLength(plan);
+}
+
 /// Of one of its renewals, the plan's own id and then a dot and the period's number.
 std::optional<std::int64_t> PeriodWithId(const StoreLedger::Order& plan, std::string_view orderId) {
     if (orderId == plan.orderID) return 0;
@@ -73,17 +84,10 @@ std::optional<std::int64_t> PeriodWithId(const StoreLedger::Order& plan, std::st
 
 StoreLedger StoreLedger::Load() {
     StoreLedger ledger = PhoneFile::Load<StoreLedger>(FileName);
-    // Whatever the file says, no sum below may leave the calendar, let alone an int64.
-    const auto isReadable = [](const Order& plan) {
-        return plan.purchaseDate >= FirstSecond && plan.purchaseDate <= plan.expirationDate &&
-               plan.expirationDate <= LastSecond;
-    };
-    const std::size_t refused = std::erase_if(ledger.orders, std::not_fn(isReadable));
+    // Whatever the file says. Save writes nothing else.
+    const std::size_t refused = std::erase_if(ledger.orders, std::not_fn(IsReadable));
     if (refused > 0) Log::Warning("{} orders of the store lie outside the calendar, and are dropped", refused);
-    for (Order& plan : ledger.orders) {
-        plan.renewals =
-            std::clamp<std::int64_t>(plan.renewals, 0, (LastSecond - plan.expirationDate) / RenewalLength(plan));
-    }
+    for (Order& plan : ledger.orders) plan.renewals = std::clamp<std::int64_t>(plan.renewals, 0, MostRenewals(plan));
     ledger.purchaseCount = std::max<std::int64_t>(ledger.purchaseCount, 0);
     return ledger;
 }
@@ -113,7 +117,8 @@ std::optional<StoreLedger::Purchase> StoreLedger::Charge(const std::string& prod
         owned.insert(productId);
     }
     pending.push_back(purchase);
-    if (PhoneFile::Save(FileName, *this)) return purchase;
+    // A plan that would end past the calendar is not sold.
+    if (Save()) return purchase;
     *this = before;
     return std::nullopt;
 }
@@ -121,7 +126,7 @@ std::optional<StoreLedger::Purchase> StoreLedger::Charge(const std::string& prod
 bool StoreLedger::Acknowledge(const std::string& orderId) {
     const std::vector<Purchase> before = pending;
     if (std::erase_if(pending, [&](const Purchase& purchase) { return purchase.orderID == orderId; }) == 0) return true;
-    if (PhoneFile::Save(FileName, *this)) return true;
+    if (Save()) return true;
     pending = before;
     return false;
 }
@@ -145,7 +150,7 @@ void StoreLedger::EndSubscriptions(bool isImmediately) {
         orders[index].renewals = *PeriodAt(plan, now) - 1;
         orders.push_back({plan.productID, cut.orderID, cut.purchaseDate, now, false});
     }
-    PhoneFile::Save(FileName, *this);
+    Save();
 }
 
 std::string StoreLedger::NewestPeriod(const auto& findPeriod) {
@@ -182,15 +187,35 @@ std::string StoreLedger::PurchaseData(const std::string& productId, const std::s
 void StoreLedger::Renew() {
     const std::int64_t now = UnixNow();
     bool hasRenewed = false;
-    for (Order& plan : orders) {
-        if (!plan.renews || now < EndOf(plan)) continue;
+    // By index: a plan that renews into the calendar's end leaves its last period as a plan of its own.
+    for (std::size_t index = 0, count = orders.size(); index < count; ++index) {
+        if (!orders[index].renews || now < EndOf(orders[index])) continue;
         // The period that holds the present, however far the clock has jumped.
-        plan.renewals = 1 + (now - plan.expirationDate) / RenewalLength(plan);
+        const std::int64_t reached = 1 + (now - orders[index].expirationDate) / RenewalLength(orders[index]);
+        const std::int64_t most = MostRenewals(orders[index]);
+        orders[index].renewals = std::min(reached, most);
         hasRenewed = true;
+        if (reached <= most) continue;
+        // The calendar ends within it, and so does the plan: what the reader could not hold is never written.
+        orders[index].renews = false;
+        const Period last = PeriodOf(orders[index], most + 1);
+        orders.push_back({last.productID, last.orderID, last.purchaseDate, LastSecond, false});
     }
-    if (hasRenewed) PhoneFile::Save(FileName, *this);
+    if (hasRenewed) Save();
 }
 
 void StoreLedger::AddPlan(const std::string& productId, std::int64_t start, std::int64_t length) {
-    orders.push_back({productId, fmt::format("order-{}-{}", start, orders.size() + 1), start, start + length});
+    // Numbered as the purchase, which no order shares.
+    orders.push_back({productId, fmt::format("order-{}-{}", start, purchaseCount), start, start + length});
+}
+
+bool StoreLedger::Save() const {
+    const auto isKept = [](const Order& plan) {
+        return IsReadable(plan) && plan.renewals >= 0 && plan.renewals <= MostRenewals(plan);
+    };
+    if (!std::ranges::all_of(orders, isKept) || purchaseCount < 0) {
+        Log::Warning("A plan of the store would lie outside the calendar, and is not written");
+        return false;
+    }
+    return PhoneFile::Save(FileName, *this);
 }

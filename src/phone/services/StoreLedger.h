@@ -63,6 +63,8 @@ public:
     static std::string PurchaseData(const std::string& productId, const std::string& orderId = {});
 
 private:
+    /// What the reader would refuse or change is never written: whether it is on disk.
+    bool Save() const;
     void Renew();
     void AddPlan(const std::string& productId, std::int64_t start, std::int64_t length);
     std::string NewestPeriod(const auto& findPeriod);

@@ -283,10 +283,10 @@ void MenuScreenElements::ProposalButton_OnClick() {
     switch (proposal->ProposalType()) {
         case MenuProposalType::DiamondMembership: GUIManager::ShowPopup(PopupType::Subscription); break;
         case MenuProposalType::FreeChest:
-            // Used up with its prize drawn, in one frame, so that no save holds one without the other.
-            proposal->DisappearProposal();
-            StatisticsManager::IsOneMoreChestActive = true;
-            RouletteManager::OwePrize();
+            RouletteManager::OwePrize([&] {
+                proposal->DisappearProposal();
+                StatisticsManager::IsOneMoreChestActive = true;
+            });
             GUIManager::ShowScreen(GUIScreenType::Roulette);
             StatisticsManager::SendAnalytics(AnalyticsKeys::EngineAnalitics::FREE_CHEST_CLAIM);
             break;

@@ -5,6 +5,7 @@
 #include "flight/effects/ParticleSystemKeys.h"
 #include "frame/app/GameManager.h"
 #include "frame/app/GameSettings.h"
+#include "frame/data/Settlement.h"
 #include "frame/util/StuffUtility.h"
 #include "gui/core/GUILayoutCell.h"
 #include "gui/core/GUIManager.h"
@@ -32,10 +33,12 @@ int WholeCoins(float reward, int multiplier) {
         std::clamp<double>(std::trunc(double{reward}) * multiplier, 0, std::numeric_limits<int>::max()));
 }
 
-/// The coins of an offline popup end its period in the same frame.
 void Pay(PopupType type, int coins) {
-    StatisticsManager::AddCoins(coins);
-    if (type == PopupType::MoneyOffline) ProposalsManager::EndOfflinePeriod();
+    Settle({.goods = [&] { StatisticsManager::AddCoins(coins); },
+            .record =
+                [&] {
+                    if (type == PopupType::MoneyOffline) ProposalsManager::EndOfflinePeriod();
+                }});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "frame/data/Settlement.h"
 #include "shop/CurrencyType.h"
 #include "shop/Transaction.h"
 
@@ -21,15 +22,22 @@ public:
 protected:
     virtual void BuyInternal(ShopItem& shopItem, PurchaseCallback onFinishCallback) = 0;
 
-    /// A whole purchase for the shops that need no store: if the item's `Price` can be met, calls `complete` with it,
-    /// which takes the payment and grants the item.
+    /// A whole purchase for the shops that need no store. If the item's `Price` can be met, it is settled: `pay` takes
+    /// the payment, and the goods are the item's completion, then `report` and the buyer's answer, so that what the
+    /// buyer does with the item is settled with it.
     template <class Price, class Item>
-    PurchaseResult SellAtOnce(Item& shopItem, auto complete) const {
+    void SellAtOnce(Item& shopItem, const PurchaseCallback& onFinishCallback, auto pay, auto report) const {
         const auto* price = dynamic_cast<const Price*>(shopItem.PriceIn(GetCurrencyType()));
-        if (!price) return std::nullopt;
-        if (!price->CanBuy()) return Transaction(StatusCode::OK, QvTransactionState::Failed, &shopItem);
-        complete(*price);
-        return Transaction(StatusCode::OK, QvTransactionState::Purchased, &shopItem);
+        if (!price) return onFinishCallback(std::nullopt);
+        if (!price->CanBuy())
+            return onFinishCallback(Transaction(StatusCode::OK, QvTransactionState::Failed, &shopItem));
+        Settle({.price = [&] { pay(*price); },
+                .goods =
+                    [&] {
+                        shopItem.PurchaseComplete();
+                        report(*price);
+                        onFinishCallback(Transaction(StatusCode::OK, QvTransactionState::Purchased, &shopItem));
+                    }});
     }
 
 private:

@@ -8,14 +8,14 @@
 using namespace AnalyticsKeys;
 
 void ShopCoins::BuyInternal(ShopItem& shopItem, PurchaseCallback onFinishCallback) {
-    onFinishCallback(SellAtOnce<ShopPriceCoins>(shopItem, [&](const ShopPriceCoins& price) {
-        StatisticsManager::SubCoins(price.Price());
-        shopItem.PurchaseComplete();
-        StatisticsManager::SendAnalytics(EngineAnalitics::SPEND_INGAME_CURRENCY,
-                                         {{ParametersKeys::CURRENCY_TYPE, EnumName(GetCurrencyType())},
-                                          {ParametersKeys::CURRENCY_AMOUNT, price.Price()},
-                                          {ParametersKeys::CONTENT_CLASS, EnumName(shopItem.GetContentClass())},
-                                          {ParametersKeys::CONTENT_TYPE, shopItem.ShopItemID()},
-                                          {ParametersKeys::MINUTES_IN_GAME, StatisticsManager::MinutesInGame()}});
-    }));
+    SellAtOnce<ShopPriceCoins>(
+        shopItem, onFinishCallback, [](const ShopPriceCoins& price) { StatisticsManager::SubCoins(price.Price()); },
+        [&](const ShopPriceCoins& price) {
+            StatisticsManager::SendAnalytics(EngineAnalitics::SPEND_INGAME_CURRENCY,
+                                             {{ParametersKeys::CURRENCY_TYPE, EnumName(GetCurrencyType())},
+                                              {ParametersKeys::CURRENCY_AMOUNT, price.Price()},
+                                              {ParametersKeys::CONTENT_CLASS, EnumName(shopItem.GetContentClass())},
+                                              {ParametersKeys::CONTENT_TYPE, shopItem.ShopItemID()},
+                                              {ParametersKeys::MINUTES_IN_GAME, StatisticsManager::MinutesInGame()}});
+        });
 }

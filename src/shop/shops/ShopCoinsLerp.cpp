@@ -5,8 +5,7 @@
 #include "shop/prices/ShopPriceCoinsLerp.h"
 
 void ShopCoinsLerp::BuyInternal(ShopItem& shopItem, PurchaseCallback onFinishCallback) {
-    onFinishCallback(SellAtOnce<ShopPriceCoinsLerp>(shopItem, [&](const ShopPriceCoinsLerp& price) {
-        StatisticsManager::SubCoins(price.Price());
-        shopItem.PurchaseComplete();
-    }));
+    SellAtOnce<ShopPriceCoinsLerp>(
+        shopItem, onFinishCallback, [](const ShopPriceCoinsLerp& price) { StatisticsManager::SubCoins(price.Price()); },
+        [](const ShopPriceCoinsLerp&) {});
 }

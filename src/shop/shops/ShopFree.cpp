@@ -4,5 +4,6 @@
 #include "shop/prices/ShopPriceFree.h"
 
 void ShopFree::BuyInternal(ShopItem& shopItem, PurchaseCallback onFinishCallback) {
-    onFinishCallback(SellAtOnce<ShopPriceFree>(shopItem, [&](const ShopPriceFree&) { shopItem.PurchaseComplete(); }));
+    SellAtOnce<ShopPriceFree>(
+        shopItem, onFinishCallback, [](const ShopPriceFree&) {}, [](const ShopPriceFree&) {});
 }

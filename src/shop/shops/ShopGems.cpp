@@ -5,8 +5,7 @@
 #include "shop/prices/ShopPriceGems.h"
 
 void ShopGems::BuyInternal(ShopItem& shopItem, PurchaseCallback onFinishCallback) {
-    onFinishCallback(SellAtOnce<ShopPriceGems>(shopItem, [&](const ShopPriceGems& price) {
-        StatisticsManager::SubGems(price.Price());
-        shopItem.PurchaseComplete();
-    }));
+    SellAtOnce<ShopPriceGems>(
+        shopItem, onFinishCallback, [](const ShopPriceGems& price) { StatisticsManager::SubGems(price.Price()); },
+        [](const ShopPriceGems&) {});
 }

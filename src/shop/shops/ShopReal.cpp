@@ -4,6 +4,7 @@
 #include "engine/host/Application.h"
 #include "engine/host/Device.h"
 #include "frame/app/CustomDebug.h"
+#include "frame/data/Settlement.h"
 #include "frame/data/Stored.h"
 #include "meta/statistics/StatisticsManager.h"
 #include "platform/analytics/QvAppsflyerManager.h"
@@ -67,12 +68,12 @@ void CountPurchase(const ShopItem& item) {
     }
 }
 
-/// The orders that the game has granted and the store may still hand over, so that one handed over again pays only
-/// once. An order leaves it only once the store has written down that a save holds what it gave.
+/// The orders that the game has granted and the store has yet to write down as acknowledged: each is told again after
+/// every save, and at every start, until it has.
 const Stored<std::string> grantedOrders{"granted_orders", StoredRule::Text(StoredRule::DocumentLongest)};
-/// The orders acknowledged last, oldest first, in case the store loses its last word and hands one over again.
+/// The orders that the store has written down as acknowledged, oldest first, kept for good: a store that loses what it
+/// wrote, as after a crash of its own, hands them over again, as many as it lost, and each must pay only once.
 const Stored<std::string> acknowledgedOrders{"acknowledged_orders", StoredRule::Text(StoredRule::DocumentLongest)};
-constexpr std::size_t AcknowledgedOrdersKept = 50;
 
 /// What the game reads of the store's signed purchase data.
 struct PurchaseData {
@@ -105,7 +106,6 @@ bool IsGranted(const std::string& orderId) {
                                 std::ranges::count(OrdersIn(acknowledgedOrders), orderId) > 0);
 }
 
-/// In the same save as the goods.
 void RememberGranted(const std::string& orderId) {
     if (orderId.empty() || orderId.find(' ') != std::string::npos || IsGranted(orderId)) return;
     std::vector<std::string> orders = OrdersIn(grantedOrders);
@@ -123,8 +123,7 @@ void AcknowledgeGranted() {
     std::size_t count = 0;
     while (count < granted.size() && QvStoreManager::AcknowledgePurchase(granted[count])) ++count;
     acknowledged.insert(acknowledged.end(), granted.begin(), granted.begin() + static_cast<std::ptrdiff_t>(count));
-    const std::size_t dropped = acknowledged.size() - std::min(acknowledged.size(), AcknowledgedOrdersKept);
-    StoreOrders(acknowledgedOrders, std::span(acknowledged).subspan(dropped));
+    StoreOrders(acknowledgedOrders, acknowledged);
     StoreOrders(grantedOrders, std::span(granted).subspan(count));
 }
 
@@ -242,19 +241,24 @@ void ShopReal::QvStoreManager_OnPurchaseSuccessful(const PurchaseCallbackInfo& i
         return AcknowledgeGranted();
     }
     if (!item) return;
-    // A list too long to be stored would be stored empty. The order waits in the store until acknowledgements have
-    // made room, and is granted at a later start.
-    if (grantedOrders.Get().size() + orderId.size() + 1 > StoredRule::DocumentLongest) {
-        Log::Warning("Too many orders wait to be acknowledged: {} is left to a later start", orderId);
+    // A list too long to be stored would be stored empty, and every order in it paid again. Orders move from one list
+    // to the other, so both together are held to what one may hold: past that, the order waits in the store.
+    if (grantedOrders.Get().size() + acknowledgedOrders.Get().size() + orderId.size() + 1 >
+        StoredRule::DocumentLongest) {
+        Log::Warning("No more orders can be remembered: {} is left in the store", orderId);
         return Answer(Transaction(StatusCode::OK, QvTransactionState::Failed, item, info.rewardID));
     }
 
-    // The player has paid: no fault in the reports may come between them and the goods.
-    if (info.transactionState == QvTransactionState::Purchased)
-        Guarded([&] { ReportNewPurchase(*item, info.transactionID); });
-    item->PurchaseComplete();
-    RememberGranted(orderId);
-    Answer(Transaction(StatusCode::OK, info.transactionState, item, info.rewardID, info.transactionID));
+    Settle({.goods =
+                [&] {
+                    // The player has paid: no fault in the reports may come between them and the goods.
+                    if (info.transactionState == QvTransactionState::Purchased)
+                        Guarded([&] { ReportNewPurchase(*item, info.transactionID); });
+                    item->PurchaseComplete();
+                    // What the buyer does with it belongs to it too, such as taking down the offer that sold it.
+                    Answer(Transaction(StatusCode::OK, info.transactionState, item, info.rewardID, info.transactionID));
+                },
+            .record = [&] { RememberGranted(orderId); }});
     AcknowledgeGranted();
 }
 

@@ -1,6 +1,7 @@
 #include "shop/subscription/SubscriptionRewardPopup.h"
 
 #include "audio/AudioManager.h"
+#include "frame/data/Settlement.h"
 #include "gui/toolkit/vx2dTextMesh.h"
 #include "gui/toolkit/vx2dUIItem.h"
 #include "meta/statistics/StatisticsManager.h"
@@ -24,7 +25,7 @@ void SubscriptionRewardPopup::ClaimReward() {
     AudioManager::PlayAudioWithKey(AudioKeys::UI::BUTTON_PRESS3);
     // The claim settles every day up to now, so also one that has fallen due while the popup was open.
     const int days = std::max(std::exchange(rewardDay, 0), SubscriptionManager::SubscriptionRewardCount());
-    StatisticsManager::AddCoins(MultiplySaturated(days, SubscriptionManager::CoinsForDay()));
-    SubscriptionManager::ClaimReward();
+    Settle({.goods = [&] { StatisticsManager::AddCoins(MultiplySaturated(days, SubscriptionManager::CoinsForDay())); },
+            .record = [] { SubscriptionManager::ClaimReward(); }});
     Hide();
 }
