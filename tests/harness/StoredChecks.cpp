@@ -23,7 +23,9 @@ std::optional<std::string> Breach(const StoredRule& rule, const StoredValue& rea
             return std::nullopt;
         }
         case Kind::DueTime:
-        case Kind::PastTime: {
+        case Kind::PastTime:
+        case Kind::Period:
+        case Kind::Furthest: {
             const auto* text = std::get_if<std::string>(&read);
             const std::optional<DateTime> date =
                 text && !text->empty() ? DateTime::FromBinary(std::stoll(*text)) : std::nullopt;

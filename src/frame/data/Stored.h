@@ -34,6 +34,11 @@ public:
           fallback(std::move(initialFallback)) {
         Check(*this->rule);
         StoredKeys::Declare({this->key, this->rule, false, FallbackText(), {}, {}, Reader(this->rule, this->fallback)});
+        if (this->rule->KeepsFurthest()) {
+            const auto aside = std::make_shared<const StoredRule>(StoredRule::Furthest());
+            StoredKeys::Declare(
+                {StoredKeys::FurthestKey(this->key), aside, false, MinimumDateText(), {}, {}, Reader(aside, {})});
+        }
     }
     Stored(const Stored&) = default;
 
@@ -53,7 +58,12 @@ public:
             return fallback;
         } else if constexpr (std::same_as<T, DateTime>) {
             const DateTime stored = CustomPlayerPrefs::GetDateTime(key, fallback);
-            return Held(stored, rule->Apply(stored), &CustomPlayerPrefs::SetDateTime);
+            if (!rule->KeepsFurthest()) return Held(stored, rule->Apply(stored), &CustomPlayerPrefs::SetDateTime);
+            const std::string aside = StoredKeys::FurthestKey(key);
+            const DateTime furthest = CustomPlayerPrefs::GetDateTime(aside);
+            const StoredRule::HeldDate held = rule->Hold(stored, furthest);
+            if (!(held.furthest == furthest) && Exists()) KeepAside(aside, held.furthest);
+            return Held(stored, held.value, &CustomPlayerPrefs::SetDateTime);
         } else if constexpr (std::is_enum_v<T>) {
             static const std::vector<T> enumerators = EnumValues<T>();
             const int stored = CustomPlayerPrefs::GetInt(key, static_cast<int>(fallback));
@@ -76,7 +86,14 @@ public:
         } else if constexpr (std::same_as<T, std::string>) {
             CustomPlayerPrefs::SetString(key, rule->Admits(value) ? value : fallback);
         } else if constexpr (std::same_as<T, DateTime>) {
-            CustomPlayerPrefs::SetDateTime(key, rule->Apply(value));
+            const DateTime held = rule->Apply(value);
+            if (rule->KeepsFurthest()) {
+                const std::string aside = StoredKeys::FurthestKey(key);
+                const DateTime furthest = CustomPlayerPrefs::GetDateTime(aside);
+                if (const DateTime kept = rule->FurthestAfter(held, furthest); !(kept == furthest))
+                    KeepAside(aside, kept);
+            }
+            CustomPlayerPrefs::SetDateTime(key, held);
         } else if constexpr (std::is_enum_v<T>) {
             CustomPlayerPrefs::SetInt(key, static_cast<int>(value));
         } else {
@@ -124,6 +141,12 @@ private:
         return held;
     }
 
+    /// The minimum date is nothing to keep, and leaves no key behind.
+    static void KeepAside(const std::string& aside, DateTime furthest) {
+        if (!(furthest == DateTime::MinValue())) return CustomPlayerPrefs::SetDateTime(aside, furthest);
+        if (CustomPlayerPrefs::HasKey(aside)) CustomPlayerPrefs::DeleteKey(aside);
+    }
+
     static void Check(const StoredRule& rule) {
         const std::string_view type = rule.TypeName();
         const bool fits = std::same_as<T, bool>          ? type == "bool"
@@ -147,6 +170,8 @@ private:
             }
         };
     }
+
+    static std::string MinimumDateText() { return std::to_string(DateTime::MinValue().ToBinary()); }
 
     std::string FallbackText() const {
         if constexpr (std::same_as<T, std::string>) {
@@ -206,6 +231,16 @@ private:
           fallback(std::move(initialFallback)) {
         if (this->pattern.find("{}") == std::string::npos) throw std::logic_error("a family's key without a name");
         Stored<T>::Check(*this->rule);
+        if (this->rule->KeepsFurthest()) {
+            const auto aside = std::make_shared<const StoredRule>(StoredRule::Furthest());
+            StoredKeys::Declare({StoredKeys::FurthestKey(this->pattern),
+                                 aside,
+                                 true,
+                                 {},
+                                 std::make_shared<std::set<std::string, std::less<>>>(),
+                                 names,
+                                 Stored<T>::Reader(aside, {})});
+        }
         StoredKeys::Declare({this->pattern,
                              this->rule,
                              true,

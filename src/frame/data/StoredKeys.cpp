@@ -30,6 +30,10 @@ std::string MemberKey(std::string_view pattern, std::string_view name) {
     return key;
 }
 
+std::string FurthestKey(std::string_view key) {
+    return "furthest_" + std::string(key);
+}
+
 const std::vector<Declaration>& All() {
     return Declarations();
 }

@@ -28,6 +28,16 @@ StoredRule StoredRule::PastTime() {
     return {Kind::PastTime};
 }
 
+StoredRule StoredRule::Furthest() {
+    return {Kind::Furthest};
+}
+
+StoredRule StoredRule::Period(TimeSpan period) {
+    StoredRule rule(Kind::Period);
+    rule.period = [period] { return period; };
+    return rule;
+}
+
 StoredRule StoredRule::Flag() {
     return {Kind::Flag};
 }
@@ -98,7 +108,9 @@ const char* StoredRule::TypeName() const {
         case Kind::Level:
         case Kind::Index: return "int";
         case Kind::DueTime:
-        case Kind::PastTime: return "date";
+        case Kind::PastTime:
+        case Kind::Period:
+        case Kind::Furthest: return "date";
         case Kind::Flag: return "bool";
         case Kind::Choice: return "enum";
         case Kind::Text: return "text";
@@ -115,6 +127,8 @@ std::string StoredRule::Describe() const {
         case Kind::Index: return fmt::format("an index of 0 to {}", Highest());
         case Kind::DueTime: return fmt::format("a due time at most {} s ahead", period().TotalSeconds());
         case Kind::PastTime: return "a past time";
+        case Kind::Period: return fmt::format("a period's start at most {} s ahead", period().TotalSeconds());
+        case Kind::Furthest: return "any date";
         case Kind::Flag: return "a flag";
         case Kind::Choice: return "a choice";
         case Kind::Text: return fmt::format("a text of up to {} bytes", longest);
@@ -143,13 +157,34 @@ std::optional<float> StoredRule::Apply(float value) const {
 }
 
 DateTime StoredRule::Latest() const {
-    const DateTime now = Now();
-    return kind == Kind::DueTime ? now + period() : now;
+    switch (kind) {
+        case Kind::DueTime:
+        case Kind::Period: return Now() + period();
+        case Kind::Furthest: return DateTime(DateTime::MaxTicks);
+        default: return Now();
+    }
 }
 
 DateTime StoredRule::Apply(DateTime value) const {
     const DateTime latest = Latest();
-    return value <= latest ? value : latest;
+    if (value <= latest) return value;
+    // A reward paid beyond its period ahead begins its period again now, as it would have without the clock's jump.
+    return kind == Kind::Period ? Now() : latest;
+}
+
+StoredRule::HeldDate StoredRule::Hold(DateTime value, DateTime furthest) const {
+    if (!KeepsFurthest()) return {Apply(value), DateTime::MinValue()};
+    const DateTime latest = Latest();
+    if (value < furthest && furthest <= latest) value = furthest;
+    if (furthest <= value) furthest = DateTime::MinValue();
+    if (value <= latest) return {value, furthest};
+    return {Apply(value), std::max(furthest, value)};
+}
+
+DateTime StoredRule::FurthestAfter(DateTime written, DateTime furthest) const {
+    // The minimum date clears a reward's date, and what was kept aside with it.
+    if (!KeepsFurthest() || written == DateTime::MinValue() || furthest <= Now()) return DateTime::MinValue();
+    return furthest <= written ? DateTime::MinValue() : furthest;
 }
 
 void StoredRule::SetClock(std::function<DateTime()> clock) {

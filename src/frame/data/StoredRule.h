@@ -18,8 +18,10 @@ public:
         Amount,    ///< An int between two bounds.
         Level,     ///< 0 up to the number of levels of its table: how many have been reached.
         Index,     ///< A place in its table, 0 up to one less than its size; one outside reads as the default.
-        DueTime,   ///< A date no later than now plus its period.
+        DueTime,   ///< A date no later than now plus its period: when a timed reward next falls due.
         PastTime,  ///< A date no later than now.
+        Period,    ///< When a timed reward was last paid: no later than now plus its period.
+        Furthest,  ///< Any date: the furthest that a DueTime or a Period has reached.
         Flag,      ///< Only a stored 1 is true.
         Choice,    ///< One of the enumerators of its enumeration; any other number reads as the default.
         Text,      ///< A string no longer than its limit; a longer one reads as the default.
@@ -36,6 +38,9 @@ public:
     static StoredRule DueTime(std::function<TimeSpan()> period);
     static StoredRule DueTime(TimeSpan period);
     static StoredRule PastTime();
+    /// The start of a timed reward's period, such as the moment of the last claim, or the date up to which it is paid.
+    static StoredRule Period(TimeSpan period);
+    static StoredRule Furthest();
     static StoredRule Flag();
     static StoredRule Choice();
     /// For a JSON document or a list.
@@ -73,6 +78,20 @@ public:
     /// Nothing for NaN.
     std::optional<float> Apply(float value) const;
     DateTime Apply(DateTime value) const;
+
+    /// Whether a date of this kind keeps, beside it, the furthest that it has reached (see Hold).
+    bool KeepsFurthest() const { return kind == Kind::DueTime || kind == Kind::Period; }
+    struct HeldDate {
+        DateTime value;
+        DateTime furthest;  ///< The minimum date once the value has caught up with it.
+    };
+    /// A timed reward's date as read, with the furthest that it has reached. A clock set back within one period leaves
+    /// the date ahead of now, where it was, so that going forward again pays nothing twice. Set back further, the date
+    /// is pulled back, so that the reward is never locked out for long; the furthest date stays aside and takes over
+    /// again once the clock is within a period of it, so that its period is not paid a second time either.
+    HeldDate Hold(DateTime value, DateTime furthest) const;
+    /// What is kept aside when the game writes the date: a furthest date still ahead of now stays.
+    DateTime FurthestAfter(DateTime written, DateTime furthest) const;
     bool Admits(const std::string& value) const { return value.size() <= longest; }
 
     /// The clock that dates are held to: the game's, once the game is running.
