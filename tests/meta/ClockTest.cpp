@@ -77,6 +77,7 @@ std::vector<Path> Paths() {
          DateTime::Of({9999, 12, 31, 12}),
          {Set(1), Wait(0.5), Set(-0.25), SetDays(10'000 * 365.25)},
          true},
+        {"back by a period, and three more", Midyear, {Set(-1), Wait(0.5), Set(-3), Set(1)}},
         {"the calendar's start", DateTime::Of({1, 1, 1, 0, 30}), {SetDays(-1), Wait(0.5), SetDays(1)}},
     };
     const bool isFull = std::getenv("CLOCK_CAMPAIGN") && std::string(std::getenv("CLOCK_CAMPAIGN")) == "full";

@@ -37,6 +37,31 @@ TEST_F(OffersTest, PaysForTimeAwayUpToADayAndEndsThePeriod) {
     }
 }
 
+// The gift of a day taken, the clock a day forward and back three times: the gift of the next day is taken once.
+TEST_F(OffersTest, AClockSentBackAndForthOffersEachDaysGiftOnce) {
+    PlayerStore::SetInt("level_complete_count", 3);
+    CustomPlayerPrefs::SetDateTime("menu_proposal_DailyGift", DateTime::Now().AddDays(-2));
+    EnterMenu();
+    int gifts = 0;
+    const auto take = [&] {
+        MenuProposalBase* offer = Offers().GetMenuProposal();
+        if (!offer || offer->ProposalType() != MenuProposalType::DailyGift) return;
+        offer->DisappearProposal();
+        ++gifts;
+    };
+    take();
+    ASSERT_EQ(gifts, 1);
+    for (int trip = 0; trip < 3; ++trip) {
+        Skip(86'400);
+        take();
+        Skip(-86'400);
+        take();
+    }
+    Skip(86'400);
+    take();
+    EXPECT_EQ(gifts, 2);
+}
+
 TEST_F(OffersTest, AnAbsenceBehindAnotherPopupIsPaidOnce) {
     ProposalsManager::LastOfflineRewardDate = DateTime::Now().AddSeconds(-60);
     PlayerStore::SetInt("level_complete_count", 3);

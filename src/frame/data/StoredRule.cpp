@@ -175,7 +175,10 @@ DateTime StoredRule::Apply(DateTime value) const {
 StoredRule::HeldDate StoredRule::Hold(DateTime value, DateTime furthest) const {
     if (!KeepsFurthest()) return {Apply(value), DateTime::MinValue()};
     const DateTime latest = Latest();
-    if (value < furthest && furthest <= latest) value = furthest;
+    // A claim's date begins the period that it paid, and a due date ends it. Once the clock is within a period of
+    // what the furthest date paid, the reward waits for that date again, held to the latest that the rule allows.
+    const DateTime reach = kind == Kind::DueTime ? latest + period() : latest;
+    if (value < furthest && furthest <= reach) value = std::max(value, std::min(furthest, latest));
     if (furthest <= value) furthest = DateTime::MinValue();
     if (value <= latest) return {value, furthest};
     return {Apply(value), std::max(furthest, value)};
