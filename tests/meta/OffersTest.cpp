@@ -27,6 +27,8 @@ TEST_F(OffersTest, PaysForTimeAwayUpToADayAndEndsThePeriod) {
     EnterMenu();
     for (const auto& [seconds, coins] :
          {std::pair{1, 20.0f}, {43'200, 510.0f}, {86'400, 1010.0f}, {900'000, 1010.0f}}) {
+        // Each case is a save of its own, whose period began so long ago.
+        PlayerStore::DeleteKey("paid_offline_reward_date_key");
         ProposalsManager::SetLastRewardDate(GameManager::CurrentDateTime().AddSeconds(-seconds));
         ProposalsManager::SetLastRewardDate(GameManager::CurrentDateTime());
         EXPECT_EQ(ProposalsManager::GetOfflineReward(), coins) << seconds;
@@ -192,6 +194,8 @@ TEST_F(OffersTest, DoubleCoinsIsAtRestByTheTimeItReportsItsEnd) {
     EXPECT_EQ(wasAvailable, false);
     EXPECT_EQ(offer.ProposalTimer(), nullptr);
 
+    // Another sale, that ran out while the game was closed.
+    Skip(2 * 3600);
     const DateTime endedWhileClosed = GameManager::CurrentDateTime().AddHours(-1);
     X2CoinsProposal::AppearTime = endedWhileClosed;
     offer.IntializeProposal();

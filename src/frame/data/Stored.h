@@ -7,6 +7,7 @@
 #include "engine/core/Describe.h"
 #include "engine/core/Math.h"
 #include "frame/data/CustomPlayerPrefs.h"
+#include "frame/data/PaidPeriods.h"
 #include "frame/data/StoredKeys.h"
 
 /// One value of the player's saved state: an int, float, bool, string, date or enumeration under its key, with the
@@ -34,10 +35,10 @@ public:
           fallback(std::move(initialFallback)) {
         Check(*this->rule);
         StoredKeys::Declare({this->key, this->rule, false, FallbackText(), {}, {}, Reader(this->rule, this->fallback)});
-        if (this->rule->KeepsFurthest()) {
-            const auto aside = std::make_shared<const StoredRule>(StoredRule::Furthest());
+        if (this->rule->IsPaidOnce()) {
+            const auto paid = std::make_shared<const StoredRule>(StoredRule::Paid());
             StoredKeys::Declare(
-                {StoredKeys::FurthestKey(this->key), aside, false, MinimumDateText(), {}, {}, Reader(aside, {})});
+                {StoredKeys::PaidKey(this->key), paid, false, {}, {}, {}, Stored<std::string>::Reader(paid, {})});
         }
     }
     Stored(const Stored&) = default;
@@ -58,12 +59,8 @@ public:
             return fallback;
         } else if constexpr (std::same_as<T, DateTime>) {
             const DateTime stored = CustomPlayerPrefs::GetDateTime(key, fallback);
-            if (!rule->KeepsFurthest()) return Held(stored, rule->Apply(stored), &CustomPlayerPrefs::SetDateTime);
-            const std::string aside = StoredKeys::FurthestKey(key);
-            const DateTime furthest = CustomPlayerPrefs::GetDateTime(aside);
-            const StoredRule::HeldDate held = rule->Hold(stored, furthest);
-            if (!(held.furthest == furthest) && Exists()) KeepAside(aside, held.furthest);
-            return Held(stored, held.value, &CustomPlayerPrefs::SetDateTime);
+            if (!rule->IsPaidOnce()) return Held(stored, rule->Apply(stored), &CustomPlayerPrefs::SetDateTime);
+            return Held(stored, rule->Read(stored, Paid(stored)), &CustomPlayerPrefs::SetDateTime);
         } else if constexpr (std::is_enum_v<T>) {
             static const std::vector<T> enumerators = EnumValues<T>();
             const int stored = CustomPlayerPrefs::GetInt(key, static_cast<int>(fallback));
@@ -87,11 +84,12 @@ public:
             CustomPlayerPrefs::SetString(key, rule->Admits(value) ? value : fallback);
         } else if constexpr (std::same_as<T, DateTime>) {
             const DateTime held = rule->Apply(value);
-            if (rule->KeepsFurthest()) {
-                const std::string aside = StoredKeys::FurthestKey(key);
-                const DateTime furthest = CustomPlayerPrefs::GetDateTime(aside);
-                if (const DateTime kept = rule->FurthestAfter(held, furthest); !(kept == furthest))
-                    KeepAside(aside, kept);
+            // A payment: its period joins the record before the date, which is what the game reads, is written.
+            if (rule->IsPaidOnce() && !(held == DateTime::MinValue())) {
+                const DateTime before = rule->IsPaidUpTo() ? Get() : DateTime::MinValue();
+                PaidPeriods paid = Paid(CustomPlayerPrefs::GetDateTime(key, fallback));
+                paid.Add(before == DateTime::MinValue() || held < before ? held : before, held, rule->PeriodOf());
+                CustomPlayerPrefs::SetString(StoredKeys::PaidKey(key), paid.Text());
             }
             CustomPlayerPrefs::SetDateTime(key, held);
         } else if constexpr (std::is_enum_v<T>) {
@@ -128,6 +126,8 @@ public:
 private:
     template <class>
     friend class StoredFamily;
+    template <class>
+    friend class Stored;
     struct Member {};
 
     Stored(Member, std::string initialKey, std::shared_ptr<const StoredRule> initialRule, T initialFallback)
@@ -141,10 +141,13 @@ private:
         return held;
     }
 
-    /// The minimum date is nothing to keep, and leaves no key behind.
-    static void KeepAside(const std::string& aside, DateTime furthest) {
-        if (!(furthest == DateTime::MinValue())) return CustomPlayerPrefs::SetDateTime(aside, furthest);
-        if (CustomPlayerPrefs::HasKey(aside)) CustomPlayerPrefs::DeleteKey(aside);
+    /// The record of a date paid once, with the claim of the date stored: a save from before the record, or one
+    /// whose record is damaged, has paid at least that.
+    PaidPeriods Paid(DateTime stored) const {
+        const std::string text = CustomPlayerPrefs::GetString(StoredKeys::PaidKey(key));
+        PaidPeriods paid = PaidPeriods::Parse(text).value_or(PaidPeriods());
+        if (!(stored == DateTime::MinValue())) paid.Add(stored, rule->PeriodOf());
+        return paid;
     }
 
     static void Check(const StoredRule& rule) {
@@ -170,8 +173,6 @@ private:
             }
         };
     }
-
-    static std::string MinimumDateText() { return std::to_string(DateTime::MinValue().ToBinary()); }
 
     std::string FallbackText() const {
         if constexpr (std::same_as<T, std::string>) {
@@ -211,7 +212,10 @@ public:
     /// With a default of its own.
     Stored<T> Of(std::string_view name, T memberFallback) const {
         std::string key = StoredKeys::MemberKey(pattern, name);
-        if (!members->contains(key)) members->insert(key);
+        if (!members->contains(key)) {
+            if (rule->IsPaidOnce()) paidMembers->insert(StoredKeys::PaidKey(key));
+            members->insert(key);
+        }
         return Stored<T>(typename Stored<T>::Member{}, std::move(key), rule, std::move(memberFallback));
     }
     /// A level or an index over the member's own table.
@@ -231,15 +235,15 @@ private:
           fallback(std::move(initialFallback)) {
         if (this->pattern.find("{}") == std::string::npos) throw std::logic_error("a family's key without a name");
         Stored<T>::Check(*this->rule);
-        if (this->rule->KeepsFurthest()) {
-            const auto aside = std::make_shared<const StoredRule>(StoredRule::Furthest());
-            StoredKeys::Declare({StoredKeys::FurthestKey(this->pattern),
-                                 aside,
+        if (this->rule->IsPaidOnce()) {
+            const auto paid = std::make_shared<const StoredRule>(StoredRule::Paid());
+            StoredKeys::Declare({StoredKeys::PaidKey(this->pattern),
+                                 paid,
                                  true,
                                  {},
-                                 std::make_shared<std::set<std::string, std::less<>>>(),
+                                 paidMembers,
                                  names,
-                                 Stored<T>::Reader(aside, {})});
+                                 Stored<std::string>::Reader(paid, {})});
         }
         StoredKeys::Declare({this->pattern,
                              this->rule,
@@ -254,5 +258,8 @@ private:
     std::shared_ptr<const StoredRule> rule;
     T fallback;
     std::shared_ptr<std::set<std::string, std::less<>>> members =
+        std::make_shared<std::set<std::string, std::less<>>>();
+    /// The records of the members paid once, beside the members.
+    std::shared_ptr<std::set<std::string, std::less<>>> paidMembers =
         std::make_shared<std::set<std::string, std::less<>>>();
 };

@@ -30,8 +30,8 @@ std::string MemberKey(std::string_view pattern, std::string_view name) {
     return key;
 }
 
-std::string FurthestKey(std::string_view key) {
-    return "furthest_" + std::string(key);
+std::string PaidKey(std::string_view key) {
+    return "paid_" + std::string(key);
 }
 
 const std::vector<Declaration>& All() {

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "frame/data/PaidPeriods.h"
+
 namespace {
 
 std::function<DateTime()>& Clock() {
@@ -28,13 +30,30 @@ StoredRule StoredRule::PastTime() {
     return {Kind::PastTime};
 }
 
-StoredRule StoredRule::Furthest() {
-    return {Kind::Furthest};
+StoredRule StoredRule::Paid() {
+    StoredRule rule(Kind::Paid);
+    // Each run in its stored form: two dates of up to 20 digits, their colon and a comma.
+    rule.longest = PaidPeriods::Most * 42;
+    return rule;
 }
 
 StoredRule StoredRule::Period(TimeSpan period) {
     StoredRule rule(Kind::Period);
     rule.period = [period] { return period; };
+    rule.isPaidOnce = true;
+    return rule;
+}
+
+StoredRule StoredRule::PaidUpTo(TimeSpan period) {
+    StoredRule rule = Period(period);
+    rule.isPaidUpTo = true;
+    return rule;
+}
+
+StoredRule StoredRule::PaidOnce() const {
+    if (kind != Kind::DueTime && kind != Kind::Period) throw std::logic_error("only a timed reward's date is paid");
+    StoredRule rule = *this;
+    rule.isPaidOnce = true;
     return rule;
 }
 
@@ -109,10 +128,10 @@ const char* StoredRule::TypeName() const {
         case Kind::Index: return "int";
         case Kind::DueTime:
         case Kind::PastTime:
-        case Kind::Period:
-        case Kind::Furthest: return "date";
+        case Kind::Period: return "date";
         case Kind::Flag: return "bool";
         case Kind::Choice: return "enum";
+        case Kind::Paid:
         case Kind::Text: return "text";
         case Kind::Measure: return "float";
     }
@@ -128,7 +147,7 @@ std::string StoredRule::Describe() const {
         case Kind::DueTime: return fmt::format("a due time at most {} s ahead", period().TotalSeconds());
         case Kind::PastTime: return "a past time";
         case Kind::Period: return fmt::format("a period's start at most {} s ahead", period().TotalSeconds());
-        case Kind::Furthest: return "any date";
+        case Kind::Paid: return fmt::format("a record of up to {} runs of paid periods", PaidPeriods::Most);
         case Kind::Flag: return "a flag";
         case Kind::Choice: return "a choice";
         case Kind::Text: return fmt::format("a text of up to {} bytes", longest);
@@ -160,7 +179,6 @@ DateTime StoredRule::Latest() const {
     switch (kind) {
         case Kind::DueTime:
         case Kind::Period: return Now() + period();
-        case Kind::Furthest: return DateTime(DateTime::MaxTicks);
         default: return Now();
     }
 }
@@ -172,22 +190,25 @@ DateTime StoredRule::Apply(DateTime value) const {
     return kind == Kind::Period ? Now() : latest;
 }
 
-StoredRule::HeldDate StoredRule::Hold(DateTime value, DateTime furthest) const {
-    if (!KeepsFurthest()) return {Apply(value), DateTime::MinValue()};
-    const DateTime latest = Latest();
-    // A claim's date begins the period that it paid, and a due date ends it. Once the clock is within a period of
-    // what the furthest date paid, the reward waits for that date again, held to the latest that the rule allows.
-    const DateTime reach = kind == Kind::DueTime ? latest + period() : latest;
-    if (value < furthest && furthest <= reach) value = std::max(value, std::min(furthest, latest));
-    if (furthest <= value) furthest = DateTime::MinValue();
-    if (value <= latest) return {value, furthest};
-    return {Apply(value), std::max(furthest, value)};
+DateTime StoredRule::Read(DateTime stored, const PaidPeriods& paid) const {
+    if (!isPaidOnce) return Apply(stored);
+    // The minimum date is the reward's "never" or "not running", whatever it has paid before.
+    if (stored == DateTime::MinValue()) return stored;
+    const DateTime now = Now();
+    const TimeSpan length = period();
+    // A claim forbids another within a period either side of it; a due date ends the period that its claim paid.
+    const bool isDue = kind == Kind::DueTime;
+    if (const PaidPeriods::Run* run = paid.Around(now, isDue ? length + length : length, isDue ? TimeSpan{} : length))
+        return run->last;
+    // A reward that pays for the time since its date pays nothing twice either.
+    if (const std::optional<DateTime> last = paid.LastUpTo(now)) return *last;
+    // Every claim lies ahead, and none around now. One tick after the minimum date, which means "never".
+    if (isDue) return now;
+    return DateTime(std::max<std::int64_t>(now.Ticks() - length.ticks, 1), now.Kind());
 }
 
-DateTime StoredRule::FurthestAfter(DateTime written, DateTime furthest) const {
-    // The minimum date clears a reward's date, and what was kept aside with it.
-    if (!KeepsFurthest() || written == DateTime::MinValue() || furthest <= Now()) return DateTime::MinValue();
-    return furthest <= written ? DateTime::MinValue() : furthest;
+bool StoredRule::Admits(const std::string& value) const {
+    return value.size() <= longest && (kind != Kind::Paid || PaidPeriods::Parse(value));
 }
 
 void StoredRule::SetClock(std::function<DateTime()> clock) {

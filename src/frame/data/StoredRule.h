@@ -21,7 +21,7 @@ public:
         DueTime,   ///< A date no later than now plus its period: when a timed reward next falls due.
         PastTime,  ///< A date no later than now.
         Period,    ///< When a timed reward was last paid: no later than now plus its period.
-        Furthest,  ///< Any date: the furthest that a DueTime or a Period has reached.
+        Paid,      ///< The periods that a timed reward has paid (PaidPeriods), kept beside its date.
         Flag,      ///< Only a stored 1 is true.
         Choice,    ///< One of the enumerators of its enumeration; any other number reads as the default.
         Text,      ///< A string no longer than its limit; a longer one reads as the default.
@@ -39,8 +39,13 @@ public:
     static StoredRule DueTime(TimeSpan period);
     static StoredRule PastTime();
     /// The start of a timed reward's period, such as the moment of the last claim, or the date up to which it is paid.
+    /// Paid once (see PaidOnce).
     static StoredRule Period(TimeSpan period);
-    static StoredRule Furthest();
+    /// The date up to which a timed reward is paid, when a claim may pay for several periods: each date written pays
+    /// every period since the one before. Paid once.
+    static StoredRule PaidUpTo(TimeSpan period);
+    /// For the record that a date paid once keeps beside it.
+    static StoredRule Paid();
     static StoredRule Flag();
     static StoredRule Choice();
     /// For a JSON document or a list.
@@ -65,7 +70,8 @@ public:
     int Highest() const;
     float LowestMeasure() const { return low; }
     float HighestMeasure() const { return high; }
-    /// For a date: the latest that it may be now.
+    /// For a date: the latest that it may be now. A date paid once may read later while the clock lies within the
+    /// periods that it has already paid (Read).
     DateTime Latest() const;
     std::size_t Longest() const { return longest; }
 
@@ -79,20 +85,22 @@ public:
     std::optional<float> Apply(float value) const;
     DateTime Apply(DateTime value) const;
 
-    /// Whether a date of this kind keeps, beside it, the furthest that it has reached (see Hold).
-    bool KeepsFurthest() const { return kind == Kind::DueTime || kind == Kind::Period; }
-    struct HeldDate {
-        DateTime value;
-        DateTime furthest;  ///< The minimum date once the value has caught up with it.
-    };
-    /// A timed reward's date as read, with the furthest that it has reached. A clock set back within one period leaves
-    /// the date ahead of now, where it was, so that going forward again pays nothing twice. Set back further, the date
-    /// is pulled back, so that the reward is never locked out for long; the furthest date stays aside and takes over
-    /// again once the clock is within a period of it, so that its period is not paid a second time either.
-    HeldDate Hold(DateTime value, DateTime furthest) const;
-    /// What is kept aside when the game writes the date: a furthest date still ahead of now stays.
-    DateTime FurthestAfter(DateTime written, DateTime furthest) const;
-    bool Admits(const std::string& value) const { return value.size() <= longest; }
+    /// The same due time for a timed reward: each date written is a payment, kept in a record beside it (PaidPeriods),
+    /// and no period is paid twice however the clock goes back and forth.
+    StoredRule PaidOnce() const;
+    bool IsPaidOnce() const { return isPaidOnce; }
+    bool IsPaidUpTo() const { return isPaidUpTo; }
+    /// What the game reads of a date paid once, from the date stored and the record of what it has paid. While the
+    /// clock lies within a period of the claims of a run, the reward is next paid where that run's periods end: a
+    /// claim date reads as the run's last claim, and a due date as its last due. Elsewhere the date stored holds if
+    /// it has passed, or the last claim before now if that is later; one ahead of every claim is payable at once, so
+    /// that a claim far ahead, or a damaged record, locks nothing out. Nothing is paid in a period that was not paid
+    /// already.
+    DateTime Read(DateTime stored, const class PaidPeriods& paid) const;
+    /// The period that decides which claims share a run.
+    TimeSpan PeriodOf() const { return period ? period() : TimeSpan{}; }
+    /// A text no longer than the limit; for a record of what was paid, one that reads as a record.
+    bool Admits(const std::string& value) const;
 
     /// The clock that dates are held to: the game's, once the game is running.
     static void SetClock(std::function<DateTime()> clock);
@@ -117,4 +125,6 @@ private:
     float low = 0;
     float high = 0;
     std::size_t longest = 0;
+    bool isPaidOnce = false;
+    bool isPaidUpTo = false;
 };
