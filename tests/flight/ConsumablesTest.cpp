@@ -83,9 +83,8 @@ TEST_F(ConsumablesTest, HeartsCatchUpWithTheTimeSpentAway) {
                              {3, -600, 3, 600},
                              {0, {}, 5},
                              {8, 9000, 8},
-                             // Due a year ahead: the clock has been set back a year, where no heart was paid, so one
-                             // is due at once.
-                             {1, -365 * 86400.0, 1, 0}}) {
+                             // Due a year ahead: the clock has been set back, and the heart is one heart's time away.
+                             {1, -365 * 86400.0, 1, 1800}}) {
         Minimise();
         Hearts().SetCount(test.before);
         // Each case is a save of its own, with no heart paid before its due time.

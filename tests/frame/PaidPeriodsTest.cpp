@@ -131,22 +131,25 @@ TEST_F(PaidDatesTest, AClockSentUpAStaircaseAndBackPaysNoDayTwice) {
     }
 }
 
-TEST_F(PaidDatesTest, AClaimFarAheadOrADamagedRecordLocksNothingOut) {
+TEST_F(PaidDatesTest, AClaimFarAheadOrADamagedRecordKeepsTheRewardWaitingForAPeriodAtMost) {
     for (const Stored<DateTime>* date : {&LastClaim, &NextDue}) {
         const std::string what = date->Key();
         At(2'900'000);  // In the year 9966.
         ASSERT_TRUE(Claim(*date)) << what;
+        // Back at today, the period begins again.
         At(0);
+        EXPECT_FALSE(Claim(*date)) << what;
+        At(1);
         EXPECT_TRUE(Claim(*date)) << what;
         // Back at the claim far ahead, its day is paid.
         At(2'900'000.5);
         EXPECT_FALSE(Claim(*date)) << what;
-        At(0.5);
+        At(1.5);
         EXPECT_FALSE(Claim(*date)) << what;
 
         CustomPlayerPrefs::SetString(StoredKeys::PaidKey(date->Key()), "damaged");
         EXPECT_FALSE(Claim(*date)) << what << ": the date's own claim still holds";
-        At(1);
+        At(2);
         EXPECT_TRUE(Claim(*date)) << what;
     }
 }

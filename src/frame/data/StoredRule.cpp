@@ -202,9 +202,9 @@ DateTime StoredRule::Read(DateTime stored, const PaidPeriods& paid) const {
         return run->last;
     // A reward that pays for the time since its date pays nothing twice either.
     if (const std::optional<DateTime> last = paid.LastUpTo(now)) return *last;
-    // Every claim lies ahead, and none around now. One tick after the minimum date, which means "never".
-    if (isDue) return now;
-    return DateTime(std::max<std::int64_t>(now.Ticks() - length.ticks, 1), now.Kind());
+    // Every claim lies ahead, and none around now: the period begins again now, as a date beyond its rule always has,
+    // so the wait is a period at most, whatever lies ahead.
+    return Apply(stored);
 }
 
 bool StoredRule::Admits(const std::string& value) const {

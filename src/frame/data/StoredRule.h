@@ -93,9 +93,8 @@ public:
     /// What the game reads of a date paid once, from the date stored and the record of what it has paid. While the
     /// clock lies within a period of the claims of a run, the reward is next paid where that run's periods end: a
     /// claim date reads as the run's last claim, and a due date as its last due. Elsewhere the date stored holds if
-    /// it has passed, or the last claim before now if that is later; one ahead of every claim is payable at once, so
-    /// that a claim far ahead, or a damaged record, locks nothing out. Nothing is paid in a period that was not paid
-    /// already.
+    /// it has passed, or the last claim before now if that is later; one ahead of every claim begins its period again
+    /// now, so that a claim far ahead, or a damaged record, keeps the reward waiting for a period at most.
     DateTime Read(DateTime stored, const class PaidPeriods& paid) const;
     /// The period that decides which claims share a run.
     TimeSpan PeriodOf() const { return period ? period() : TimeSpan{}; }
