@@ -130,10 +130,10 @@ struct Reward {
 
 std::vector<Reward> TimedRewards() {
     std::vector<Reward> rewards;
-    for (const StoredKeys::Declaration& declaration : StoredKeys::All()) {
+    for (const StoredKeys::Declaration* declaration : StoredKeys::All()) {
         // The game's own: the tests' keys begin with "test_".
-        if (declaration.rule->IsPaidOnce() && !declaration.key.starts_with("test_"))
-            rewards.push_back({declaration.key, declaration.rule});
+        if (declaration->rule->IsPaidOnce() && !declaration->key.starts_with("test_"))
+            rewards.push_back({declaration->key, declaration->rule});
     }
     return rewards;
 }

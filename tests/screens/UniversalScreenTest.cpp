@@ -1,4 +1,5 @@
 #include "assets/Yaml.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Templates.h"
 #include "flight/consumables/ConsumablesManager.h"
 #include "screens/HudTest.h"
@@ -132,4 +133,18 @@ TEST_F(UniversalScreenTest, TheBoostersMakeRoomForTheBanner) {
         return Scene::Find("MagnetSlot")->GetTransform().Position().y * GUIManager::GuiScale();
     };
     EXPECT_NEAR(heightWith(true) - heightWith(false), 84, 0.5f);
+}
+
+// A mouse that clicks within one frame hands the game a press and a release together: the bear takes the penguin,
+// gives the menu back with him in his arms, and the next pull throws.
+TEST_F(UniversalScreenTest, AClickWithinOneFrameGivesTheMenuBackAndTheNextPullThrows) {
+    EnterMenu();
+    const int menus = Trace::Count("state MainMenu");
+    Input::PressPointer(Middle);
+    Input::ReleasePointer();
+    Wait(1.5);
+    EXPECT_EQ(Trace::Count("state MainMenu"), menus + 1);
+    EXPECT_THAT(Reachable(), testing::Contains("Skins"));
+    EXPECT_TRUE(IsInputFree());
+    Throw();
 }
