@@ -87,6 +87,8 @@ TEST_F(ConsumablesTest, HeartsCatchUpWithTheTimeSpentAway) {
                              {1, -365 * 86400.0, 1, 1800}}) {
         Minimise();
         Hearts().SetCount(test.before);
+        // Each case is a save of its own, with no heart paid before its due time.
+        PlayerStore::DeleteKey("paid_consumable_hearth_appear_date_time");
         CustomPlayerPrefs::SetDateTime(
             "consumable_hearth_appear_date_time",
             test.overdue ? GameManager::CurrentDateTime().AddSeconds(-*test.overdue) : DateTime());

@@ -23,17 +23,20 @@ std::optional<std::string> Breach(const StoredRule& rule, const StoredValue& rea
             return std::nullopt;
         }
         case Kind::DueTime:
-        case Kind::PastTime: {
+        case Kind::PastTime:
+        case Kind::Period: {
             const auto* text = std::get_if<std::string>(&read);
             const std::optional<DateTime> date =
                 text && !text->empty() ? DateTime::FromBinary(std::stoll(*text)) : std::nullopt;
             if (!date) return wrong(FormatStoredValue(read));
-            if (*date > rule.Latest()) return wrong(date->Format(DateTime::GeneralPattern));
+            // A date paid once reads later while the clock lies within what it has paid; its record is checked too.
+            if (*date > rule.Latest() && !rule.IsPaidOnce()) return wrong(date->Format(DateTime::GeneralPattern));
             return std::nullopt;
         }
-        case Kind::Text: {
+        case Kind::Text:
+        case Kind::Paid: {
             const auto* text = std::get_if<std::string>(&read);
-            if (!text || text->size() > rule.Longest())
+            if (!text || !rule.Admits(*text))
                 return wrong(text ? fmt::format("{} bytes", text->size()) : FormatStoredValue(read));
             return std::nullopt;
         }

@@ -27,6 +27,8 @@ TEST_F(OffersTest, PaysForTimeAwayUpToADayAndEndsThePeriod) {
     EnterMenu();
     for (const auto& [seconds, coins] :
          {std::pair{1, 20.0f}, {43'200, 510.0f}, {86'400, 1010.0f}, {900'000, 1010.0f}}) {
+        // Each case is a save of its own, whose period began so long ago.
+        PlayerStore::DeleteKey("paid_offline_reward_date_key");
         ProposalsManager::SetLastRewardDate(GameManager::CurrentDateTime().AddSeconds(-seconds));
         ProposalsManager::SetLastRewardDate(GameManager::CurrentDateTime());
         EXPECT_EQ(ProposalsManager::GetOfflineReward(), coins) << seconds;
@@ -35,6 +37,31 @@ TEST_F(OffersTest, PaysForTimeAwayUpToADayAndEndsThePeriod) {
         ProposalsManager::EndOfflinePeriod();
         EXPECT_FALSE(Offers().IsOfflineRewardAvailable());
     }
+}
+
+// The gift of a day taken, the clock a day forward and back three times: the gift of the next day is taken once.
+TEST_F(OffersTest, AClockSentBackAndForthOffersEachDaysGiftOnce) {
+    PlayerStore::SetInt("level_complete_count", 3);
+    CustomPlayerPrefs::SetDateTime("menu_proposal_DailyGift", DateTime::Now().AddDays(-2));
+    EnterMenu();
+    int gifts = 0;
+    const auto take = [&] {
+        MenuProposalBase* offer = Offers().GetMenuProposal();
+        if (!offer || offer->ProposalType() != MenuProposalType::DailyGift) return;
+        offer->DisappearProposal();
+        ++gifts;
+    };
+    take();
+    ASSERT_EQ(gifts, 1);
+    for (int trip = 0; trip < 3; ++trip) {
+        Skip(86'400);
+        take();
+        Skip(-86'400);
+        take();
+    }
+    Skip(86'400);
+    take();
+    EXPECT_EQ(gifts, 2);
 }
 
 TEST_F(OffersTest, AnAbsenceBehindAnotherPopupIsPaidOnce) {
@@ -167,6 +194,8 @@ TEST_F(OffersTest, DoubleCoinsIsAtRestByTheTimeItReportsItsEnd) {
     EXPECT_EQ(wasAvailable, false);
     EXPECT_EQ(offer.ProposalTimer(), nullptr);
 
+    // Another sale, that ran out while the game was closed.
+    Skip(2 * 3600);
     const DateTime endedWhileClosed = GameManager::CurrentDateTime().AddHours(-1);
     X2CoinsProposal::AppearTime = endedWhileClosed;
     offer.IntializeProposal();

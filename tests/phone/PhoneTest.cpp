@@ -105,6 +105,27 @@ TEST_F(PhoneTest, ASeriesFromTheFirstYearGoesOnFromItsNextDayWithoutBuildingTheD
     EXPECT_EQ(kept[0]["repeat"], Top - daysPassed);
 }
 
+// The calendar ends on 9999-12-31: a series due then, or reached by a clock moved on ten thousand years, has no next
+// day, and is over rather than moved to the same moment again and again.
+TEST_F(PhoneTest, ASeriesWithNoDayLeftInTheCalendarIsOver) {
+    const std::filesystem::path file = folder.Path() / "phone-notifications.json";
+    std::vector<std::string> shown;
+    NotificationService::OnShow.Add([&](const NotificationService::Notification& each) { shown.push_back(each.key); });
+    for (const auto& [start, skip] :
+         {std::pair(DateTime::Of({9999, 12, 31, 23, 59, 59}), 1.0), {DateTime::Now(), 10'000 * 365.25 * 86400}}) {
+        clock.Advance((start - DateTime::Now()).TotalSeconds());
+        ASSERT_FALSE(AtomicFile::Write(file, fmt::format(R"([{{"key": "gift", "date": "{}", "repeat": 2147483647}}])",
+                                                         start.Format(DateTime::GeneralPattern))));
+        RestartPhone();
+        RunFrames();
+        clock.Advance(skip);
+        RunFrames(3);
+        phone.reset();
+        EXPECT_EQ(AtomicFile::Read(file), "[]") << start.Format(DateTime::GeneralPattern);
+    }
+    EXPECT_THAT(shown, ElementsAre("gift", "gift"));
+}
+
 TEST_F(PhoneTest, AFileOfNothingButBracketsIsSetAsideUnparsed) {
     const std::filesystem::path file = folder.Path() / "phone-games.json";
     ASSERT_FALSE(AtomicFile::Write(file, std::string(16 << 20, '[')));

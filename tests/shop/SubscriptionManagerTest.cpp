@@ -62,6 +62,23 @@ TEST_F(MembershipTest, NothingIsDueDuringABreakAndAReturnStartsAfresh) {
     EXPECT_EQ(DaysDue(), 0);
 }
 
+// A day forward and back, three times, then three days forward and back, three times: each day is paid once.
+TEST_F(MembershipTest, AClockSentBackAndForthPaysEachDayOnce) {
+    BuyInStore("diamondmonth");
+    int days = Claim();
+    for (const double hours : {24.0, 72.0}) {
+        for (int trip = 0; trip < 3; ++trip) {
+            SkipHours(hours);
+            days += Claim();
+            SkipHours(-hours);
+            days += Claim();
+        }
+    }
+    SkipHours(4 * 24);
+    days += Claim();
+    EXPECT_EQ(days, 5);  // The day of the purchase and the four after it.
+}
+
 TEST_F(MembershipTest, TurningTheClockBackRevivesNothing) {
     BuyInStore("diamondweek");
     SkipHours(24);

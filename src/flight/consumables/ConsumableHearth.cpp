@@ -21,7 +21,7 @@ namespace {
 TimeSpan heartTime = TimeSpan::FromSeconds(1800);
 /// No further ahead than one heart's time.
 const Stored<DateTime> nextHeartDue{"consumable_hearth_appear_date_time",
-                                    StoredRule::DueTime([] { return heartTime; })};
+                                    StoredRule::DueTime([] { return heartTime; }).PaidOnce()};
 constexpr int HeartsInPack = 5;
 /// Giving up above this height counts as a loss. The bear's throw alone stays below it.
 constexpr float FreeQuitHeight = 30;

@@ -22,7 +22,12 @@ void TimeChecker::CheckServerTime(Callback<> callback) {
 }
 
 DateTime TimeChecker::CurrentTime() const {
-    return timeOffset ? (DateTime::Now() + *timeOffset).WithKind(DateTimeKind::Utc) : DateTime::Now();
+    const DateTime now = timeOffset ? (DateTime::Now() + *timeOffset).WithKind(DateTimeKind::Utc) : DateTime::Now();
+    // Short of the calendar's end by more than the longest period that the game counts (a year's plan), so that
+    // whatever falls due a period from now lies ahead of now: at the very end, now plus a period would be now, and
+    // due at once, again and again.
+    constexpr std::int64_t LastTicks = DateTime::MaxTicks - 2 * 366 * TimeSpan::TicksPerDay;
+    return now.Ticks() <= LastTicks ? now : DateTime(LastTicks, now.Kind());
 }
 
 void TimeChecker::TakeReply(const HttpResponse& response) {

@@ -7,6 +7,7 @@
 #include "engine/core/Describe.h"
 #include "engine/core/Math.h"
 #include "frame/data/CustomPlayerPrefs.h"
+#include "frame/data/PaidPeriods.h"
 #include "frame/data/StoredKeys.h"
 
 /// One value of the player's saved state: an int, float, bool, string, date or enumeration under its key, with the
@@ -37,6 +38,15 @@ public:
         if (this->rule->NeedsTable()) throw std::logic_error("a level or an index without its table");
         declaration =
             StoredKeys::Declare({this->key, this->rule, false, FallbackText(), {}, {}, Reader(this->fallback)});
+        if (this->rule->IsPaidOnce()) {
+            paidDeclaration = StoredKeys::Declare({StoredKeys::PaidKey(this->key),
+                                                   std::make_shared<const StoredRule>(StoredRule::Paid()),
+                                                   false,
+                                                   {},
+                                                   {},
+                                                   {},
+                                                   Stored<std::string>::Reader({})});
+        }
     }
     Stored(const Stored&) = default;
 
@@ -54,7 +64,15 @@ public:
         } else if constexpr (std::same_as<T, std::string>) {
             CustomPlayerPrefs::SetString(key, rule->Admits(value) ? value : fallback);
         } else if constexpr (std::same_as<T, DateTime>) {
-            CustomPlayerPrefs::SetDateTime(key, rule->Apply(value));
+            const DateTime held = rule->Apply(value);
+            // A payment: its period joins the record before the date, which is what the game reads, is written.
+            if (rule->IsPaidOnce() && !(held == DateTime::MinValue())) {
+                const DateTime before = rule->IsPaidUpTo() ? Get() : DateTime::MinValue();
+                PaidPeriods paid = Paid(CustomPlayerPrefs::GetDateTime(key, fallback));
+                paid.Add(before == DateTime::MinValue() || held < before ? held : before, held, rule->PeriodOf());
+                CustomPlayerPrefs::SetString(StoredKeys::PaidKey(key), paid.Text());
+            }
+            CustomPlayerPrefs::SetDateTime(key, held);
         } else if constexpr (std::is_enum_v<T>) {
             CustomPlayerPrefs::SetInt(key, static_cast<int>(value));
         } else {
@@ -89,6 +107,8 @@ public:
 private:
     template <class>
     friend class StoredFamily;
+    template <class>
+    friend class Stored;
     struct Member {};
 
     Stored(Member, std::string initialKey, std::shared_ptr<const StoredRule> initialRule, T initialFallback,
@@ -113,7 +133,8 @@ private:
             return fallback;
         } else if constexpr (std::same_as<T, DateTime>) {
             const DateTime stored = CustomPlayerPrefs::GetDateTime(key, fallback);
-            return Held(stored, rule->Apply(stored), &CustomPlayerPrefs::SetDateTime, storesBack);
+            const DateTime held = rule->IsPaidOnce() ? rule->Read(stored, Paid(stored)) : rule->Apply(stored);
+            return Held(stored, held, &CustomPlayerPrefs::SetDateTime, storesBack);
         } else if constexpr (std::is_enum_v<T>) {
             static const std::vector<T> enumerators = EnumValues<T>();
             const int stored = CustomPlayerPrefs::GetInt(key, static_cast<int>(fallback));
@@ -132,6 +153,15 @@ private:
     Value Held(Value stored, Value held, void (*set)(std::string_view, Value, bool), bool storesBack) const {
         if (storesBack && !(held == stored) && Exists()) set(key, held, false);
         return held;
+    }
+
+    /// The record of a date paid once, with the claim of the date stored: a save from before the record, or one
+    /// whose record is damaged, has paid at least that.
+    PaidPeriods Paid(DateTime stored) const {
+        const std::string text = CustomPlayerPrefs::GetString(StoredKeys::PaidKey(key));
+        PaidPeriods paid = PaidPeriods::Parse(text).value_or(PaidPeriods());
+        if (!(stored == DateTime::MinValue())) paid.Add(stored, rule->PeriodOf());
+        return paid;
     }
 
     static void Check(const StoredRule& rule) {
@@ -176,6 +206,8 @@ private:
     T fallback;
     /// Held by the value that declared the key and its copies, and withdrawn with the last of them.
     std::shared_ptr<const StoredKeys::Declaration> declaration;
+    /// Of the record beside a date paid once.
+    std::shared_ptr<const StoredKeys::Declaration> paidDeclaration;
 };
 
 /// Keys made at run time from a name, one for each quest, skin or achievement, declared once with their rule:
@@ -225,6 +257,15 @@ private:
           fallback(std::move(initialFallback)) {
         if (this->pattern.find("{}") == std::string::npos) throw std::logic_error("a family's key without a name");
         Stored<T>::Check(*this->rule);
+        if (this->rule->IsPaidOnce()) {
+            paidDeclaration = StoredKeys::Declare({StoredKeys::PaidKey(this->pattern),
+                                                   std::make_shared<const StoredRule>(StoredRule::Paid()),
+                                                   true,
+                                                   {},
+                                                   {},
+                                                   names,
+                                                   Stored<std::string>::Reader({})});
+        }
         declaration = StoredKeys::Declare(
             {this->pattern, this->rule, true, {}, {}, std::move(names), Stored<T>::Reader(this->fallback)});
     }
@@ -232,6 +273,7 @@ private:
     Stored<T> MemberOf(std::string_view name, std::shared_ptr<const StoredRule> memberRule, T memberFallback) const {
         std::string key = StoredKeys::MemberKey(pattern, name);
         StoredKeys::Join(*declaration, key);
+        if (paidDeclaration) StoredKeys::Join(*paidDeclaration, StoredKeys::PaidKey(key));
         return Stored<T>(typename Stored<T>::Member{}, std::move(key), std::move(memberRule), std::move(memberFallback),
                          declaration);
     }
@@ -240,4 +282,5 @@ private:
     std::shared_ptr<const StoredRule> rule;
     T fallback;
     std::shared_ptr<const StoredKeys::Declaration> declaration;
+    std::shared_ptr<const StoredKeys::Declaration> paidDeclaration;
 };

@@ -92,6 +92,10 @@ std::string MemberKey(std::string_view pattern, std::string_view name) {
     return key;
 }
 
+std::string PaidKey(std::string_view key) {
+    return "paid_" + std::string(key);
+}
+
 std::vector<const Declaration*> All() {
     return Declarations();
 }

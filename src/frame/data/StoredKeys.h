@@ -46,6 +46,9 @@ struct Declaration {
 
 /// The key of a family's member.
 std::string MemberKey(std::string_view pattern, std::string_view name);
+/// The key beside a timed reward's date that holds the record of what it has paid (PaidPeriods), or the pattern
+/// beside a family's.
+std::string PaidKey(std::string_view key);
 
 /// In the order of declaration. Each static declaration is here before main() begins.
 std::vector<const Declaration*> All();

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "frame/data/PaidPeriods.h"
+
 namespace {
 
 std::function<DateTime()>& Clock() {
@@ -26,6 +28,33 @@ StoredRule StoredRule::Count() {
 
 StoredRule StoredRule::PastTime() {
     return {Kind::PastTime};
+}
+
+StoredRule StoredRule::Paid() {
+    StoredRule rule(Kind::Paid);
+    // Each run in its stored form: two dates of up to 20 digits, their colon and a comma.
+    rule.longest = PaidPeriods::Most * 42;
+    return rule;
+}
+
+StoredRule StoredRule::Period(TimeSpan period) {
+    StoredRule rule(Kind::Period);
+    rule.period = [period] { return period; };
+    rule.isPaidOnce = true;
+    return rule;
+}
+
+StoredRule StoredRule::PaidUpTo(TimeSpan period) {
+    StoredRule rule = Period(period);
+    rule.isPaidUpTo = true;
+    return rule;
+}
+
+StoredRule StoredRule::PaidOnce() const {
+    if (kind != Kind::DueTime && kind != Kind::Period) throw std::logic_error("only a timed reward's date is paid");
+    StoredRule rule = *this;
+    rule.isPaidOnce = true;
+    return rule;
 }
 
 StoredRule StoredRule::Flag() {
@@ -98,9 +127,11 @@ const char* StoredRule::TypeName() const {
         case Kind::Level:
         case Kind::Index: return "int";
         case Kind::DueTime:
-        case Kind::PastTime: return "date";
+        case Kind::PastTime:
+        case Kind::Period: return "date";
         case Kind::Flag: return "bool";
         case Kind::Choice: return "enum";
+        case Kind::Paid:
         case Kind::Text: return "text";
         case Kind::Measure: return "float";
     }
@@ -115,6 +146,8 @@ std::string StoredRule::Describe() const {
         case Kind::Index: return fmt::format("an index of 0 to {}", Highest());
         case Kind::DueTime: return fmt::format("a due time at most {} s ahead", period().TotalSeconds());
         case Kind::PastTime: return "a past time";
+        case Kind::Period: return fmt::format("a period's start at most {} s ahead", period().TotalSeconds());
+        case Kind::Paid: return fmt::format("a record of up to {} runs of paid periods", PaidPeriods::Most);
         case Kind::Flag: return "a flag";
         case Kind::Choice: return "a choice";
         case Kind::Text: return fmt::format("a text of up to {} bytes", longest);
@@ -143,13 +176,39 @@ std::optional<float> StoredRule::Apply(float value) const {
 }
 
 DateTime StoredRule::Latest() const {
-    const DateTime now = Now();
-    return kind == Kind::DueTime ? now + period() : now;
+    switch (kind) {
+        case Kind::DueTime:
+        case Kind::Period: return Now() + period();
+        default: return Now();
+    }
 }
 
 DateTime StoredRule::Apply(DateTime value) const {
     const DateTime latest = Latest();
-    return value <= latest ? value : latest;
+    if (value <= latest) return value;
+    // A reward paid beyond its period ahead begins its period again now, as it would have without the clock's jump.
+    return kind == Kind::Period ? Now() : latest;
+}
+
+DateTime StoredRule::Read(DateTime stored, const PaidPeriods& paid) const {
+    if (!isPaidOnce) return Apply(stored);
+    // The minimum date is the reward's "never" or "not running", whatever it has paid before.
+    if (stored == DateTime::MinValue()) return stored;
+    const DateTime now = Now();
+    const TimeSpan length = period();
+    // A claim forbids another within a period either side of it; a due date ends the period that its claim paid.
+    const bool isDue = kind == Kind::DueTime;
+    if (const PaidPeriods::Run* run = paid.Around(now, isDue ? length + length : length, isDue ? TimeSpan{} : length))
+        return run->last;
+    // A reward that pays for the time since its date pays nothing twice either.
+    if (const std::optional<DateTime> last = paid.LastUpTo(now)) return *last;
+    // Every claim lies ahead, and none around now: the period begins again now, as a date beyond its rule always has,
+    // so the wait is a period at most, whatever lies ahead.
+    return Apply(stored);
+}
+
+bool StoredRule::Admits(const std::string& value) const {
+    return value.size() <= longest && (kind != Kind::Paid || PaidPeriods::Parse(value));
 }
 
 void StoredRule::SetClock(std::function<DateTime()> clock) {

@@ -18,8 +18,10 @@ public:
         Amount,    ///< An int between two bounds.
         Level,     ///< 0 up to the number of levels of its table: how many have been reached.
         Index,     ///< A place in its table, 0 up to one less than its size; one outside reads as the default.
-        DueTime,   ///< A date no later than now plus its period.
+        DueTime,   ///< A date no later than now plus its period: when a timed reward next falls due.
         PastTime,  ///< A date no later than now.
+        Period,    ///< When a timed reward was last paid: no later than now plus its period.
+        Paid,      ///< The periods that a timed reward has paid (PaidPeriods), kept beside its date.
         Flag,      ///< Only a stored 1 is true.
         Choice,    ///< One of the enumerators of its enumeration; any other number reads as the default.
         Text,      ///< A string no longer than its limit; a longer one reads as the default.
@@ -36,6 +38,14 @@ public:
     static StoredRule DueTime(std::function<TimeSpan()> period);
     static StoredRule DueTime(TimeSpan period);
     static StoredRule PastTime();
+    /// The start of a timed reward's period, such as the moment of the last claim, or the date up to which it is paid.
+    /// Paid once (see PaidOnce).
+    static StoredRule Period(TimeSpan period);
+    /// The date up to which a timed reward is paid, when a claim may pay for several periods: each date written pays
+    /// every period since the one before. Paid once.
+    static StoredRule PaidUpTo(TimeSpan period);
+    /// For the record that a date paid once keeps beside it.
+    static StoredRule Paid();
     static StoredRule Flag();
     static StoredRule Choice();
     /// For a JSON document or a list.
@@ -62,7 +72,8 @@ public:
     int Highest() const;
     float LowestMeasure() const { return low; }
     float HighestMeasure() const { return high; }
-    /// For a date: the latest that it may be now.
+    /// For a date: the latest that it may be now. A date paid once may read later while the clock lies within the
+    /// periods that it has already paid (Read).
     DateTime Latest() const;
     std::size_t Longest() const { return longest; }
 
@@ -75,7 +86,22 @@ public:
     /// Nothing for NaN.
     std::optional<float> Apply(float value) const;
     DateTime Apply(DateTime value) const;
-    bool Admits(const std::string& value) const { return value.size() <= longest; }
+
+    /// The same due time for a timed reward: each date written is a payment, kept in a record beside it (PaidPeriods),
+    /// and no period is paid twice however the clock goes back and forth.
+    StoredRule PaidOnce() const;
+    bool IsPaidOnce() const { return isPaidOnce; }
+    bool IsPaidUpTo() const { return isPaidUpTo; }
+    /// What the game reads of a date paid once, from the date stored and the record of what it has paid. While the
+    /// clock lies within a period of the claims of a run, the reward is next paid where that run's periods end: a
+    /// claim date reads as the run's last claim, and a due date as its last due. Elsewhere the date stored holds if
+    /// it has passed, or the last claim before now if that is later; one ahead of every claim begins its period again
+    /// now, so that a claim far ahead, or a damaged record, keeps the reward waiting for a period at most.
+    DateTime Read(DateTime stored, const class PaidPeriods& paid) const;
+    /// The period that decides which claims share a run.
+    TimeSpan PeriodOf() const { return period ? period() : TimeSpan{}; }
+    /// A text no longer than the limit; for a record of what was paid, one that reads as a record.
+    bool Admits(const std::string& value) const;
 
     /// The clock that dates are held to: the game's, once the game is running.
     static void SetClock(std::function<DateTime()> clock);
@@ -100,4 +126,6 @@ private:
     float low = 0;
     float high = 0;
     std::size_t longest = 0;
+    bool isPaidOnce = false;
+    bool isPaidUpTo = false;
 };

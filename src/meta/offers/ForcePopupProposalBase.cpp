@@ -7,7 +7,7 @@ REGISTER(ForcePopupProposalBase)
 
 namespace {
 const StoredFamily<DateTime> LastShown =
-    StoredFamily<DateTime>::Over<PopupType>("forced_popup_proposal_{}", StoredRule::PastTime());
+    StoredFamily<DateTime>::Over<PopupType>("forced_popup_proposal_{}", StoredRule::Period(TimeSpan::FromDays(1)));
 }  // namespace
 
 Stored<DateTime> ForcePopupProposalBase::LastProposalTime() const {

@@ -8,7 +8,8 @@ public:
     /// The longest pause between chests, from the data.
     static TimeSpan LongestPause() { return longestPause; }
     /// When the next chest is due; the minimum date while none is awaited.
-    static inline const Stored<DateTime> AppearTime{"free_chest_appear_time", StoredRule::DueTime(&LongestPause)};
+    static inline const Stored<DateTime> AppearTime{"free_chest_appear_time",
+                                                    StoredRule::DueTime(&LongestPause).PaidOnce()};
 
     float ProposalMinutes() const;
 

@@ -9,7 +9,7 @@ REGISTER(MenuProposalBase)
 namespace {
 /// When each offer was last used.
 const StoredFamily<DateTime> LastUse =
-    StoredFamily<DateTime>::Over<MenuProposalType>("menu_proposal_{}", StoredRule::PastTime());
+    StoredFamily<DateTime>::Over<MenuProposalType>("menu_proposal_{}", StoredRule::Period(TimeSpan::FromDays(1)));
 }  // namespace
 
 void MenuProposalBase::SetLastProposalTime(DateTime value) {

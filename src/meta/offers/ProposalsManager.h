@@ -55,11 +55,14 @@ public:
     ForcePopupProposalBase* GetForcedPopupProposal() const;
 
     /// The start of the running offline period; the minimum date while none runs.
-    static inline const Stored<DateTime> LastOfflineRewardDate{"offline_reward_date_key", StoredRule::PastTime()};
-    static inline const Stored<DateTime> LastFoolishPopupDate{"last_foolish_popup_date", StoredRule::PastTime()};
+    static inline const Stored<DateTime> LastOfflineRewardDate{"offline_reward_date_key",
+                                                               StoredRule::Period(TimeSpan::FromDays(1))};
+    static inline const Stored<DateTime> LastFoolishPopupDate{"last_foolish_popup_date",
+                                                              StoredRule::Period(TimeSpan::FromDays(1))};
     static inline const Stored<int> FlyingCoinsMultiplierDeniedCount{"flying_coins_multiplier_denied_count",
                                                                      StoredRule::Count()};
-    static inline const Stored<DateTime> LastIngameChestTime{"last_ingame_chest", StoredRule::PastTime()};
+    static inline const Stored<DateTime> LastIngameChestTime{"last_ingame_chest",
+                                                             StoredRule::Period(TimeSpan::FromDays(1))};
     static inline const Stored<int> PenguinIcebergCount{"penguin_iceberg_count", StoredRule::Count()};
 
 private:

@@ -8,7 +8,7 @@ public:
     /// How long the sale lasts, from the data.
     static TimeSpan SaleTime() { return saleTime; }
     /// When the running offer ends; the minimum date while none runs.
-    static inline const Stored<DateTime> AppearTime{"x2coins_appear_time", StoredRule::DueTime(&SaleTime)};
+    static inline const Stored<DateTime> AppearTime{"x2coins_appear_time", StoredRule::DueTime(&SaleTime).PaidOnce()};
 
     void IntializeProposal() override;
     void AppearProposal() override;

@@ -17,7 +17,7 @@ public:
     static inline Event<> OnQuestGetReward;
 
     /// Of the last daily draw.
-    static inline const Stored<DateTime> LastQuestDate{"last_quest_date", StoredRule::PastTime()};
+    static inline const Stored<DateTime> LastQuestDate{"last_quest_date", StoredRule::Period(TimeSpan::FromDays(1))};
     /// The set is complete, and its main prize not yet taken.
     static inline const Stored<bool> IsDailyQuestsRewardReady{"daily_quests_reward_ready", StoredRule::Flag()};
     /// The day's one refresh has been used.

@@ -74,9 +74,11 @@ std::vector<NotificationService::Notification> NotificationService::TakeDue() {
         // its first day after now. Wide enough for a date in the first year and a repeat at either end of the int.
         const std::int64_t daysPassed = (now - entry.key()).ticks / TimeSpan::TicksPerDay + 1;
         const std::int64_t daysLeft = std::int64_t{entry.mapped().repeat} - daysPassed;
-        if (daysLeft <= 0) continue;
+        const DateTime next = entry.key() + TimeSpan{daysPassed * TimeSpan::TicksPerDay};
+        // At the calendar's end the next day is no later than now: the series has no day left to show on.
+        if (daysLeft <= 0 || next <= now) continue;
         entry.mapped().repeat = static_cast<int>(daysLeft);
-        entry.key() = entry.key() + TimeSpan{daysPassed * TimeSpan::TicksPerDay};
+        entry.key() = next;
         entry.mapped().date = entry.key().Format(DateTime::GeneralPattern);
         pending.insert(std::move(entry));
     }

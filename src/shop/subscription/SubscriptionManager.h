@@ -18,7 +18,8 @@ public:
     static inline const Stored<std::string> LastActiveSubscription{"last_active_subscription", StoredRule::Text()};
     static inline const Stored<bool> LastActiveSubscriptionDataSent{"subscription_was_activated", StoredRule::Flag()};
     /// Up to when the daily coins have been paid.
-    static inline const Stored<DateTime> LastSubscriptionRewardDate{"subscription_reward_date", StoredRule::PastTime()};
+    static inline const Stored<DateTime> LastSubscriptionRewardDate{"subscription_reward_date",
+                                                                    StoredRule::PaidUpTo(TimeSpan::FromDays(1))};
 
     /// Now, but never before the last date that the time service confirmed: turning the clock back prolongs nothing.
     static DateTime CheckedDate();

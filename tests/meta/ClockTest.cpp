@@ -1,0 +1,276 @@
+#include <cstdlib>
+#include <optional>
+
+#include "frame/data/Stored.h"
+#include "harness/MenuGameTest.h"
+
+// Every timed reward of the game (each date paid once: gifts, chests, quests, offline coins, a member's coins, hearts
+// and offers) claimed as soon as it is due, while the device's clock takes each path of a table: a period forward and
+// back, back and forth, up a staircase of periods and down again, far ahead, daylight saving time, time zones, and
+// both ends of the calendar. Each reward must be paid at most once a period of its own clock, never be locked out for
+// longer than the periods that it has in fact paid ahead of the clock, and every path must end. CLOCK_CAMPAIGN=full
+// takes every amplitude, staircase and number of round trips in place of a few; tests/campaigns/clock runs it and
+// reports the counts.
+
+namespace {
+
+constexpr double Day = 24 * 3600;
+
+/// The device's clock in UTC, and the time zone that its local time is in.
+class TravellingClock final : public DeviceClock {
+public:
+    explicit TravellingClock(DateTime start) : utc(start.WithKind(DateTimeKind::Utc)) {}
+
+    DateTime UtcNow() const override { return utc; }
+    TimeSpan UtcOffset(DateTime) const override { return offset; }
+
+    DateTime utc;
+    TimeSpan offset;
+};
+
+/// One step of a path: real time passing, the clock set, or the time zone changed (daylight saving time included).
+struct Shift {
+    enum Kind { Wait, Set, SetDays, Zone } kind;
+    double amount;  ///< In periods of the reward for Wait and Set, in days for SetDays, in hours for Zone.
+};
+
+struct Path {
+    std::string name;
+    DateTime start;
+    std::vector<Shift> moves;
+    bool isAtTheEnd = false;  ///< The clock cannot go on past the calendar, so nothing can come due.
+};
+
+Shift Wait(double periods) {
+    return {Shift::Wait, periods};
+}
+Shift Set(double periods) {
+    return {Shift::Set, periods};
+}
+Shift SetDays(double days) {
+    return {Shift::SetDays, days};
+}
+Shift Zone(double hours) {
+    return {Shift::Zone, hours};
+}
+
+const DateTime Midyear = DateTime::Of({2026, 6, 1, 12});
+
+/// Back and forth by this many periods, so many times, the clock left forward at the end.
+Path RoundTrips(double periods, int times) {
+    Path path{fmt::format("{} times forward and back by {} periods", times, periods), Midyear, {}};
+    for (int trip = 0; trip < times; ++trip) {
+        for (const Shift move : {Set(periods), Wait(0.1), Set(-periods), Wait(0.1)}) path.moves.push_back(move);
+    }
+    path.moves.push_back(Set(periods));
+    return path;
+}
+
+/// Forward a period at a time, claiming at each, then back the same way or at once, so many times: each step forward
+/// lands in a period that was paid on the way before.
+Path Staircase(int steps, int times, bool isBackAtOnce) {
+    Path path{
+        fmt::format("{} times up {} periods and down {}", times, steps, isBackAtOnce ? "at once" : "step by step"),
+        Midyear,
+        {}};
+    for (int trip = 0; trip < times; ++trip) {
+        for (int step = 0; step < steps; ++step) path.moves.push_back(Set(1));
+        for (int step = 0; step < (isBackAtOnce ? 1 : steps); ++step)
+            path.moves.push_back(Set(isBackAtOnce ? -steps : -1));
+    }
+    path.moves.push_back(Set(1));
+    return path;
+}
+
+std::vector<Path> Paths() {
+    std::vector<Path> paths = {
+        {"a period forward", Midyear, {Set(1), Wait(0.5)}},
+        {"a period back", Midyear, {Set(-1), Wait(0.5)}},
+        {"a period back and forward, again and again", Midyear, {Set(-1), Wait(0.2), Set(1), Set(-1), Set(1)}},
+        {"a year ahead and back", Midyear, {SetDays(400), Wait(0.3), SetDays(-400)}},
+        {"a year back and forward", Midyear, {SetDays(-400), Wait(0.3), SetDays(400)}},
+        {"daylight saving time, both ways", Midyear, {Zone(1), Wait(0.3), Zone(0), Wait(0.3), Zone(1)}},
+        {"across the time zones and back", Midyear, {Zone(14), Wait(0.2), Zone(-12), Wait(0.2), Zone(14), Zone(-12)}},
+        {"the calendar's end",
+         DateTime::Of({9999, 12, 31, 12}),
+         {Set(1), Wait(0.5), Set(-0.25), SetDays(10'000 * 365.25)},
+         true},
+        {"back by a period, and three more", Midyear, {Set(-1), Wait(0.5), Set(-3), Set(1)}},
+        {"forward a period three times, back three, forward again", Midyear, {Set(1), Set(1), Set(1), Set(-3), Set(1)}},
+        {"up and down by two periods and by five", Midyear, {Set(2), Set(-2), Set(5), Set(-5), Set(2)}},
+        {"far ahead and back, twice, ending ahead",
+         Midyear,
+         {SetDays(4000), Set(-1), SetDays(-4000), Set(1), SetDays(4000)}},
+        {"the calendar's start", DateTime::Of({1, 1, 1, 0, 30}), {SetDays(-1), Wait(0.5), SetDays(1)}},
+    };
+    const bool isFull = std::getenv("CLOCK_CAMPAIGN") && std::string(std::getenv("CLOCK_CAMPAIGN")) == "full";
+    for (const double periods :
+         isFull ? std::vector{0.25, 0.5, 0.75, 1.0, 1.5, 2.0, 3.0, 10.0, 100.0} : std::vector{0.5, 1.0, 3.0}) {
+        for (const int times : isFull ? std::vector{1, 2, 3, 5} : std::vector{3}) {
+            paths.push_back(RoundTrips(periods, times));
+        }
+    }
+    for (const int steps : isFull ? std::vector{1, 2, 3, 5, 8} : std::vector{2, 4}) {
+        for (const int times : isFull ? std::vector{1, 2, 3, 5} : std::vector{3}) {
+            for (const bool isBackAtOnce : {false, true}) paths.push_back(Staircase(steps, times, isBackAtOnce));
+        }
+    }
+    return paths;
+}
+
+/// A reward's date under a key of the test's own, held to the reward's rule: the moment of its last claim, or of its
+/// next one.
+struct Reward {
+    std::string name;
+    std::shared_ptr<const StoredRule> rule;
+
+    bool IsDue() const { return rule->GetKind() == StoredRule::Kind::DueTime; }
+    TimeSpan Period() const { return rule->PeriodOf(); }
+};
+
+std::vector<Reward> TimedRewards() {
+    std::vector<Reward> rewards;
+    for (const StoredKeys::Declaration* declaration : StoredKeys::All()) {
+        // The game's own: the tests' keys begin with "test_".
+        if (declaration->rule->IsPaidOnce() && !declaration->key.starts_with("test_"))
+            rewards.push_back({declaration->key, declaration->rule});
+    }
+    return rewards;
+}
+
+struct Tally {
+    int runs = 0;
+    int claims = 0;
+    int failures = 0;
+};
+
+/// One payment, in real time: the pauses that it paid, from one date up to another.
+struct Claim {
+    DateTime from;
+    DateTime upTo;
+    auto operator<=>(const Claim&) const = default;
+};
+
+/// How far ahead of the moment the claims made so far reach: each forbids a period from the last pause that it paid,
+/// and a gap shorter than two periods could not hold a claim anyway. The moment itself if nothing is paid around it.
+DateTime PaidUpTo(std::vector<Claim> claims, DateTime moment, TimeSpan period, TimeSpan pause) {
+    std::ranges::sort(claims);
+    DateTime reach = moment;
+    for (const Claim& claim : claims) {
+        const DateTime forbidden = claim.upTo + (period - pause);
+        if (forbidden <= reach) continue;
+        if (claim.from - reach >= period + period) break;
+        reach = std::max(reach, forbidden);
+    }
+    return reach;
+}
+
+class ClockTest : public MenuGameTest {
+protected:
+    /// Plays the path with one reward that comes back after the pause, claiming whenever it can; fails if a period is
+    /// paid twice or the reward is held back for long.
+    void Play(const Reward& reward, TimeSpan pause, const Path& path, Tally& tally) {
+        const std::string key = "test_clock_probe_" + std::to_string(++probes);
+        const Stored<DateTime> date{key, *reward.rule};
+        TravellingClock device(path.start);
+        DeviceClock::Use(&device);
+        const TimeSpan period = reward.Period();
+        const double step = std::max(pause.TotalSeconds() / 8, 1.0);
+
+        std::vector<Claim> claims;  // On the game's device.
+        double sinceClaim = 0;      // Real seconds.
+        double longestWait = 0;
+        const auto pass = [&](double seconds) {
+            for (double passed = 0; passed < seconds; passed += step) {
+                const DateTime now = StoredRule::Now();
+                const DateTime held = date;
+                const bool isDue = reward.IsDue() ? now >= held : held == DateTime::MinValue() || now - held >= pause;
+                if (isDue && reward.rule->IsPaidUpTo() && !(held == DateTime::MinValue())) {
+                    // Every whole pause since the date, as a member's coins are paid.
+                    const std::int64_t pauses = (now - held).ticks / pause.ticks;
+                    const DateTime from = device.utc + (held - now);
+                    claims.push_back({from, from + TimeSpan{pauses * pause.ticks}});
+                    date = held + TimeSpan{pauses * pause.ticks};
+                    longestWait = std::max(longestWait, sinceClaim);
+                    sinceClaim = 0;
+                } else if (isDue) {
+                    // In real time: a stored date moves with a change of time zone, as the clock does. A date up to
+                    // which the reward is paid ends the pause that it paid.
+                    claims.push_back(reward.rule->IsPaidUpTo() ? Claim{device.utc + -pause, device.utc}
+                                                               : Claim{device.utc, device.utc + pause});
+                    date = reward.IsDue() ? now + pause : now;
+                    longestWait = std::max(longestWait, sinceClaim);
+                    sinceClaim = 0;
+                }
+                device.utc = device.utc.AddSeconds(step);
+                sinceClaim += step;
+            }
+        };
+        pass(step);
+        for (const Shift& move : path.moves) {
+            switch (move.kind) {
+                case Shift::Wait: pass(move.amount * period.TotalSeconds()); break;
+                case Shift::Set:
+                case Shift::SetDays:
+                    device.utc =
+                        device.utc.AddSeconds(move.amount * (move.kind == Shift::Set ? period.TotalSeconds() : Day));
+                    pass(step);
+                    break;
+                case Shift::Zone:
+                    device.offset = TimeSpan::FromHours(move.amount);
+                    pass(step);
+                    break;
+            }
+        }
+        // From here on the reward may wait only for what was paid ahead of the clock, and a period more.
+        const double paidAhead = (PaidUpTo(claims, device.utc, period, pause) - device.utc).TotalSeconds();
+        sinceClaim = 0;
+        longestWait = 0;
+        pass(paidAhead + 4 * period.TotalSeconds() + 4 * pause.TotalSeconds());
+        longestWait = std::max(longestWait, sinceClaim);
+        DeviceClock::Use(nullptr);
+
+        const std::string what = fmt::format("{}, every {} s, {}", reward.name, pause.TotalSeconds(), path.name);
+        std::ranges::sort(claims);
+        // Each claim pays from where the claims before it paid up to, or later.
+        std::optional<DateTime> twice;
+        for (std::size_t each = 1; each < claims.size() && !twice; ++each) {
+            if ((claims[each - 1].upTo - claims[each].from).TotalSeconds() > step) twice = claims[each].from;
+            claims[each].upTo = std::max(claims[each].upTo, claims[each - 1].upTo);
+        }
+        const bool isPaidTwice = twice.has_value();
+        EXPECT_FALSE(isPaidTwice) << what << ": paid twice at " << twice->Format(DateTime::GeneralPattern);
+        const bool isLockedOut =
+            !path.isAtTheEnd &&
+            (longestWait > paidAhead + period.TotalSeconds() + pause.TotalSeconds() + 2 * step || claims.size() < 3);
+        EXPECT_FALSE(isLockedOut) << what << ": locked out, waited " << longestWait << " s with " << paidAhead
+                                  << " s paid ahead, " << claims.size() << " claims";
+        tally.failures += isPaidTwice || isLockedOut;
+        ++tally.runs;
+        tally.claims += static_cast<int>(claims.size());
+    }
+
+    // Across the process: a key is declared once, however often the test runs.
+    static inline int probes = 0;
+};
+
+TEST_F(ClockTest, EveryTimedRewardIsPaidAtMostOnceAPeriodAndNeverLockedOutWhateverTheClockDoes) {
+    EnterMenu();
+    const std::vector<Reward> rewards = TimedRewards();
+    ASSERT_EQ(rewards.size(), 10u);
+    const std::vector<Path> paths = Paths();
+    Tally tally;
+    for (const Reward& reward : rewards) {
+        const TimeSpan period = reward.Period();
+        ASSERT_GT(period.TotalSeconds(), 0) << reward.name << " has no period";
+        for (const TimeSpan pause : {period, TimeSpan::FromSeconds(period.TotalSeconds() / 96)}) {
+            for (const Path& path : paths) {
+                Play(reward, pause, path, tally);
+            }
+        }
+    }
+    fmt::print("clock campaign: {} timed rewards, {} clock paths, {} runs, {} claims, {} failures\n", rewards.size(),
+               paths.size(), tally.runs, tally.claims, tally.failures);
+}
+
+}  // namespace
