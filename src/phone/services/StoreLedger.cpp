@@ -8,6 +8,8 @@
 namespace {
 
 constexpr std::string_view FileName = "purchases";
+/// An order is a few hundred bytes, and a plan bought every week for years makes some hundreds of them.
+constexpr PhoneFile::Limits Limits{.bytes = std::size_t(1) << 20, .elements = 50'000};
 constexpr std::int64_t SecondsPerDay = 86'400;
 // The calendar that the game can read, from the first day of year 1 to the last of year 9999, in Unix seconds.
 constexpr std::int64_t FirstSecond = -62'135'596'800;
@@ -72,7 +74,7 @@ std::optional<std::int64_t> PeriodWithId(const StoreLedger::Order& plan, std::st
 }  // namespace
 
 StoreLedger StoreLedger::Load() {
-    StoreLedger ledger = PhoneFile::Load<StoreLedger>(FileName);
+    StoreLedger ledger = PhoneFile::Load<StoreLedger>(FileName, Limits);
     // Whatever the file says, no sum below may leave the calendar, let alone an int64.
     const auto isReadable = [](const Order& plan) {
         return plan.purchaseDate >= FirstSecond && plan.purchaseDate <= plan.expirationDate &&
@@ -113,7 +115,7 @@ std::optional<StoreLedger::Purchase> StoreLedger::Charge(const std::string& prod
         owned.insert(productId);
     }
     pending.push_back(purchase);
-    if (PhoneFile::Save(FileName, *this)) return purchase;
+    if (PhoneFile::Save(FileName, Limits, *this)) return purchase;
     *this = before;
     return std::nullopt;
 }
@@ -121,7 +123,7 @@ std::optional<StoreLedger::Purchase> StoreLedger::Charge(const std::string& prod
 bool StoreLedger::Acknowledge(const std::string& orderId) {
     const std::vector<Purchase> before = pending;
     if (std::erase_if(pending, [&](const Purchase& purchase) { return purchase.orderID == orderId; }) == 0) return true;
-    if (PhoneFile::Save(FileName, *this)) return true;
+    if (PhoneFile::Save(FileName, Limits, *this)) return true;
     pending = before;
     return false;
 }
@@ -145,7 +147,7 @@ void StoreLedger::EndSubscriptions(bool isImmediately) {
         orders[index].renewals = *PeriodAt(plan, now) - 1;
         orders.push_back({plan.productID, cut.orderID, cut.purchaseDate, now, false});
     }
-    PhoneFile::Save(FileName, *this);
+    PhoneFile::Save(FileName, Limits, *this);
 }
 
 std::string StoreLedger::NewestPeriod(const auto& findPeriod) {
@@ -188,7 +190,7 @@ void StoreLedger::Renew() {
         plan.renewals = 1 + (now - plan.expirationDate) / RenewalLength(plan);
         hasRenewed = true;
     }
-    if (hasRenewed) PhoneFile::Save(FileName, *this);
+    if (hasRenewed) PhoneFile::Save(FileName, Limits, *this);
 }
 
 void StoreLedger::AddPlan(const std::string& productId, std::int64_t start, std::int64_t length) {
