@@ -61,6 +61,47 @@ struct Limits {
     std::size_t elements = 0;
 };
 
+/// Counts the values of a text, each key too, and stops at the first beyond the limit or nested too deep.
+class Census final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    explicit Census(std::size_t initialMost) : most(initialMost) {}
+
+    bool IsOvergrown() const { return isOvergrown; }
+
+    bool null() override { return Count(); }
+    bool boolean(bool) override { return Count(); }
+    bool number_integer(number_integer_t) override { return Count(); }
+    bool number_unsigned(number_unsigned_t) override { return Count(); }
+    bool number_float(number_float_t, const string_t&) override { return Count(); }
+    bool string(string_t&) override { return Count(); }
+    bool binary(binary_t&) override { return Count(); }
+    bool key(string_t&) override { return Count(); }
+    bool start_object(std::size_t) override { return Open(); }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    bool Count() {
+        isOvergrown = ++count > most || depth > JsonNesting::Limit;
+        return !isOvergrown;
+    }
+    bool Open() {
+        ++depth;
+        return Count();
+    }
+    bool Close() {
+        --depth;
+        return true;
+    }
+
+    std::size_t most;
+    std::size_t count = 0;
+    int depth = 0;
+    bool isOvergrown = false;
+};
+
 /// The file of that name in the user folder, as it was last loaded: one that could not be read is not written.
 inline KeptFile& FileOf(std::string_view name, const Limits& limits) {
     static std::map<std::string, KeptFile, std::less<>> files;
@@ -80,28 +121,28 @@ T Load(std::string_view name, const Limits& limits) {
     if (Application::UserFolder().empty()) return {};
     KeptFile& file = FileOf(name, limits);
     T value{};
-    std::size_t elements = 0;
     bool isOvergrown = false;
-    // Read into a tree whose objects are sorted maps, which take each key in a time that grows with its logarithm
-    // alone, and stopped at the first value beyond the limits, before it takes any memory.
-    const nlohmann::json::parser_callback_t within = [&](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-        isOvergrown = ++elements > limits.elements || depth >= JsonNesting::Limit;
-        if (isOvergrown) throw nlohmann::json::out_of_range::create(407, "more than the file may hold", nullptr);
-        return true;
-    };
     file.Load([&](std::string_view text) {
+        // Counted before it is built, which the parser's own filter would do in a time that grows with the square of
+        // the values in a list.
+        Census census(limits.elements);
+        const bool isWithin = nlohmann::json::sax_parse(text, &census);
+        isOvergrown |= census.IsOvergrown();
+        if (!isWithin) return false;
         try {
-            value = nlohmann::json::parse(text, within).get<T>();
+            // Objects are sorted maps, which take each key in a time that grows with its logarithm alone.
+            value = nlohmann::json::parse(text).get<T>();
             return true;
         } catch (const nlohmann::json::exception&) {
-            if (isOvergrown) {
-                Door::Tell(fmt::format("{} holds more than the game ever writes in it (at most {} values, nested {} "
-                                       "deep), so it is set aside and its previous copy used, if there is one.",
-                                       file.In().PathOf(file.Name()), limits.elements, JsonNesting::Limit));
-            }
             return false;
         }
     });
+    if (isOvergrown) {
+        Door::Tell(
+            fmt::format("{} holds more than the game ever writes in it (at most {} values, nested {} deep), so "
+                        "it is set aside and its previous copy used, if there is one.",
+                        file.In().PathOf(file.Name()), limits.elements, JsonNesting::Limit));
+    }
     file.Forget();
     return value;
 }
