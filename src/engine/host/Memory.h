@@ -13,6 +13,11 @@ namespace Memory {
 /// `ulimit -v`, or on a machine whose memory is spent.
 bool IsShort();
 
+/// What a software GL driver may take of the address space at once, with a thread for each processor, while it makes
+/// a context or compiles the first shaders. One that meets the end of the address space there may corrupt its own
+/// memory rather than fail, so the game makes sure of this much first.
+inline constexpr std::size_t DriverReserve = std::size_t(1) << 30;
+
 /// Whether that much address space can be had now, as a library reserves it for its threads before it uses it.
 bool HasRoomFor(std::size_t bytes);
 

@@ -16,9 +16,6 @@
 
 namespace {
 
-/// What making a GL context may take of the address space, with one thread of a software driver for each processor.
-constexpr std::size_t ContextReserve = std::size_t(1) << 30;
-
 constexpr int IdleWaitMilliseconds = 250;
 constexpr const char* NoDisplay = "There is no display to open a window on. Start the game from a desktop session.";
 
@@ -100,9 +97,8 @@ Window::Window(const Options& options)
         SDL_GL_SetAttribute(channel, 8);
     }
 
-    // A software driver reserves a stack and an arena for each of its threads while it makes the context, and one
-    // that meets the end of the address space there may corrupt its own memory rather than fail.
-    if (!Memory::HasRoomFor(ContextReserve)) throw std::bad_alloc();
+    // Before the driver makes the context: see DriverReserve.
+    if (!Memory::HasRoomFor(Memory::DriverReserve)) throw std::bad_alloc();
 
     const WindowSize size = options.size ? *options.size : SizeThatFitsTheMonitor();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
