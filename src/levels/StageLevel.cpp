@@ -43,8 +43,17 @@ void StageLevel::OnEnable() {
 
     Listen(UniversalScreen::OnSwipeStarted, [this] {
         if (currentState == StageLevelStates::MainMenu) Trigger(CATCH_PENGUIN);
+        // A touch before the menu is back keeps the aim: the bear has taken it already.
+        if (currentState == StageLevelStates::Aiming) levelStateMachine->ResetTrigger(WEAK_SWIPE);
     });
     Listen(CharacterBear::OnWeakSwipe, [this] {
+        Trigger(WEAK_SWIPE);
+        isWeakSwipe = true;
+    });
+    // A pull let go before the bear was ready throws nothing either, and goes back to the menu the same way. The bear
+    // has caught the penguin by then, and must not catch him twice.
+    Listen(CharacterBear::OnThrowStopped, [this] {
+        if (currentState != StageLevelStates::Aiming) return;
         Trigger(WEAK_SWIPE);
         isWeakSwipe = true;
     });

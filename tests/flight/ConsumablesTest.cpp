@@ -51,13 +51,13 @@ TEST_F(ConsumablesTest, ALossCostsAHeartWhichComesBackOnTheClock) {
     EXPECT_FALSE(IsRefilling());
 }
 
-TEST_F(ConsumablesTest, ALossInTheTutorialNeitherTakesAHeartNorGivesASixth) {
+TEST_F(ConsumablesTest, ALossInTheTutorialNeitherTakesAHeartNorStartsTheClock) {
     SetTutorialPhasesDone(2);
     StartFlying();
     Until("state ResultLose");
-    ASSERT_TRUE(IsRefilling());
-    RunOutTheClock();
     EXPECT_EQ(Hearts().Count(), 5);
+    EXPECT_FALSE(IsRefilling());
+    EXPECT_FALSE(CustomPlayerPrefs::HasKey("consumable_hearth_appear_date_time"));
 }
 
 TEST_F(ConsumablesTest, GivingUpCostsAHeartOnlyHighUp) {

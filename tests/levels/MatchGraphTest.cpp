@@ -32,8 +32,11 @@ protected:
 };
 
 TEST_F(MatchGraphTest, APauseBeforeTheThrowIsSilentAndDoesNotCountAsTheThrow) {
-    EXPECT_EQ(Play({{"WeakSwipe"}, {"Pause"}, {"Flying"}, {"Pause"}, {"Flying"}}), "");
-    EXPECT_EQ(Play({{"Pause"}, {"Flying"}, {"Flying"}}), "Flying ");
+    EXPECT_EQ(Play({{"Pause"}, {"Flying"}, {"Pause"}, {"Flying"}, {"Flying"}}), "Flying ");
+}
+
+TEST_F(MatchGraphTest, APullTooShortToThrowGoesBackToTheMenu) {
+    EXPECT_EQ(Play({{"WeakSwipe"}, {"Pause"}, {"Flying"}, {"CatchPenguin"}, {"Flying"}}), "MainMenu Aiming Flying ");
 }
 
 TEST_F(MatchGraphTest, ADeathInTheFrameOfAPauseIsNotLost) {

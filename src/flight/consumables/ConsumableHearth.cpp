@@ -71,12 +71,15 @@ void ConsumableHearth::AddHearths() {
 }
 
 void ConsumableHearth::LoseHearth() {
+    // The tutorial's losses are free. Starting the clock for them would leave the bank counting down to a heart that
+    // full hearts cannot take.
+    if (!StatisticsManager::IsTutorialComplete()) return;
     if (Count() == defaultHearthCount) StartInterval();
-    if (StatisticsManager::IsTutorialComplete()) AddCount(-1);
+    AddCount(-1);
 }
 
 void ConsumableHearth::FillHearth() {
-    // A loss in the tutorial starts the clock but takes no heart.
+    // The debug page may have filled them meanwhile.
     if (IsFull()) return;
     ShopManager::Buy(CachedConsumableInfo(), CurrencyType::Free, Bind(this, [this](const PurchaseResult& result) {
                          if (result && result->IsSuccessful() && !IsFull()) StartInterval();

@@ -10,8 +10,10 @@
 #include "flight/camera/CameraController.h"
 #include "flight/characters/CharacterBear.h"
 #include "flight/characters/FlyingPenguinCharacter.h"
+#include "flight/characters/RevivePenguin.h"
 #include "flight/consumables/ConsumablesManager.h"
 #include "flight/obstacles/ObstacleFinish.h"
+#include "flight/obstacles/tutorials/ObstacleFlyTutorial.h"
 #include "frame/app/CustomDebug.h"
 #include "frame/app/CustomGUI.h"
 #include "frame/app/GameManager.h"
@@ -23,6 +25,7 @@
 #include "levels/LevelsManager.h"
 #include "levels/StageLevel.h"
 #include "levels/format/StageLevelsId.h"
+#include "levels/match/StageLevelStateMachineState.h"
 #include "meta/achievements/RuntimeAchievement.h"
 #include "meta/quests/DailyQuest.h"
 #include "meta/quests/GUIDailyQuestIngameCell.h"
@@ -111,7 +114,21 @@ void UniversalScreen::ListenForHint() {
     Listen(CharacterBear::OnThrowStarted, &UniversalScreen::HideSwipeToLaunch);
     Listen(CharacterBear::OnCharacterLaunch, &UniversalScreen::HideSwipeToLaunch);
     Listen(AbilityBase::OnAbilityUsed, &UniversalScreen::HideSwipeToLaunch);
+    // The lifeguard waits for a pull to bat the penguin back up, and nothing else says so.
+    Listen(RevivePenguin::OnBlockedAbility, [this](bool isBlocked) {
+        if (!isBlocked) ShowSwipeToLaunch();
+    });
     Listen(MenuScreenElements::OnTutorialBoosterStart, &UniversalScreen::HideSwipeToLaunch);
+
+    // Time stands still through the lesson, so the words have to say what the moving hand only hints at.
+    Listen(ObstacleFlyTutorial::OnFlyTutorialEnter,
+           [this](float) { UpdateControlVisibility(*flingLessonControl, true, false); });
+    Listen(ObstacleFlyTutorial::OnFlyTutorialComplete,
+           [this] { UpdateControlVisibility(*flingLessonControl, false, false); });
+    // Home from the pause popup leaves the lesson unfinished.
+    Listen(StageLevelStateMachineState::OnLevelStateEnter, [this](StageLevelStates state) {
+        if (state == StageLevelStates::Restart) UpdateControlVisibility(*flingLessonControl, false, true);
+    });
 }
 
 void UniversalScreen::TouchField_OnDown() {

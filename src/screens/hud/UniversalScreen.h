@@ -113,6 +113,7 @@ private:
     Ref<RuntimeAchievement> achievementAnnouncer;
     Ref<vx2dUIItem> touchField;
     Ref<GUIControl> swipeToLaunchControl;
+    Ref<GUIControl> flingLessonControl;  ///< Says in words what the mid-air lesson's arrow and hand show.
     Ref<SkeletonAnimation> fingerAnimation;
     std::string swipeToLaunchAnimationName;
 
@@ -157,11 +158,11 @@ private:
     Vector2 scrollPosition{0};
 
     COMPONENT(UniversalScreen, GUIScreen, rootLayouter, coinsEffectTransform, backgroundAnnouncerSprite,
-              achievementControl, achievementAnnouncer, touchField, swipeToLaunchControl, fingerAnimation,
-              swipeToLaunchAnimationName, settingsButtonControl, settingButton, settingButtonSprite, settingSpriteName,
-              pauseSpriteName, backSpriteName, achievementsButton, achievementButtonControl, dailyQuestButton,
-              dailyQuestButtonControl, penguinSkinButton, penguinSkinButtonControl, penguinSkinIcon, coinsButton,
-              coinsLabel, coinsControl, heartButton, heartLabel, heartsButtonControl, announcerRoot,
+              achievementControl, achievementAnnouncer, touchField, swipeToLaunchControl, flingLessonControl,
+              fingerAnimation, swipeToLaunchAnimationName, settingsButtonControl, settingButton, settingButtonSprite,
+              settingSpriteName, pauseSpriteName, backSpriteName, achievementsButton, achievementButtonControl,
+              dailyQuestButton, dailyQuestButtonControl, penguinSkinButton, penguinSkinButtonControl, penguinSkinIcon,
+              coinsButton, coinsLabel, coinsControl, heartButton, heartLabel, heartsButtonControl, announcerRoot,
               announcerPopupTemplate, ingameCoinsControl, dailyQuestControl, activeGUIDailyQuest, timeDayliQuestShow,
               menuButtom, towerSceneObjects, usualSceneObjects, bannerCell, menuScreenElements)
 };

@@ -56,7 +56,10 @@ void MoneyPopup::Initialize(float reward, MoneyPopupType moneyPopupType) {
     xRewardLabel->SetText(StuffUtility::GetShortNumber(cachedReward * static_cast<float>(multiplayerCoins)));
     StartRoutine(StuffUtility::FixedCellByText(xRewardLabelCell, xRewardLabel));
     coinsXSprite->SetSprite(MULTIPLAYER_SPRITE_PREFIX + ToText(multiplayerCoins));
-    if (moneyPopupType == MoneyPopupType::Lose) bearLoseHeartAnimation->SetActive(true);
+    if (moneyPopupType != MoneyPopupType::Lose) return;
+    bearLoseHeartAnimation->SetActive(true);
+    // The bear grieves all the same, so the player should read that this time it cost nothing.
+    if (!StatisticsManager::IsTutorialComplete() && hintLabel) hintLabel->SetText(freeLossHint);
 }
 
 void MoneyPopup::Show(Completion onFinished, bool immediately, float delay, bool callInvokes) {

@@ -46,6 +46,8 @@ private:
     std::vector<Ref<SceneObject>> nonSubscriptionLayouter;
     std::vector<Ref<GUILayoutCell>> sucbscriptionCells;
     Ref<SceneObject> bearLoseHeartAnimation;
+    Ref<vx2dTextMesh> hintLabel;
+    std::string freeLossHint;  ///< In place of the hint while the tutorial's losses cost no heart.
 
     float cachedReward = 0;
     int multiplayerCoins = 2;
@@ -53,5 +55,5 @@ private:
 
     COMPONENT(MoneyPopup, GUIPopup, moneyEffectInfo, animation, coinsXSprite, awardButton, xAwardButton, rewardLabel,
               xRewardLabel, rewardLabelCell, xRewardLabelCell, nonSubscriptionLayouter, sucbscriptionCells,
-              bearLoseHeartAnimation)
+              bearLoseHeartAnimation, hintLabel, freeLossHint)
 };
