@@ -40,7 +40,8 @@ private:
         // Both bounds are exact in a double: the least integer is 0 or a power of two, as is one more than the
         // greatest.
         constexpr double least = static_cast<double>(std::numeric_limits<Integer>::min());
-        constexpr double beyond = static_cast<double>(std::numeric_limits<Integer>::max() / 2 + 1) * 2;
+        constexpr Integer half = std::numeric_limits<Integer>::max() / 2 + 1;
+        constexpr double beyond = static_cast<double>(half) * 2;
         return value >= least && value < beyond;
     }
 };

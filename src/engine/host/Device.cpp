@@ -82,9 +82,10 @@ std::string Device::UniqueIdentifier() {
     // One given in the settings is sent to servers as ours are, so it is held to their rule.
     const std::string given = UserSettings::GetString("device.id");
     if (!given.empty() && !IsIdentifier(given)) {
-        Door::Tell(fmt::format("The setting \"device.id\" in {} is not used: an identifier is at most {} letters, "
-                               "digits and '-'.",
-                               Application::UserFiles().PathOf("settings.json"), LongestIdentifier));
+        Door::Tell(
+            fmt::format("The setting \"device.id\" in {} is not used: an identifier is at most {} letters, "
+                        "digits and '-'.",
+                        Application::UserFiles().PathOf("settings.json"), LongestIdentifier));
     }
     if (!IsIdentifier(given)) UserSettings::Set("device.id", LoadOrMakeIdentifier());
     return UserSettings::GetString("device.id");

@@ -48,8 +48,9 @@ void UserSettings::Load(const Folder& folder) {
     }
     values = loaded.value_or(StoredValues());
     for (const std::string& key : DropOverlong(values, LongestValue)) {
-        Door::Tell(fmt::format("The setting \"{}\" in {} is longer than any that the game reads ({} bytes at most), so "
-                               "it is not used.",
-                               key, folder.PathOf(file.Name()), LongestValue));
+        Door::Tell(
+            fmt::format("The setting \"{}\" in {} is longer than any that the game reads ({} bytes at most), so "
+                        "it is not used.",
+                        key, folder.PathOf(file.Name()), LongestValue));
     }
 }

@@ -139,8 +139,9 @@ void PlayerStore::Open(const Folder& folder) {
         // Bounded as every declared key is, so that what no key of the game could hold is not carried from save to
         // save, whatever its name.
         for (const std::string& key : DropOverlong(*parsed, LongestStoredText)) {
-            Log::Warning("The save in {} holds a key or text longer than any that the game keeps, \"{}\"; it is dropped",
-                         folder.PathOf(CurrentName), key);
+            Log::Warning(
+                "The save in {} holds a key or text longer than any that the game keeps, \"{}\"; it is dropped",
+                folder.PathOf(CurrentName), key);
         }
         store.values = std::move(*parsed);
     }

@@ -28,7 +28,6 @@ std::string Format(const std::string& value) {
     return FloatJson(value).dump(-1, ' ', false, FloatJson::error_handler_t::replace);
 }
 
-
 /// Builds the values as the text is read, and stops at the first thing that no flat object of them holds: time grows
 /// with the length of the text, and memory with what is kept, never with a tree of what is not.
 class FlatReader final : public nlohmann::json_sax<FloatJson> {
@@ -53,7 +52,9 @@ public:
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
 
 private:
-    bool Keep(std::integral auto number) { return std::in_range<int>(number) && Keep(StoredValue(static_cast<int>(number))); }
+    bool Keep(std::integral auto number) {
+        return std::in_range<int>(number) && Keep(StoredValue(static_cast<int>(number)));
+    }
     bool Keep(StoredValue value) {
         if (!isOpen) return false;
         values.insert_or_assign(std::move(pendingKey), std::move(value));

@@ -17,7 +17,8 @@ constexpr std::size_t LongestAnswer = 4 * 1024;
 void TimeChecker::CheckServerTime(Callback<> callback) {
     const std::string url =
         fmt::format("{}/v1/info/time?build={}", UserSettings::GetString("time.serverAddress"), Application::Version());
-    Http::Send({.url = url, .timeout = TimeoutSeconds, .longestAnswer = LongestAnswer}, Bind(this, [this, callback](const HttpCall& call) {
+    Http::Send({.url = url, .timeout = TimeoutSeconds, .longestAnswer = LongestAnswer},
+               Bind(this, [this, callback](const HttpCall& call) {
                    TakeReply(call.response);
                    callback();
                }));

@@ -37,7 +37,8 @@ void Hold(GamesService::Profile& profile) {
 
 }  // namespace
 
-GamesService::GamesService(PhoneParts& parts) : PhoneService(parts), profile(PhoneFile::Load<Profile>(FileName, Limits)) {
+GamesService::GamesService(PhoneParts& parts)
+    : PhoneService(parts), profile(PhoneFile::Load<Profile>(FileName, Limits)) {
     Hold(profile);
     methods.In("QvSocialGPGS")
         .Record<String>("QvSocialGPGSInit")
