@@ -122,7 +122,11 @@ TEST_F(ApplicationTest, ASettingBeyondItsBoundIsNotUsedAndTheGameSaysSo) {
 TEST(MemoryTest, WhatEndsTheGameIsNamedAsMemoryOnceMemoryHasRunOut) {
     EXPECT_EQ(Memory::Explain(std::runtime_error("not mono or stereo")), "not mono or stereo");
     EXPECT_NE(Memory::Explain(std::bad_alloc()).find("has run out of memory."), std::string::npos);
-    // Under a limit a little above what is in use, as a library that cannot allocate tells it.
+    // Under a limit a little above what is in use, as a library that cannot allocate tells it. The sanitizers reserve
+    // their own shadow of the address space, which no such limit leaves them.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers need an address space without a limit";
+#endif
     const pid_t child = fork();
     if (child == 0) {
         std::ifstream status("/proc/self/status");
