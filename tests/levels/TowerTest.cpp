@@ -54,6 +54,15 @@ protected:
     static float HeroOffTop() {
         return glm::distance(PlaceOf("Hero"), Vector2(Part<TowerSegment>().CurrentTopPosition()));
     }
+    /// Its rows are of three and of two in turn, and each is drawn once it has grown to its size.
+    static int PenguinsOnThePile() {
+        SkeletonAnimation& pile = *Part<TowerSegment>().GetObject().GetComponentInChildren<SkeletonAnimation>();
+        int count = 0;
+        for (int row = 0; const std::optional<int> bone = pile.Data()->FindBone(fmt::format("tier_{}", row)); ++row) {
+            if (pile.BonePlacement(*bone).scale.y > 0.5f) count += row % 2 == 0 ? 3 : 2;
+        }
+        return count;
+    }
 };
 
 struct Visit {
@@ -77,6 +86,8 @@ TEST_P(TowerVisitTest, GrowsByOneStageAndEndsWithTheHeroInViewOnTop) {
     EXPECT_EQ(LocationOf("Segment"), visit.location);
     EXPECT_EQ(LocationOf("Sweetheart"), visit.sweetheart);
     EXPECT_NEAR(Part<TowerSegment>().CurrentFill(), visit.fill, 0.002);
+    // A full location holds 60, so a stage won brings about the five that flew in, and no more.
+    EXPECT_NEAR(PenguinsOnThePile(), 60 * visit.fill, 5);
     EXPECT_LT(HeroOffTop(), 0.1);
     EXPECT_LT(glm::distance(PlaceOf("Hero"), PlaceOf("Camera")), 4);
     EXPECT_EQ(Trace::Count("sound wm_drop"), 5);

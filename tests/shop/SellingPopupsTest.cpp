@@ -2,6 +2,7 @@
 #include "frame/app/GameManager.h"
 #include "gui/core/GUIManager.h"
 #include "gui/toolkit/vx2dUIItem.h"
+#include "harness/ScreenContents.h"
 #include "shop/ShopTest.h"
 #include "shop/popups/DoubleCoinsPopup.h"
 #include "shop/popups/MoneyPopup.h"
@@ -161,6 +162,50 @@ TEST_F(ShopTest, ASkinIsPaidForOnceHoweverOftenItsButtonIsPressedInAFrame) {
     EXPECT_EQ(Trace::Count("popup show MiniBank"), 0);
     // Nor can anything else buy it again.
     EXPECT_FALSE(ShopManager::FindItem("skin_shaggy")->CanBuy(CurrencyType::Coins));
+}
+
+/// A store that has told no price, from the start.
+class ClosedStoreTest : public ShopTest {
+protected:
+    ClosedStoreTest() { UserSettings::Set("phone.store", "unavailable"s); }
+};
+
+// The bank's rows each show the ordinary price struck through beside the members' one. What dresses a price comes and
+// goes with it, so that a spinner never wears the strike.
+void ExpectPriceShown(bool isShown) {
+    const SceneObject& row = GUIManager::ActivePopup()->GetObject();
+    EXPECT_EQ(row.FindDescendant("OldPrice")->IsActiveSelf(), isShown);
+    EXPECT_EQ(row.FindDescendant("OldSpinner")->IsActiveSelf(), !isShown);
+    EXPECT_TRUE(row.FindDescendant("Strike")->IsActiveSelf());
+}
+
+TEST_F(ShopTest, TheBanksOldPriceIsStruckThrough) {
+    Tap("Bank");
+    Wait(1);
+    ExpectPriceShown(true);
+}
+
+TEST_F(ClosedStoreTest, TheBankStrikesThroughNoSpinner) {
+    Tap("Bank");
+    Wait(1);
+    ExpectPriceShown(false);
+}
+
+TEST_F(ShopTest, AFlickInTheCarouselShowsTheNextSkinHoweverFastItIs) {
+    Tap("Skins");
+    Wait(0.5f);
+    // In the carousel's order. The popup's name label is the only text that names one.
+    const std::vector<std::string> skins{"Pip", "Shaggy", "Masked", "Sparky", "Drifter", "Plucked"};
+    const auto centred = [&] {
+        const ScreenContents screen = ScreenContents::Read();
+        return std::ranges::find_if(skins, [&](const std::string& name) { return screen.Shows(name); }) - skins.begin();
+    };
+    for (const double seconds : {0.6, 0.15, 0.05}) {
+        const auto before = centred();
+        Swipe({650, 1250}, {430, 1250}, seconds);
+        Wait(1.5);
+        EXPECT_EQ(centred(), before + 1) << "after a flick of " << seconds << " s";
+    }
 }
 
 TEST_F(ShopTest, TheDoubleCoinsOfferSellsTheCataloguesItemWhileItLasts) {

@@ -7,7 +7,9 @@ namespace {
 constexpr float ToastSeconds = 2;
 constexpr float ToastFadeSeconds = 0.2f;
 constexpr float ToastTextWidth = 820;
-constexpr float ToastBottom = 660;
+// At the foot of the screen, over the banner: any higher, it would cover the buttons, links and dialogs that raised it,
+// down to the links under the club's small print.
+constexpr float ToastBottom = 56;
 constexpr float ButtonTextSize = 48;
 
 void PaintButton(Painter& painter, const PhoneButton& button, bool isPressed, float opacity) {

@@ -107,5 +107,5 @@ void ActivityService::Application_OnVisibilityChange(bool isVisible) {
 }
 
 void ActivityService::LinkOpener_OnNoBrowser(const String& address) {
-    screen.ShowToast(address.empty() ? "No address is set for this link" : "This link leads to " + address);
+    screen.ShowToast(address.empty() ? "This page is not available yet" : "This link leads to " + address);
 }

@@ -53,6 +53,7 @@ DateTime ChoseDate(DateTime date) {
 std::string ChoseNotificationString(LocalNotificationType type) {
     std::string key = KindOf(type).textKeyStem + ToText(Random::Range(0, TextsPerKind));
     if (type != LocalNotificationType::OfflineCoins) return key;
+    // A notification has no label to group the digits of a whole amount, so it keeps the short form.
     return Replaced(LocalisationManager::LocalizedStringOrSource(key), Constants::LocalizationTags::NUMBER,
                     StuffUtility::GetShortNumber(static_cast<float>(OfflineMoney.Get())));
 }

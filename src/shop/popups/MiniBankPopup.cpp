@@ -88,6 +88,7 @@ Routine MiniBankPopup::RevealVipPrices() {
 void MiniBankPopup::UpdateNoAdsButton(bool isBought) {
     if (!isBought) return Selling::ShowPrice(ShopManager::CachedNoAds(), *noAdsLabel, *buttonNoAdsLoading);
     noAdsLabel->SetText("Bought");
+    noAdsLabel->GetObject().SetActive(true);
     noAdsButton->SetEnabled(false);
     buttonNoAdsLoading->SetActive(false);
 }

@@ -33,6 +33,8 @@ std::string Selling::PriceText(const ShopItem* item) {
 
 void Selling::ShowPrice(const ShopItem* item, vx2dTextMesh& label, SceneObject& spinner) {
     label.SetText(PriceText(item));
+    // Whatever dresses the price, such as the line through an old one, goes with it.
+    label.GetObject().SetActive(!label.Text().empty());
     spinner.SetActive(item && label.Text().empty());
 }
 

@@ -1,6 +1,8 @@
 #include "drive/Command.h"
 #include "gui/core/GUIManager.h"
+#include "meta/offers/X2CoinsProposal.h"
 #include "screens/story/StoryType.h"
+#include "shop/popups/DoubleCoinsPopup.h"
 
 namespace {
 
@@ -19,7 +21,13 @@ Kind AwaitGui(SimulatedGame& game, const Arguments& args) {
 void ShowPopup(SimulatedGame& game, const Arguments& args) {
     const auto type = AwaitGui<PopupType>(game, args);
     if (!GUIManager::GetPopupByType(type)) throw std::runtime_error("that popup has no template");
-    GUIManager::ShowPopup(type, GUIManager::ActivePopup() != nullptr);
+    // The game never shows the double coins without the time left on the sale, so neither does the script.
+    const Callback<GUIPopup&> prepare = [type](GUIPopup& popup) {
+        if (type != PopupType::DoubleCoins) return;
+        dynamic_cast<DoubleCoinsPopup&>(popup).Initialize(
+            static_cast<float>(X2CoinsProposal::SaleTime().TotalSeconds()));
+    };
+    GUIManager::ShowPopup(type, GUIManager::ActivePopup() != nullptr, nullptr, prepare);
 }
 const Registered<Command> popup({"show popup TYPE", "Open a popup, over the one that is up if need be", ShowPopup});
 
