@@ -60,11 +60,14 @@ TEST_F(StoredRulesTest, EveryKeyReadsAsItsRuleAllowsWhateverTheSaveHolds) {
         const StoredKeys::Declaration& declaration = *declarations[0];
         const StoredValue before = PlayerStore::Find(key) ? *PlayerStore::Find(key) : StoredValue();
         const bool existed = PlayerStore::HasKey(key);
+        const StoredRule& rule = *declaration.RuleOf(key);
         for (const auto& [name, value] : BadValues) {
             PlayerStore::Set(key, value);
-            EXPECT_EQ(Breach(*declaration.rule, declaration.read(key)), std::nullopt) << key << " holding " << name;
-            // Read again: what the rule stored back, if anything, holds too.
-            EXPECT_EQ(Breach(*declaration.rule, declaration.read(key)), std::nullopt) << key << " after " << name;
+            const StoredValue read = declaration.Read(key);
+            EXPECT_EQ(Breach(rule, read), std::nullopt) << key << " holding " << name;
+            // What the game stores back, if anything, reads as it did.
+            declaration.Use(key);
+            EXPECT_EQ(declaration.Read(key), read) << key << " after " << name;
             ++checked;
         }
         if (existed) {
@@ -87,7 +90,7 @@ struct Case {
 
 /// As the game reads it.
 StoredValue Read(const std::string& key) {
-    return StoredKeys::Matching(key).at(0)->read(key);
+    return StoredKeys::Matching(key).at(0)->Read(key);
 }
 
 void Between(const std::string& key, int low, int high) {

@@ -51,7 +51,12 @@ std::optional<std::string> FirstBreach(const StoredValues& stored) {
     for (const auto& [key, value] : stored) {
         const std::vector<const StoredKeys::Declaration*> declarations = StoredKeys::Matching(key);
         if (declarations.size() != 1) return fmt::format("{} is declared {} times", key, declarations.size());
-        if (auto breach = Breach(*declarations[0]->rule, declarations[0]->read(key))) return key + " " + *breach;
+        const StoredKeys::Declaration& declaration = *declarations[0];
+        const std::shared_ptr<const StoredRule> rule = declaration.RuleOf(key);
+        // A member whose table is its own, such as the level of an achievement that the game does not have, is read
+        // by nothing in this run.
+        if (rule->NeedsTable()) continue;
+        if (auto breach = Breach(*rule, declaration.Read(key))) return key + " " + *breach;
     }
     return std::nullopt;
 }

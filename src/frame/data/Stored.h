@@ -23,7 +23,8 @@
 template <class T>
 class Stored final {
 public:
-    /// Declares the key. Each key is declared once: a second declaration is listed by StoredKeys::Duplicates.
+    /// Declares the key, for as long as this value and its copies last. A key that another declaration takes
+    /// already is refused with std::logic_error, so a key declared twice stops the start.
     /// Not inlined, and a key may be given as it is written: a key declared in a header is made in every file that
     /// includes it, and the start runs each of them.
     [[gnu::noinline]] Stored(const char* initialKey, StoredRule initialRule, T initialFallback = {})
@@ -33,40 +34,17 @@ public:
           rule(std::make_shared<const StoredRule>(std::move(initialRule))),
           fallback(std::move(initialFallback)) {
         Check(*this->rule);
-        StoredKeys::Declare({this->key, this->rule, false, FallbackText(), {}, {}, Reader(this->rule, this->fallback)});
+        if (this->rule->NeedsTable()) throw std::logic_error("a level or an index without its table");
+        declaration =
+            StoredKeys::Declare({this->key, this->rule, false, FallbackText(), {}, {}, Reader(this->fallback)});
     }
     Stored(const Stored&) = default;
 
     /// The same key and rule with a default known only at run time.
-    Stored Or(T otherFallback) const { return Stored(Member{}, key, rule, std::move(otherFallback)); }
+    Stored Or(T otherFallback) const { return Stored(Member{}, key, rule, std::move(otherFallback), declaration); }
 
-    T Get() const {
-        if constexpr (std::same_as<T, bool>) {
-            return CustomPlayerPrefs::GetBool(key, fallback);
-        } else if constexpr (std::same_as<T, float>) {
-            const float stored = CustomPlayerPrefs::GetFloat(key, fallback);
-            return Held(stored, rule->Apply(stored).value_or(fallback), &CustomPlayerPrefs::SetFloat);
-        } else if constexpr (std::same_as<T, std::string>) {
-            std::string stored = CustomPlayerPrefs::GetString(key, fallback);
-            if (rule->Admits(stored)) return stored;
-            if (Exists()) CustomPlayerPrefs::SetString(key, fallback);
-            return fallback;
-        } else if constexpr (std::same_as<T, DateTime>) {
-            const DateTime stored = CustomPlayerPrefs::GetDateTime(key, fallback);
-            return Held(stored, rule->Apply(stored), &CustomPlayerPrefs::SetDateTime);
-        } else if constexpr (std::is_enum_v<T>) {
-            static const std::vector<T> enumerators = EnumValues<T>();
-            const int stored = CustomPlayerPrefs::GetInt(key, static_cast<int>(fallback));
-            const auto found = std::ranges::find(enumerators, stored, [](T value) { return static_cast<int>(value); });
-            if (found != enumerators.end()) return *found;
-            if (Exists()) CustomPlayerPrefs::SetInt(key, static_cast<int>(fallback));
-            return fallback;
-        } else {
-            static_assert(std::same_as<T, int>);
-            const int stored = CustomPlayerPrefs::GetInt(key, fallback);
-            return Held(stored, rule->Apply(stored, fallback), &CustomPlayerPrefs::SetInt);
-        }
-    }
+    /// A value read beyond the rule is stored back as what the rule made of it.
+    T Get() const { return Read(true); }
 
     void Set(const T& value) const {
         if constexpr (std::same_as<T, bool>) {
@@ -113,14 +91,46 @@ private:
     friend class StoredFamily;
     struct Member {};
 
-    Stored(Member, std::string initialKey, std::shared_ptr<const StoredRule> initialRule, T initialFallback)
-        : key(std::move(initialKey)), rule(std::move(initialRule)), fallback(std::move(initialFallback)) {}
+    Stored(Member, std::string initialKey, std::shared_ptr<const StoredRule> initialRule, T initialFallback,
+           std::shared_ptr<const StoredKeys::Declaration> initialDeclaration)
+        : key(std::move(initialKey)),
+          rule(std::move(initialRule)),
+          fallback(std::move(initialFallback)),
+          declaration(std::move(initialDeclaration)) {}
 
-    /// What the rule makes of a stored value, stored back in its place so that the save no longer holds what no rule
-    /// allows.
+    /// What the rule makes of the stored value. Stored back in its place, if asked to, so that the save no longer
+    /// holds what no rule allows; a check reads without.
+    T Read(bool storesBack) const {
+        if constexpr (std::same_as<T, bool>) {
+            return CustomPlayerPrefs::GetBool(key, fallback);
+        } else if constexpr (std::same_as<T, float>) {
+            const float stored = CustomPlayerPrefs::GetFloat(key, fallback);
+            return Held(stored, rule->Apply(stored).value_or(fallback), &CustomPlayerPrefs::SetFloat, storesBack);
+        } else if constexpr (std::same_as<T, std::string>) {
+            std::string stored = CustomPlayerPrefs::GetString(key, fallback);
+            if (rule->Admits(stored)) return stored;
+            if (storesBack && Exists()) CustomPlayerPrefs::SetString(key, fallback);
+            return fallback;
+        } else if constexpr (std::same_as<T, DateTime>) {
+            const DateTime stored = CustomPlayerPrefs::GetDateTime(key, fallback);
+            return Held(stored, rule->Apply(stored), &CustomPlayerPrefs::SetDateTime, storesBack);
+        } else if constexpr (std::is_enum_v<T>) {
+            static const std::vector<T> enumerators = EnumValues<T>();
+            const int stored = CustomPlayerPrefs::GetInt(key, static_cast<int>(fallback));
+            const auto found = std::ranges::find(enumerators, stored, [](T value) { return static_cast<int>(value); });
+            if (found != enumerators.end()) return *found;
+            if (storesBack && Exists()) CustomPlayerPrefs::SetInt(key, static_cast<int>(fallback));
+            return fallback;
+        } else {
+            static_assert(std::same_as<T, int>);
+            const int stored = CustomPlayerPrefs::GetInt(key, fallback);
+            return Held(stored, rule->Apply(stored, fallback), &CustomPlayerPrefs::SetInt, storesBack);
+        }
+    }
+
     template <class Value>
-    Value Held(Value stored, Value held, void (*set)(std::string_view, Value, bool)) const {
-        if (!(held == stored) && Exists()) set(key, held, false);
+    Value Held(Value stored, Value held, void (*set)(std::string_view, Value, bool), bool storesBack) const {
+        if (storesBack && !(held == stored) && Exists()) set(key, held, false);
         return held;
     }
 
@@ -135,9 +145,10 @@ private:
         if (!fits) throw std::logic_error("a stored value whose rule is for another type");
     }
 
-    static std::function<StoredValue(const std::string&)> Reader(std::shared_ptr<const StoredRule> rule, T fallback) {
-        return [rule, fallback](const std::string& key) -> StoredValue {
-            const T value = Stored(Member{}, key, rule, fallback).Get();
+    static auto Reader(T fallback) {
+        return [fallback](const std::string& key, const std::shared_ptr<const StoredRule>& rule,
+                          bool storesBack) -> StoredValue {
+            const T value = Stored(Member{}, key, rule, fallback, nullptr).Read(storesBack);
             if constexpr (std::same_as<T, std::string> || std::same_as<T, float>) {
                 return value;
             } else if constexpr (std::same_as<T, DateTime>) {
@@ -163,6 +174,8 @@ private:
     std::string key;
     std::shared_ptr<const StoredRule> rule;
     T fallback;
+    /// Held by the value that declared the key and its copies, and withdrawn with the last of them.
+    std::shared_ptr<const StoredKeys::Declaration> declaration;
 };
 
 /// Keys made at run time from a name, one for each quest, skin or achievement, declared once with their rule:
@@ -172,27 +185,33 @@ private:
 template <class T>
 class StoredFamily final {
 public:
+    /// Declares the pattern, which takes any name, for as long as the family and its members last. One whose rule is
+    /// a level or an index without its table gives each member its own (Within).
     [[gnu::noinline]] StoredFamily(std::string initialPattern, StoredRule initialRule, T initialFallback = {})
         : StoredFamily(std::move(initialPattern), std::move(initialRule), {}, std::move(initialFallback)) {}
+    /// Whose members have these names and no others.
+    static StoredFamily Named(std::string pattern, StoredRule rule, std::vector<std::string> names, T fallback = {}) {
+        return StoredFamily(std::move(pattern), std::move(rule), std::move(names), std::move(fallback));
+    }
     /// Named by the enumerators of E.
     template <DescribedEnum E>
     static StoredFamily Over(std::string pattern, StoredRule rule, T fallback = {}) {
         std::vector<std::string> names;
         for (const E value : EnumValues<E>()) names.push_back(EnumName(value));
-        return StoredFamily(std::move(pattern), std::move(rule), std::move(names), std::move(fallback));
+        return Named(std::move(pattern), std::move(rule), std::move(names), std::move(fallback));
     }
 
     Stored<T> operator[](std::string_view name) const { return Of(name, fallback); }
     /// With a default of its own.
     Stored<T> Of(std::string_view name, T memberFallback) const {
-        std::string key = StoredKeys::MemberKey(pattern, name);
-        if (!members->contains(key)) members->insert(key);
-        return Stored<T>(typename Stored<T>::Member{}, std::move(key), rule, std::move(memberFallback));
+        if (rule->NeedsTable()) throw std::logic_error("a member of " + pattern + " is read within its own table");
+        return MemberOf(name, rule, std::move(memberFallback));
     }
-    /// A level or an index over the member's own table.
+    /// A level or an index over the member's own table, which is what the checks of the save read it by from then
+    /// on.
     Stored<T> Within(std::string_view name, int tableSize) const {
-        Stored<T> member = (*this)[name];
-        member.rule = std::make_shared<const StoredRule>(rule->Within(tableSize));
+        Stored<T> member = MemberOf(name, std::make_shared<const StoredRule>(rule->Within(tableSize)), fallback);
+        declaration->members->insert_or_assign(member.Key(), member.rule);
         return member;
     }
 
@@ -206,18 +225,19 @@ private:
           fallback(std::move(initialFallback)) {
         if (this->pattern.find("{}") == std::string::npos) throw std::logic_error("a family's key without a name");
         Stored<T>::Check(*this->rule);
-        StoredKeys::Declare({this->pattern,
-                             this->rule,
-                             true,
-                             {},
-                             members,
-                             std::move(names),
-                             Stored<T>::Reader(this->rule, this->fallback)});
+        declaration = StoredKeys::Declare(
+            {this->pattern, this->rule, true, {}, {}, std::move(names), Stored<T>::Reader(this->fallback)});
+    }
+
+    Stored<T> MemberOf(std::string_view name, std::shared_ptr<const StoredRule> memberRule, T memberFallback) const {
+        std::string key = StoredKeys::MemberKey(pattern, name);
+        StoredKeys::Join(*declaration, key);
+        return Stored<T>(typename Stored<T>::Member{}, std::move(key), std::move(memberRule), std::move(memberFallback),
+                         declaration);
     }
 
     std::string pattern;
     std::shared_ptr<const StoredRule> rule;
     T fallback;
-    std::shared_ptr<std::set<std::string, std::less<>>> members =
-        std::make_shared<std::set<std::string, std::less<>>>();
+    std::shared_ptr<const StoredKeys::Declaration> declaration;
 };

@@ -51,6 +51,8 @@ public:
     StoredRule Within(int tableSize) const;
 
     Kind GetKind() const { return kind; }
+    /// A level or an index declared without its table: one whose table belongs to each member of its family.
+    bool NeedsTable() const { return (kind == Kind::Level || kind == Kind::Index) && !tableSize; }
     /// The type that a rule of this kind is for: "int", "bool", "date", "enum", "text" or "float".
     const char* TypeName() const;
     /// What the rule allows, for a message or a test's name.

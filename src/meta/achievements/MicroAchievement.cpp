@@ -12,6 +12,12 @@ Stored<int> MicroAchievement::AchievementLevel() const {
     return storedLevels.Within(EnumName(type), LevelCount());
 }
 
+// The level's table is known from the start, so that a check of the save reads a level by it before the
+// achievement is first shown or reached.
+void MicroAchievement::Awake() {
+    AchievementLevel();
+}
+
 void MicroAchievement::ReachAchievement() {
     const int reward = Reward();
     // The level rises first: paying is itself an event that an achievement listens to.

@@ -33,6 +33,8 @@ public:
     virtual void ReachAchievement();
 
 protected:
+    void Awake() override;
+
     static std::string Localised(const std::string& key);
 
     virtual int GetRewardValue(int level) const = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Describe.h"
 
@@ -26,4 +27,11 @@ inline constexpr auto GOLD_1_LEAGYE_KEYS = "gold_1_key";
 inline constexpr auto GOLD_2_LEAGYE_KEYS = "gold_2_key";
 inline constexpr auto GOLD_3_LEAGYE_KEYS = "gold_3_key";
 inline constexpr auto RUBIN_LEAGYE_KEYS = "rubin_key";
+
+/// Every league, the only names that the saved flags of leagues may have.
+inline std::vector<std::string> All() {
+    return {BRONZE_1_LEAGYE_KEYS, BRONZE_2_LEAGYE_KEYS, BRONZE_3_LEAGYE_KEYS, SILVER_1_LEAGYE_KEYS,
+            SILVER_2_LEAGYE_KEYS, SILVER_3_LEAGYE_KEYS, GOLD_1_LEAGYE_KEYS,   GOLD_2_LEAGYE_KEYS,
+            GOLD_3_LEAGYE_KEYS,   RUBIN_LEAGYE_KEYS};
+}
 }  // namespace LeagueKeys

@@ -13,7 +13,8 @@ REGISTER(LeagueManager)
 
 namespace {
 
-const StoredFamily<bool> ReachFlags{"is_league_reach_{}", StoredRule::Flag()};
+const StoredFamily<bool> ReachFlags =
+    StoredFamily<bool>::Named("is_league_reach_{}", StoredRule::Flag(), LeagueKeys::All());
 
 Stored<bool> ReachFlag(const League& league) {
     return ReachFlags[league.leagueKey];

@@ -9,6 +9,7 @@
 #include "frame/app/GameSettings.h"
 #include "gui/core/GUIScreen.h"
 #include "meta/achievements/MicroAchievement.h"
+#include "meta/leagues/League.h"
 #include "platform/analytics/QvFirebaseManager.h"
 #include "platform/application/QvApplicationStateRegister.h"
 #include "services/analytics/AnalyticsKeys.h"
@@ -63,9 +64,10 @@ const Stored<bool> StatisticsManager::IsNeedSendRetentionEvents{"is_need_send_re
 const Stored<int> StatisticsManager::CurrentDayReturnCount{"current_day_return_count", StoredRule::Count()};
 const Stored<int> StatisticsManager::DayForCurrentDayReturnCount{"day_for_current_day_return_count",
                                                                  StoredRule::Count()};
-const StoredFamily<bool> StatisticsManager::leagueReach{"league_reach_prefix{}", StoredRule::Flag()};
-const StoredFamily<bool> StatisticsManager::leagueShownReached{"league_achevement_screen_reach_prefix{}",
-                                                               StoredRule::Flag()};
+const StoredFamily<bool> StatisticsManager::leagueReach =
+    StoredFamily<bool>::Named("league_reach_prefix{}", StoredRule::Flag(), LeagueKeys::All());
+const StoredFamily<bool> StatisticsManager::leagueShownReached =
+    StoredFamily<bool>::Named("league_achevement_screen_reach_prefix{}", StoredRule::Flag(), LeagueKeys::All());
 const Stored<DateTime> StatisticsManager::firstLaunchTime{"first_launch_time", StoredRule::PastTime()};
 const Stored<int> StatisticsManager::coins{"coins_count", StoredRule::Count()};
 const Stored<int> StatisticsManager::gems{"gems_count", StoredRule::Count()};

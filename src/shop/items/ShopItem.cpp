@@ -46,6 +46,12 @@ bool ShopItem::IsBought() const {
     return Bought[BundleProductID()];
 }
 
+// Known from the start, so that a one-time item that the store restored in an earlier run is a declared key of the
+// save even in a run where the store never answers.
+void ShopItem::Awake() {
+    Bought[BundleProductID()];
+}
+
 void ShopItem::SetIsBought(bool value) {
     if (!value) return Log::Warning("You can't unbought item!");
     Bought[BundleProductID()] = true;

@@ -43,6 +43,9 @@ public:
     /// Grants the content.
     virtual void OpenShopItem() { SetIsBought(true); }
 
+protected:
+    void Awake() override;
+
 private:
     std::string shopItemID;
     ContentClass contentClass = ContentClass::None;

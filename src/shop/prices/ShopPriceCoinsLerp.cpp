@@ -24,6 +24,9 @@ void ShopPriceCoinsLerp::OnLoaded() {
 }
 
 void ShopPriceCoinsLerp::Awake() {
+    // The level's table is known from the start, so that a check of the save reads the level by it before the
+    // upgrade is first shown or bought.
+    Level();
     ShopItem::OnItemPurchased.Add(this, &ShopPriceCoinsLerp::ShopItem_OnItemPurchased);
 }
 

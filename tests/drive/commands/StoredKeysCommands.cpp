@@ -23,6 +23,12 @@ const Registered<Command> keys({"list keys",
                                 "Print every declared key, with the families' members used so far, and its type",
                                 ListKeys});
 
+/// As the store writes it, or its length for a long one.
+std::string Shown(const StoredValue& value) {
+    std::string text = FormatStoredValue(value);
+    return text.size() <= 64 ? text : fmt::format("{} bytes", text.size());
+}
+
 void CheckKeys(SimulatedGame&, const Arguments&) {
     if (!PlayerStore::Save()) throw std::runtime_error("the save cannot be written");
     std::ifstream file(Application::UserFolder() / "prefs.json");
@@ -32,10 +38,23 @@ void CheckKeys(SimulatedGame&, const Arguments&) {
     if (!stored) throw std::runtime_error("the save cannot be read back");
     stored->erase("journal_frame");  // The driver's own.
     if (const auto breach = FirstBreach(*stored)) throw std::runtime_error(*breach);
+    // What the game would make of a value that its rule does not allow, left in the save as it is.
+    for (const auto& [key, value] : *stored) {
+        const StoredKeys::Declaration& declaration = *StoredKeys::Matching(key).front();
+        if (declaration.RuleOf(key)->NeedsTable()) {
+            Trace::Write("keys: {} is read by nothing", key);
+            continue;
+        }
+        const StoredValue read = declaration.Read(key);
+        if (FormatStoredValue(read) != FormatStoredValue(value)) {
+            Trace::Write("keys: {} holds {}, read as {}", key, Shown(value), Shown(read));
+        }
+    }
     Trace::Write("keys checked: {}", stored->size());
 }
 const Registered<Command> check({"check keys",
-                                 "Save, and check that each saved key is declared once and reads as its rule allows",
+                                 "Save, and check that each saved key is declared once and reads as its rule allows, "
+                                 "changing nothing",
                                  CheckKeys});
 
 /// The menu, the story or a question that the game puts to the player first, such as consent, within the time.
