@@ -9,6 +9,7 @@
 #include "engine/host/Application.h"
 #include "engine/host/ErrorBox.h"
 #include "engine/host/LinkOpener.h"
+#include "engine/host/Memory.h"
 #include "engine/storage/Door.h"
 #include "engine/storage/PlayerStore.h"
 
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     }
     std::signal(SIGPIPE, SIG_IGN);
 
+    Memory::EndCleanlyWhenItRunsOut();
     try {
         Random::Seed(std::random_device()());
         LinkOpener::SetBrowser("xdg-open");
@@ -47,8 +49,9 @@ int main(int argc, char** argv) {
         app.Run();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        Log::Error("{}", error.what());
-        ShowErrorBox(error.what(), EXIT_FAILURE);
+        const std::string message = Memory::Explain(error);
+        Log::Error("{}", message);
+        ShowErrorBox(message, EXIT_FAILURE);
         return EXIT_FAILURE;
     }
 }

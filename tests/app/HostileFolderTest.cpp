@@ -213,7 +213,8 @@ protected:
             PlayerStore::SetInt("coins_count", PlayerStore::GetInt("coins_count") + 1);
             PlayerStore::Save();
             for (const char* file : {"purchases", "notifications", "games"}) {
-                PhoneFile::Save(file, PhoneFile::Load<nlohmann::ordered_json>(file));
+                constexpr PhoneFile::Limits limits{.bytes = 1 << 20, .elements = 10'000};
+                PhoneFile::Save(file, limits, PhoneFile::Load<nlohmann::ordered_json>(file, limits));
             }
             game.Quit();
         } catch (const std::exception& error) {

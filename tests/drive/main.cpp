@@ -5,6 +5,7 @@
 #include "drive/DataCheck.h"
 #include "drive/ScriptRunner.h"
 #include "engine/core/Text.h"
+#include "engine/host/Memory.h"
 #include "engine/storage/Door.h"
 
 namespace {
@@ -25,6 +26,7 @@ T Required(std::optional<T> value, const char* complaint) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Memory::EndCleanlyWhenItRunsOut();
     constexpr std::string_view DatePattern = "yyyy-MM-ddTHH:mm:ss";
     SimulatedGame::Conditions conditions;
     std::string script;
@@ -59,7 +61,7 @@ int main(int argc, char** argv) {
         conditions.now = Required(DateTime::Parse(now, DatePattern), "--now: expected a date like 2026-01-01T12:00:00");
         return ScriptRunner(ReadScript(script), conditions, traceFile).Run() ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
+        fmt::print(stderr, "{}\n", Memory::Explain(error));
         return EXIT_FAILURE;
     }
 }

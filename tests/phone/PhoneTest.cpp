@@ -133,3 +133,32 @@ TEST_F(PhoneTest, AFileOfNothingButBracketsIsSetAsideUnparsed) {
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_THAT(logged, HasLine("phone-games.json"));
 }
+
+TEST_F(PhoneTest, UnknownKeysAreReadInATimeThatGrowsWithTheirNumber) {
+    // Each was once looked up among all those before it: 24,000 of them took a second, 100,000 twenty.
+    std::string ledger = R"({"owned": ["org.floefling.game.iap.noads"])";
+    for (int key = 0; key < 24'000; ++key) ledger += fmt::format(R"(,"k{}":0)", key);
+    ASSERT_FALSE(AtomicFile::Write(folder.Path() / "phone-purchases.json", ledger + "}"));
+    const auto started = std::chrono::steady_clock::now();
+    RestartPhone();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "phone-purchases.damaged-1.json"));
+}
+
+TEST_F(PhoneTest, AFileOfMoreValuesOrBytesThanTheGameWritesIsSetAsideAndTheGameSaysSo) {
+    std::string owned = R"({"owned": [)";
+    for (int item = 0; item < 60'000; ++item) owned += R"("a",)";
+    const std::pair<const char*, std::string> cases[] = {
+        {"phone-purchases.json", owned + R"("a"]})"},
+        {"phone-notifications.json", "[" + std::string(2 << 20, ' ') + "]"},
+    };
+    for (const auto& [name, text] : cases) {
+        ASSERT_FALSE(AtomicFile::Write(folder.Path() / name, text));
+        RestartPhone();
+        const std::string stem = std::filesystem::path(name).stem().string();
+        EXPECT_EQ(AtomicFile::Read(folder.Path() / (stem + ".damaged-1.json")), text) << name;
+    }
+    EXPECT_THAT(logged, HasLine("phone-purchases.json holds more than the game ever writes in it (at most 50000"));
+    EXPECT_THAT(logged, HasLine("phone-notifications.json cannot be read (File too large: the game keeps at most "
+                                "2097152 bytes in it)"));
+}

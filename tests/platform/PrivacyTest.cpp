@@ -8,6 +8,7 @@
 #include "platform/privacy/QvEeaLocationManager.h"
 #include "platform/privacy/QvPrivacyManager.h"
 #include "platform/privacy/QvPrivacyRecord.h"
+#include "platform/privacy/QvPrivacyServer.h"
 #include "support/LoopbackServer.h"
 #include "support/PhoneTest.h"
 
@@ -174,6 +175,21 @@ TEST_F(Privacy, ABrokenStatusAnswerDeletesNothing) {
         ASSERT_EQ(PlayerStore::GetInt("coins"), 500) << body;
     }
     EXPECT_TRUE(Record::IsUserConsentAvailable);
+}
+
+TEST_F(Privacy, AnAnswerFarLongerThanAUsersStateIsNoAnswer) {
+    const auto state = [&](std::size_t padding) {
+        server.Answer({200, R"({"userStatus": "ACTIVE")" + std::string(padding, ' ') + "}"});
+        std::string heard = "nothing";
+        QvPrivacyServer::GetUserState("u1", [&](const std::optional<CheckUserStateResponseMessage>& answer) {
+            heard = answer ? answer->userStatus : "none";
+        });
+        Http::WaitForTransfers();
+        Http::DeliverAnswers();
+        return heard;
+    };
+    EXPECT_EQ(state(60'000), "ACTIVE");
+    EXPECT_EQ(state(64 * 1024), "none");
 }
 
 TEST_F(Privacy, ADeletedRecordWipesTheStoreAndBlocksTheGameForGood) {

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <new>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -37,11 +38,14 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 
 }  // namespace Log
 
-/// Runs a callback so that an exception ends only that callback.
+/// Runs a callback so that an exception ends only that callback; memory that has run out ends the game, which could not
+/// play on without it.
 template <class Function>
 void Guarded(Function&& function) {
     try {
         function();
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& error) {
         Log::Write(Log::Level::Fault, error.what());
     }

@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int GuessedMhz = 2000;
+constexpr std::size_t LongestIdentifier = 64;
 
 std::string MakeIdentifier() {
     std::random_device random;
@@ -29,13 +30,13 @@ uint64_t PagesToBytes(long pages) {
 
 /// Ours are 32 hexadecimal digits; whatever else is there did not come from us, and is not sent anywhere.
 bool IsIdentifier(std::string_view text) {
-    return !text.empty() && text.size() <= 64 &&
+    return !text.empty() && text.size() <= LongestIdentifier &&
            std::ranges::all_of(text, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-'; });
 }
 
 std::string LoadOrMakeIdentifier() {
     if (Application::UserFolder().empty()) return MakeIdentifier();
-    KeptFile file(Application::UserFiles(), "device-id");
+    KeptFile file(Application::UserFiles(), "device-id", true, LongestIdentifier);
     const KeptFile::Outcome outcome = file.Load(IsIdentifier);
     if (file.Text()) {
         const bool isFromCopy =
@@ -80,7 +81,15 @@ std::string Device::KernelRelease() {
 }
 
 std::string Device::UniqueIdentifier() {
-    if (UserSettings::GetString("device.id").empty()) UserSettings::Set("device.id", LoadOrMakeIdentifier());
+    // One given in the settings is sent to servers as ours are, so it is held to their rule.
+    const std::string given = UserSettings::GetString("device.id");
+    if (!given.empty() && !IsIdentifier(given)) {
+        Door::Tell(
+            fmt::format("The setting \"device.id\" in {} is not used: an identifier is at most {} letters, "
+                        "digits and '-'.",
+                        Application::UserFiles().PathOf("settings.json"), LongestIdentifier));
+    }
+    if (!IsIdentifier(given)) UserSettings::Set("device.id", LoadOrMakeIdentifier());
     return UserSettings::GetString("device.id");
 }
 

@@ -5,6 +5,10 @@
 
 namespace {
 
+/// Addresses, keys, passwords and overrides of a few words each.
+constexpr std::size_t LongestFile = 64 * 1024;
+constexpr std::size_t LongestValue = 4 * 1024;
+
 template <class T>
 T Get(const StoredValues& values, std::string_view key, T fallback) {
     const auto found = values.find(key);
@@ -30,7 +34,7 @@ void UserSettings::Load(const Folder& folder) {
     values.clear();
     std::optional<StoredValues> loaded;
     bool isMalformed = false;
-    KeptFile file(folder, "settings.json", false);
+    KeptFile file(folder, "settings.json", false, LongestFile);
     file.Load([&](std::string_view text) {
         loaded = ParseStoredValues(text);
         isMalformed = !loaded;
@@ -43,4 +47,10 @@ void UserSettings::Load(const Folder& folder) {
                         folder.PathOf(file.Name())));
     }
     values = loaded.value_or(StoredValues());
+    for (const std::string& key : DropOverlong(values, LongestValue)) {
+        Door::Tell(
+            fmt::format("The setting \"{}\" in {} is longer than any that the game reads ({} bytes at most), so "
+                        "it is not used.",
+                        key, folder.PathOf(file.Name()), LongestValue));
+    }
 }

@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/host/Application.h"
+#include "engine/host/Memory.h"
 #include "engine/host/XErrorTrap.h"
 #include "engine/host/XWindowSize.h"
 #include "engine/input/Input.h"
@@ -95,6 +96,9 @@ Window::Window(const Options& options)
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
+
+    // Before the driver makes the context: see DriverReserve.
+    if (!Memory::HasRoomFor(Memory::DriverReserve)) throw std::bad_alloc();
 
     const WindowSize size = options.size ? *options.size : SizeThatFitsTheMonitor();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,6 +25,9 @@ struct HttpRequest {
     std::string body{};  ///< Sent in one piece, never chunked.
     std::optional<Credentials> basicAuthentication{};
     std::optional<float> timeout{};  ///< Seconds, in place of `HttpSettings::requestTimeout`.
+    /// Bytes. A longer answer fails, so that a broken server cannot fill the memory: a server's JSON asks for far less
+    /// than this, which is room for a picture.
+    std::size_t longestAnswer = std::size_t(16) << 20;
 };
 
 enum class HttpState { Pending, Finished, Failed, Aborted, ConnectionTimedOut, TimedOut };

@@ -10,9 +10,6 @@
 
 namespace {
 
-/// Our servers answer with a few lines of JSON; a broken one must not be able to fill the memory.
-constexpr size_t MaxBodyBytes = 16 * 1024 * 1024;
-
 template <auto Release>
 struct Releaser {
     void operator()(auto* handle) const { Release(handle); }
@@ -64,6 +61,11 @@ public:
 
     void End(CURLcode result) {
         LimitCookies();
+        if (isTooLong) {
+            promise.set_value({.state = HttpState::Failed,
+                               .error = fmt::format("The answer is longer than {} bytes", request.longestAnswer)});
+            return;
+        }
         if (result != CURLE_OK) {
             const HttpState timedOut = isConnected ? HttpState::TimedOut : HttpState::ConnectionTimedOut;
             promise.set_value({.state = result == CURLE_OPERATION_TIMEDOUT ? timedOut : HttpState::Failed,
@@ -158,9 +160,10 @@ private:
     }
 
     static size_t Receive(char* bytes, size_t, size_t count, void* self) {
-        std::string& body = static_cast<Transfer*>(self)->body;
-        if (body.size() + count > MaxBodyBytes) return 0;
-        body.append(bytes, count);
+        auto& transfer = *static_cast<Transfer*>(self);
+        transfer.isTooLong = transfer.body.size() + count > transfer.request.longestAnswer;
+        if (transfer.isTooLong) return 0;
+        transfer.body.append(bytes, count);
         return count;
     }
 
@@ -171,6 +174,7 @@ private:
     std::stop_source abort;
     std::string body;
     bool isConnected = false;
+    bool isTooLong = false;
     std::array<char, CURL_ERROR_SIZE> errorText{};
     StringList headers;
     std::unique_ptr<CURL, Releaser<curl_easy_cleanup>> easy{curl_easy_init()};

@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 
 #include "engine/core/Log.h"
+#include "engine/host/Memory.h"
 #include "engine/host/Window.h"
 #include "engine/render/Material.h"
 
@@ -92,6 +93,8 @@ GpuFrame Graphics::SceneNow() {
 void Graphics::Run(std::promise<void>& started) {
     try {
         window.TakeContext();
+        // And again before it compiles the first shaders: see DriverReserve.
+        if (!Memory::HasRoomFor(Memory::DriverReserve)) throw std::bad_alloc();
         gpu.emplace();
         started.set_value();
     } catch (...) {

@@ -232,6 +232,8 @@ void FinishLoading(Object& object, Origin origin) {
         object.OnLoaded();
     } catch (const DataError&) {
         throw;
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& error) {
         throw DataError(origin, error.what());
     }

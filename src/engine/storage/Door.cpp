@@ -1,5 +1,6 @@
 #include "engine/storage/Door.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -538,8 +539,11 @@ std::error_code Folder::Write(std::string_view name, std::string_view contents, 
     return {};
 }
 
-KeptFile::KeptFile(Folder initialFolder, std::string initialName, bool initialHasPrevious)
-    : folder(std::move(initialFolder)), name(std::move(initialName)), hasPrevious(initialHasPrevious) {}
+KeptFile::KeptFile(Folder initialFolder, std::string initialName, bool initialHasPrevious, std::size_t initialLongest)
+    : folder(std::move(initialFolder)),
+      name(std::move(initialName)),
+      hasPrevious(initialHasPrevious),
+      longest(std::min(initialLongest, Door::MaxSize)) {}
 
 std::string KeptFile::PreviousName() const {
     return WithInfix(name, "previous");
@@ -588,8 +592,13 @@ KeptFile::Read KeptFile::LoadOne(const std::string& which, const std::function<b
         return Read::Refused;
     }
     const std::string file = folder.PathOf(which);
-    const bool isStrange = !read && error.category() == refusalCategory;
-    const std::string problem = read ? "is damaged" : fmt::format("cannot be read ({})", error.message());
+    // A file larger than the game ever makes it did not come from the game: the player hears of it, as of a stranger.
+    const bool isTooLarge = !read && error == std::errc::file_too_large;
+    const bool isStrange = !read && (error.category() == refusalCategory || isTooLarge);
+    const std::string problem = read         ? "is damaged"
+                                : isTooLarge ? fmt::format("cannot be read ({}: the game keeps at most {} bytes in it)",
+                                                           error.message(), longest)
+                                             : fmt::format("cannot be read ({})", error.message());
     std::error_code moveError;
     if (const std::optional<std::string> aside = folder.SetAside(which, moveError)) {
         const std::string message = fmt::format("{} {}; it has been kept as {}", file, problem, *aside);
@@ -683,6 +692,7 @@ KeptFile::Outcome KeptFile::Load(const std::function<bool(std::string_view)>& is
 std::error_code KeptFile::Save(std::string_view contents, bool keepsPrevious) {
     if (!folder) return make_error_code(std::errc::no_such_file_or_directory);
     if (isRefused) return make_error_code(std::errc::permission_denied);
+    if (contents.size() > longest) return make_error_code(std::errc::file_too_large);
     const bool keeps = hasPrevious && keepsPrevious && !isPreviousRefused;
     return folder.Write(name, contents, keeps ? PreviousName() : std::string());
 }

@@ -137,7 +137,9 @@ public:
     };
 
     KeptFile() = default;
-    KeptFile(Folder folder, std::string name, bool hasPrevious = true);
+    /// `longest` is the most bytes that the file may hold, read or written: a limit that fits what it holds, so that
+    /// what could never be the game's own costs no more than a look at its size.
+    KeptFile(Folder folder, std::string name, bool hasPrevious = true, std::size_t longest = Door::MaxSize);
 
     /// `isWhole` tells whether a text is whole. Tells the player of whatever is set aside or refused.
     Outcome Load(const std::function<bool(std::string_view text)>& isWhole);
@@ -146,12 +148,13 @@ public:
     void Forget() { text.reset(); }
 
     /// Keeps what is there as the previous copy if `keepsPrevious`. Fails at once, and writes nothing, without a
-    /// folder or after a refused load.
+    /// folder, after a refused load, or with more than `Longest` bytes, which could not be read back.
     [[nodiscard]] std::error_code Save(std::string_view contents, bool keepsPrevious = true);
     /// Removes the previous copy and whatever was set aside of the file.
     [[nodiscard]] std::error_code RemoveCopies() const;
 
     const std::string& Name() const { return name; }
+    std::size_t Longest() const { return longest; }
     std::string PreviousName() const;
     const Folder& In() const { return folder; }
     bool IsWritable() const { return folder && !isRefused; }
@@ -169,6 +172,7 @@ private:
     Folder folder;
     std::string name;
     bool hasPrevious = true;
+    std::size_t longest = Door::MaxSize;
     bool isRefused = false;
     bool isPreviousRefused = false;  ///< It stays as it is, and nothing is kept in its place.
     std::string refusal;

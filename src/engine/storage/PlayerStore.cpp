@@ -12,6 +12,9 @@ namespace {
 
 constexpr float AutosaveSeconds = 3;
 constexpr const char* CurrentName = "prefs.json";
+/// Some hundreds of keys, the longest of them a document: many times what the game keeps, and little enough to read
+/// in a moment whatever its shape.
+constexpr std::size_t LongestSave = std::size_t(1) << 20;
 
 struct Store {
     StoredValues values;
@@ -153,7 +156,7 @@ void PlayerStore::Open(const fs::path& folder) {
 
 void PlayerStore::Open(const Folder& folder) {
     Close();
-    store.file = KeptFile(folder, CurrentName);
+    store.file = KeptFile(folder, CurrentName, true, LongestSave);
     const bool hadCurrent = folder.Status(CurrentName).has_value();
     std::optional<StoredValues> parsed;
     const KeptFile::Outcome outcome = store.file.Load([&](std::string_view text) {
@@ -161,7 +164,16 @@ void PlayerStore::Open(const Folder& folder) {
         return parsed.has_value();
     });
     store.file.Forget();
-    if (parsed) store.values = std::move(*parsed);
+    if (parsed) {
+        // Bounded as every declared key is, so that what no key of the game could hold is not carried from save to
+        // save, whatever its name.
+        for (const std::string& key : DropOverlong(*parsed, LongestStoredText)) {
+            Log::Warning(
+                "The save in {} holds a key or text longer than any that the game keeps, \"{}\"; it is dropped",
+                folder.PathOf(CurrentName), key);
+        }
+        store.values = std::move(*parsed);
+    }
     store.isWritable = store.file.IsWritable();
     store.isCurrentOurs = outcome == KeptFile::Outcome::Loaded;
     // Refused: the player has been told, and the save is left as it is until they mend it.

@@ -9,13 +9,16 @@ namespace {
 
 constexpr std::string_view TIME_FORMAT = "yyyy-MM-ddTHH:mm:ss.fffZ";
 constexpr float TimeoutSeconds = 10;
+/// One date, quoted.
+constexpr std::size_t LongestAnswer = 4 * 1024;
 
 }  // namespace
 
 void TimeChecker::CheckServerTime(Callback<> callback) {
     const std::string url =
         fmt::format("{}/v1/info/time?build={}", UserSettings::GetString("time.serverAddress"), Application::Version());
-    Http::Send({.url = url, .timeout = TimeoutSeconds}, Bind(this, [this, callback](const HttpCall& call) {
+    Http::Send({.url = url, .timeout = TimeoutSeconds, .longestAnswer = LongestAnswer},
+               Bind(this, [this, callback](const HttpCall& call) {
                    TakeReply(call.response);
                    callback();
                }));

@@ -100,6 +100,7 @@ StoredRule StoredRule::DueTime(std::function<TimeSpan()> period) {
 }
 
 StoredRule StoredRule::Text(std::size_t longest) {
+    if (longest > DocumentLongest) throw std::invalid_argument("a text longer than the store keeps");
     StoredRule rule(Kind::Text);
     rule.longest = longest;
     return rule;

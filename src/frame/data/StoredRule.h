@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/DateTime.h"
+#include "engine/storage/StoredValues.h"
 
 /// What a stored value may hold. Every key is declared with one, and its Stored applies it to every value read or
 /// written, so that a damaged save, a clock set back or years of play cannot take a value where the game breaks.
@@ -48,10 +49,10 @@ public:
     static StoredRule Paid();
     static StoredRule Flag();
     static StoredRule Choice();
-    /// For a JSON document or a list.
-    static constexpr std::size_t DocumentLongest = 64 * 1024;
+    /// For a JSON document or a list: the longest text that the store keeps at all.
+    static constexpr std::size_t DocumentLongest = LongestStoredText;
 
-    /// A name or an id.
+    /// A name or an id. Throws `std::invalid_argument` beyond `DocumentLongest`, which the store would drop.
     static StoredRule Text(std::size_t longest = 1024);
     /// Any finite float by default.
     static StoredRule Measure(float low = -FLT_MAX, float high = FLT_MAX);

@@ -45,6 +45,8 @@ bool LevelsCreaterManager::TryBuild(std::string_view levelId, Transform& parent)
     try {
         Build(*json, parent);
         return true;
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& error) {
         Log::Error("The level file {} is damaged: {}", path, error.what());
         for (int i = childrenBefore; i < parent.ChildCount(); ++i) Destroy(parent.Child(i).GetObject());

@@ -10,6 +10,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr std::string_view FileName = "games";
+/// The saved game, escaped, and some thousands of achievements and boards.
+constexpr PhoneFile::Limits Limits{.bytes = std::size_t(4) << 20, .elements = 50'000};
 constexpr const char* PlayerId = "local-player";
 constexpr int CurrentPlayerBoard = 0;
 
@@ -35,7 +37,8 @@ void Hold(GamesService::Profile& profile) {
 
 }  // namespace
 
-GamesService::GamesService(PhoneParts& parts) : PhoneService(parts), profile(PhoneFile::Load<Profile>(FileName)) {
+GamesService::GamesService(PhoneParts& parts)
+    : PhoneService(parts), profile(PhoneFile::Load<Profile>(FileName, Limits)) {
     Hold(profile);
     methods.In("QvSocialGPGS")
         .Record<String>("QvSocialGPGSInit")
@@ -72,18 +75,18 @@ GamesService::GamesService(PhoneParts& parts) : PhoneService(parts), profile(Pho
 
 void GamesService::Authenticate(const Proxy& proxy) {
     profile.isAuthenticated = !PhoneSwitches::Is("login", "fail");
-    PhoneFile::Save(FileName, profile);
+    PhoneFile::Save(FileName, Limits, profile);
     answers.Post("games login", proxy, {profile.isAuthenticated});
 }
 
 void GamesService::SignOut() {
     profile.isAuthenticated = false;
-    PhoneFile::Save(FileName, profile);
+    PhoneFile::Save(FileName, Limits, profile);
 }
 
 void GamesService::Unlock(const String& achievementId, const Proxy& proxy) {
     profile.unlocked.emplace(achievementId, NowInMillis());
-    answers.Post("achievement unlocked", proxy, {PhoneFile::Save(FileName, profile)});
+    answers.Post("achievement unlocked", proxy, {PhoneFile::Save(FileName, Limits, profile)});
 }
 
 void GamesService::LoadAchievements(const Proxy& proxy) {
@@ -103,7 +106,7 @@ void GamesService::SubmitScore(std::int64_t score, const String& leaderboardId, 
     const auto best = profile.bestScores.find(leaderboardId);
     if (best == profile.bestScores.end() || best->second.value < score)
         profile.bestScores[leaderboardId] = {score, NowInMillis()};
-    answers.Post("score submitted", proxy, {PhoneFile::Save(FileName, profile)});
+    answers.Post("score submitted", proxy, {PhoneFile::Save(FileName, Limits, profile)});
 }
 
 void GamesService::LoadScores(const String& leaderboardId, int type, int /*timeSpan*/, int /*rowCount*/,
@@ -139,7 +142,7 @@ void GamesService::ShowList(const String& title, const std::vector<String>& line
 bool GamesService::ReplaceSavedGame(const String& text) {
     Profile changed = profile;
     changed.savedGame = text;
-    if (PhoneSwitches::Is("cloud", "fail") || !PhoneFile::Save(FileName, changed)) return false;
+    if (PhoneSwitches::Is("cloud", "fail") || !PhoneFile::Save(FileName, Limits, changed)) return false;
     profile = std::move(changed);
     return true;
 }

@@ -9,6 +9,8 @@
 namespace {
 
 constexpr std::string_view FileName = "notifications";
+/// The series kept, and some more that a file may hold before its earliest are kept.
+constexpr PhoneFile::Limits Limits{.bytes = std::size_t(2) << 20, .elements = 20'000};
 /// The game writes a title and a line; anything longer in the file is not its own, and is shown as none.
 constexpr std::size_t LongestText = 1024;
 /// The game keeps a handful of series; a file that holds more keeps its earliest.
@@ -33,7 +35,7 @@ NotificationService::NotificationService(PhoneParts& parts, String initialNotifi
         .Define("QvNotificationScheduleLocalNotification", this, &NotificationService::Schedule)
         .Define("QvNotificationCancelAllLocalNotificationWithKey", this, &NotificationService::Cancel);
 
-    for (Notification& saved : PhoneFile::Load<std::vector<Notification>>(FileName)) {
+    for (Notification& saved : PhoneFile::Load<std::vector<Notification>>(FileName, Limits)) {
         Hold(saved);
         if (const auto date = DateTime::Parse(saved.date, DateTime::GeneralPattern)) pending.emplace(*date, saved);
     }
@@ -103,5 +105,5 @@ void NotificationService::SaveIfChanged() {
     if (!std::exchange(hasChanged, false)) return;
     std::vector<Notification> all;
     for (const auto& [date, notification] : pending) all.push_back(notification);
-    PhoneFile::Save(FileName, all);
+    PhoneFile::Save(FileName, Limits, all);
 }

@@ -8,6 +8,8 @@
 namespace {
 
 constexpr std::string_view FileName = "purchases";
+/// An order is a few hundred bytes, and a plan bought every week for years makes some hundreds of them.
+constexpr PhoneFile::Limits Limits{.bytes = std::size_t(1) << 20, .elements = 50'000};
 constexpr std::int64_t SecondsPerDay = 86'400;
 // The calendar that the game can read, from the first day of year 1 to the last of year 9999, in Unix seconds.
 constexpr std::int64_t FirstSecond = -62'135'596'800;
@@ -83,7 +85,7 @@ std::optional<std::int64_t> PeriodWithId(const StoreLedger::Order& plan, std::st
 }  // namespace
 
 StoreLedger StoreLedger::Load() {
-    StoreLedger ledger = PhoneFile::Load<StoreLedger>(FileName);
+    StoreLedger ledger = PhoneFile::Load<StoreLedger>(FileName, Limits);
     // Whatever the file says. Save writes nothing else.
     const std::size_t refused = std::erase_if(ledger.orders, std::not_fn(IsReadable));
     if (refused > 0) Log::Warning("{} orders of the store lie outside the calendar, and are dropped", refused);
@@ -217,5 +219,5 @@ bool StoreLedger::Save() const {
         Log::Warning("A plan of the store would lie outside the calendar, and is not written");
         return false;
     }
-    return PhoneFile::Save(FileName, *this);
+    return PhoneFile::Save(FileName, Limits, *this);
 }

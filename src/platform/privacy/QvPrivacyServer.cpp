@@ -9,10 +9,13 @@ namespace {
 
 constexpr int SUCCESS_RESPONSE_CODE = 200;
 constexpr float TokenTimeout = 2;
+/// A user's state and a token: a few lines of JSON.
+constexpr std::size_t LongestAnswer = 64 * 1024;
 
 HttpRequest Request(const std::string& path) {
     return {.url = QvPrivacySettings::ServerUri() + path,
-            .basicAuthentication = {{QvPrivacySettings::AppId(), QvPrivacySettings::SecretKey()}}};
+            .basicAuthentication = {{QvPrivacySettings::AppId(), QvPrivacySettings::SecretKey()}},
+            .longestAnswer = LongestAnswer};
 }
 
 HttpRequest JsonRequest(const std::string& path) {

@@ -9,11 +9,15 @@ REGISTER(QvNetworkHelper)
 
 namespace {
 
+/// The service answers with a status and a few fields.
+constexpr std::size_t LongestAnswer = 64 * 1024;
+
 HttpRequest PurchaseMessage(const std::string& body) {
     return {.method = "POST",
             .url = QvNetworkHelper::ServerUriForPurchaseMessage(),
             .headers = {{"Content-Type", "application/json"}, {"Accept", "text/json"}},
-            .body = body};
+            .body = body,
+            .longestAnswer = LongestAnswer};
 }
 
 }  // namespace

@@ -107,7 +107,9 @@ void Advertising::HideBanner() {
 
 Routine Advertising::DownloadAdRevenue() {
     const Ref<Advertising> self = this;
-    const std::shared_ptr<const HttpCall> call = Http::Get(UserSettings::GetString("adRevenueUrl"));
+    // One number.
+    const std::shared_ptr<const HttpCall> call =
+        Http::Send({.url = UserSettings::GetString("adRevenueUrl"), .longestAnswer = 4 * 1024});
     co_await Answer(call);
     if (!call->response.IsSuccess()) {
         CustomDebug::LogError("Can't download ad revenue with error: {}", call->response.error);

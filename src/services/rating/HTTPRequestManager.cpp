@@ -80,6 +80,7 @@ void HTTPRequestManager::Awake() {
 
 void HTTPRequestManager::Send(HttpRequest request, OnAnswer callback, Callback<bool> resultCallback,
                               Callback<const std::string&> onSuccess) {
+    request.longestAnswer = LongestAnswer;
     Http::Send(std::move(request), Bind(this, [=](const HttpCall& call) {
                    call.response.IsSuccess() ? onSuccess(call.response.body) : resultCallback(false);
                    if (call.response.state == HttpState::Finished) callback(call);

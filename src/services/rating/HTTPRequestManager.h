@@ -12,6 +12,8 @@ public:
     using OnAnswer = Callback<const HttpCall&>;
 
     static constexpr std::string_view APP_NAME = "FERNS";
+    /// A page of the leaderboard is the longest answer of the rating server, some hundreds of rows.
+    static constexpr std::size_t LongestAnswer = std::size_t(1) << 20;
 
     static inline Event<const std::vector<LeaderboardInfo>&> OnGlobalLeaderboardUpdate;
     static inline Event<const LeaderboardInfo&> OnPositionUpdate;

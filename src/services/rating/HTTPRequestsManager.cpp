@@ -4,6 +4,7 @@
 #include "frame/data/json/JsonConvert.h"
 #include "gui/core/GUIScreen.h"
 #include "platform/application/QvCountryCodeRegister.h"
+#include "services/rating/HTTPRequestManager.h"
 #include "services/social/GameCenterManager.h"
 
 REGISTER(HTTPRequestsManager)
@@ -109,6 +110,7 @@ void HTTPRequestsManager::Update() {
 
 template <class T>
 void HTTPRequestsManager::Send(TaskKind kind, HttpRequest request, OnResult<T> callback) {
+    request.longestAnswer = HTTPRequestManager::LongestAnswer;
     const auto answer = [callback](const HttpResponse& response) {
         callback(CheckStates(response) ? TryDeserializeObject<T>(response.body) : std::nullopt);
     };

@@ -1,15 +1,18 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include "engine/host/Application.h"
 #include "engine/host/Device.h"
 #include "engine/host/JavaClass.h"
 #include "engine/host/LinkOpener.h"
+#include "engine/host/Memory.h"
 #include "engine/host/SocialPlatform.h"
 #include "engine/host/UserSettings.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/Door.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -87,6 +90,59 @@ TEST_F(ApplicationTest, TheDeviceIdBelongsToTheUserFolderAndSettingsOverrideFact
     EXPECT_NE(idIn(TemporaryFolder().Path()), id);
     EXPECT_EQ(idIn(folder.Path()), id);
     EXPECT_EQ(Device::ProcessorCount(), 1234);
+}
+
+TEST_F(ApplicationTest, ASettingBeyondItsBoundIsNotUsedAndTheGameSaysSo) {
+    std::vector<std::string> told;
+    Door::SetTellListener([&](const std::string& message) { told.push_back(message); });
+    Application::SetUserFolder(folder.Path());
+    const std::string key(4097, 'k');
+    const std::pair<std::string, bool> ids[] = {
+        {"0123456789abcdef-ABCDEF", true},
+        {std::string(64, 'a'), true},
+        {std::string(65, 'a'), false},
+        {"an id", false},
+        {"id/../..", false},
+        {"é", false},
+    };
+    for (const auto& [id, isUsed] : ids) {
+        told.clear();
+        std::ofstream(folder.Path() / "settings.json")
+            << R"({"device.id": ")" << id << R"(", "store.iTunesAppId": ")" << key << R"(", "adRevenueUrl": "a"})";
+        UserSettings::Load(Application::UserFiles());
+        EXPECT_EQ(UserSettings::GetString("store.iTunesAppId"), "");
+        EXPECT_EQ(UserSettings::GetString("adRevenueUrl"), "a");
+        EXPECT_EQ(Device::UniqueIdentifier() == id, isUsed) << id;
+        EXPECT_EQ(told.size(), isUsed ? 1u : 2u) << id;
+        EXPECT_NE(told.at(0).find("\"store.iTunesAppId\" in"), std::string::npos) << told.at(0);
+    }
+    Door::SetTellListener({});
+}
+
+TEST(MemoryTest, WhatEndsTheGameIsNamedAsMemoryOnceMemoryHasRunOut) {
+    EXPECT_EQ(Memory::Explain(std::runtime_error("not mono or stereo")), "not mono or stereo");
+    EXPECT_NE(Memory::Explain(std::bad_alloc()).find("has run out of memory."), std::string::npos);
+    // Under a limit a little above what is in use, as a library that cannot allocate tells it. The sanitizers reserve
+    // their own shadow of the address space, which no such limit leaves them.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers need an address space without a limit";
+#endif
+    const pid_t child = fork();
+    if (child == 0) {
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        long inUse = 0;
+        while (std::getline(status, line)) {
+            if (line.starts_with("VmSize:")) inUse = std::stol(line.substr(7)) * 1024;
+        }
+        const rlimit limit{static_cast<rlim_t>(inUse + (16 << 20)), RLIM_INFINITY};
+        setrlimit(RLIMIT_AS, &limit);
+        const std::string message = Memory::Explain(std::runtime_error("not mono or stereo"));
+        _exit(message.find("has run out of memory within the limit set for it (") != std::string::npos ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 TEST(JavaValueTest, NullIsNotEmptyAndTypesAreKept) {

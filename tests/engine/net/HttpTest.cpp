@@ -69,6 +69,15 @@ TEST_F(HttpTest, TellsTheWaysARequestCanEnd) {
     EXPECT_EQ(aborted, HttpState::Aborted);
 }
 
+TEST_F(HttpTest, AnAnswerLongerThanItsRequestAllowsFailsAndSaysSo) {
+    server.Answer({.body = std::string(100'000, 'x')});
+    EXPECT_EQ(Exchange({.url = server.Address(), .longestAnswer = 100'000}).body.size(), 100'000u);
+    const HttpResponse cut = Exchange({.url = server.Address(), .longestAnswer = 99'999});
+    EXPECT_EQ(cut.state, HttpState::Failed);
+    EXPECT_EQ(cut.body, "");
+    EXPECT_EQ(cut.error, "The answer is longer than 99999 bytes");
+}
+
 TEST_F(HttpTest, RefusedRequestsNeverReachTheNetwork) {
     const std::string withoutScheme = server.Address().substr(7);
     for (const std::string& url : {std::string(), std::string("/user"), withoutScheme, "ftp://" + withoutScheme}) {

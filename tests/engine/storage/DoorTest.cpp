@@ -105,6 +105,22 @@ TEST_F(DoorTest, TheWriterHoldsTheReadersLimit) {
     PlayerStore::SetStoppedListener({});
 }
 
+TEST_F(DoorTest, AKeptFileIsHeldToItsOwnLimitAndOneBeyondItIsSetAsideAndTold) {
+    std::vector<std::string> told;
+    Door::SetTellListener([&](const std::string& message) { told.push_back(message); });
+    KeptFile file(folder, "device-id", true, 8);
+    EXPECT_EQ(file.Save("123456789"), std::errc::file_too_large);
+    ASSERT_FALSE(file.Save("12345678"));
+    ASSERT_FALSE(file.Save("1234"));
+    ASSERT_FALSE(folder.Write("device-id", "123456789"));
+    EXPECT_EQ(file.Load([](std::string_view) { return true; }), KeptFile::Outcome::FromPrevious);
+    EXPECT_EQ(file.Text(), "12345678");
+    EXPECT_EQ(Text(base.Path() / "device-id.damaged-1"), "123456789");
+    EXPECT_THAT(told, ElementsAre(testing::HasSubstr("device-id cannot be read (File too large: the game keeps at "
+                                                     "most 8 bytes in it); it has been kept as device-id.damaged-1")));
+    Door::SetTellListener({});
+}
+
 // Under a limit on the size of files, the system signals a write beyond it, and that signal ends a program by default.
 TEST_F(DoorTest, AWriteBeyondTheFileSizeLimitFailsWithoutEndingTheGame) {
     const int status = InChild([&] {

@@ -91,6 +91,22 @@ TEST_F(PlayerStoreTest, DamagedSavesAreSetAsideAndThePreviousOneIsUsed) {
     }
 }
 
+TEST_F(PlayerStoreTest, WhatNoKeyOfTheGameCouldHoldIsNotCarriedFromSaveToSave) {
+    const std::string longKey(LongestStoredKey + 1, 'k');
+    const std::string longText(LongestStoredText + 1, 'x');
+    PlayerStore::Close();
+    Write("prefs.json", fmt::format(R"({{"coins": 3, "notes": "{}", "{}": 1, "document": "{}"}})", longText, longKey,
+                                    std::string(LongestStoredText, 'y')));
+    PlayerStore::Open(folder.Path());
+    EXPECT_EQ(PlayerStore::GetInt("coins"), 3);
+    EXPECT_FALSE(PlayerStore::HasKey("notes"));
+    EXPECT_FALSE(PlayerStore::HasKey(longKey));
+    EXPECT_EQ(PlayerStore::GetString("document").size(), LongestStoredText);
+    PlayerStore::SetInt("coins", 4);
+    ASSERT_TRUE(PlayerStore::Save());
+    EXPECT_LT(Read("prefs.json").size(), LongestStoredText + 100);
+}
+
 TEST_F(PlayerStoreTest, AFailedSaveLeavesTheOldFileAndIsTriedAgain) {
     PlayerStore::SetInt("coins", 1);
     ASSERT_TRUE(PlayerStore::Save());
