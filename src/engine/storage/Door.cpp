@@ -581,7 +581,7 @@ bool IsRefusedByMode(const Folder& folder, const std::string& which) {
 
 KeptFile::Read KeptFile::LoadOne(const std::string& which, const std::function<bool(std::string_view)>& isWhole) {
     std::error_code error;
-    std::optional<std::string> read = folder.Read(which, error);
+    std::optional<std::string> read = folder.Read(which, error, longest);
     if (read && isWhole(*read)) {
         text = std::move(read);
         return Read::Loaded;
