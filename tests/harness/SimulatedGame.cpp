@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
 #include "engine/storage/PlayerStore.h"
+#include "gui/toolkit/vx2dUIManager.h"
 
 namespace {
 
@@ -143,7 +144,10 @@ void SimulatedGame::Tap(std::string_view control, double seconds) {
         const ScreenContents contents = ScreenContents::Read();
         const ScreenContents::Control* found = contents.FindControl(control);
         const auto before = std::exchange(position, found ? std::optional(found->position) : std::nullopt);
-        return before && position && glm::distance(*before, *position) < RestingPixelsPerFrame;
+        if (!before || !position || glm::distance(*before, *position) >= RestingPixelsPerFrame) return false;
+        // A window that is still coming up lets no press through; a player would wait for it too.
+        const vx2dUIItem* item = vx2dUIManager::RaycastForUIItem(*position);
+        return !item || !vx2dUIManager::Instance()->IsAppearing(*item);
     };
     if (!RunUntil(isAtRest, seconds)) {
         throw std::runtime_error(

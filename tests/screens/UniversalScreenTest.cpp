@@ -2,6 +2,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Templates.h"
 #include "flight/consumables/ConsumablesManager.h"
+#include "gui/toolkit/vx2dUIManager.h"
 #include "screens/HudTest.h"
 #include "screens/hud/UniversalScreen.h"
 #include "services/adverts/Advertising.h"
@@ -81,7 +82,11 @@ TEST_F(UniversalScreenTest, TheTowerTakesTheSwipesAndNeedsNoHeart) {
 
 TEST_F(UniversalScreenTest, OnlyPauseIsLeftInPlayEvenIfTheMenuWasStillComingIn) {
     Until("state MainMenu");
-    ASSERT_TRUE(RunUntil([] { return std::ranges::count(Reachable(), "TouchField") > 0; }));
+    // The first moment after the menu has come up still belongs to it; the press comes just after.
+    ASSERT_TRUE(RunUntil([] {
+        const vx2dUIItem* field = vx2dUIManager::RaycastForUIItem(Middle);
+        return field && field->GetObject().Name() == "TouchField" && !vx2dUIManager::Instance()->IsAppearing(*field);
+    }));
     Down(Middle);
     Until("state Aiming", 1);
     Wait(1);

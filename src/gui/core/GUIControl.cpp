@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "frame/app/CustomDebug.h"
+#include "gui/toolkit/vx2dUIManager.h"
 #include "gui/tween/Tweener.h"
 
 REGISTER(GUIControl)
@@ -52,6 +53,16 @@ void GUIControl::Show(Completion onFinished, bool immediately, float delay, bool
     }
 
     ReportWhenAtRest({std::move(onFinished), callInvokes});
+}
+
+GUIControl::Completion GUIControl::TakingPressesOnceShown(Completion onFinished) {
+    // Without the manager there are no touches to hold back.
+    if (const Ref<vx2dUIManager> touches = vx2dUIManager::Instance__NoCreate()) touches->BeginAppearing(GetTransform());
+    return [root = Ref<Transform>(GetTransform()), onFinished = std::move(onFinished)](GUIControl& control) {
+        const Ref<vx2dUIManager> touches = vx2dUIManager::Instance__NoCreate();
+        if (touches && IsLive(root)) touches->EndAppearing(*root);
+        onFinished(control);
+    };
 }
 
 void GUIControl::Hide(Completion onFinished, bool immediately, float delay, bool callInvokes) {

@@ -92,6 +92,9 @@ protected:
     virtual Routine WaitForRealTimeSeconds(float time);
     virtual void ShowTweenData(bool immediately, float delay);
     virtual void HideTweenData(bool immediately, float delay);
+    /// For a window: its buttons take no new press until this show has ended, nor for a short moment after it came
+    /// up. Returns the completion to show with in place of `onFinished`.
+    Completion TakingPressesOnceShown(Completion onFinished);
 
 private:
     class InterruptionGuard;

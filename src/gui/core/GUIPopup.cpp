@@ -14,7 +14,7 @@ void GUIPopup::Show(Completion onFinished, bool immediately, float delay, bool c
     if (touchBlocker) touchBlocker->SetEnabled(true);
     hasReportedHide = false;
     OnPopupShow(*this);
-    GUIControl::Show(std::move(onFinished), immediately, delay, callInvokes);
+    GUIControl::Show(TakingPressesOnceShown(std::move(onFinished)), immediately, delay, callInvokes);
 }
 
 void GUIPopup::Hide(Completion onFinished, bool immediately, float delay, bool callInvokes) {

@@ -3,7 +3,7 @@
 REGISTER(GUIScreen)
 
 void GUIScreen::Show(Completion onFinished, bool immediately, float delay, bool callInvokes) {
-    GUIControl::Show(std::move(onFinished), immediately, delay, callInvokes);
+    GUIControl::Show(TakingPressesOnceShown(std::move(onFinished)), immediately, delay, callInvokes);
     OnScreenShow(*this);
 }
 

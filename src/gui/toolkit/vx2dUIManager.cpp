@@ -85,6 +85,37 @@ bool vx2dUIManager::ReplacePressedUIItem(vx2dUIItem& source, vx2dUIItem& target)
     return true;
 }
 
+void vx2dUIManager::BeginAppearing(Transform& root) {
+    const auto known =
+        std::ranges::find(appearingRoots, &root, [](const AppearingRoot& entry) { return entry.root.Get(); });
+    if (known != appearingRoots.end()) {
+        *known = {root};
+    } else {
+        appearingRoots.push_back({root});
+    }
+}
+
+void vx2dUIManager::EndAppearing(const Transform& root) {
+    for (AppearingRoot& entry : appearingRoots) {
+        if (entry.root.Get() == &root) entry.isAnimating = false;
+    }
+}
+
+bool vx2dUIManager::IsAppearing(const vx2dUIItem& item) const {
+    for (const Transform* at = &item.GetTransform(); at; at = at->Parent()) {
+        const auto isRoot = [at](const AppearingRoot& entry) { return entry.root.Get() == at; };
+        if (std::ranges::any_of(appearingRoots, isRoot)) return true;
+    }
+    return false;
+}
+
+void vx2dUIManager::AgeAppearingRoots() {
+    for (AppearingRoot& entry : appearingRoots) entry.age += DeltaTime();
+    std::erase_if(appearingRoots, [](const AppearingRoot& entry) {
+        return !entry.root || (!entry.isAnimating && entry.age >= APPEARING_GRACE_SECONDS);
+    });
+}
+
 void vx2dUIManager::Awake() {
     if (!instance || instance == this) {
         instance = this;
@@ -112,6 +143,7 @@ void vx2dUIManager::Start() {
 }
 
 void vx2dUIManager::Update() {
+    AgeAppearingRoots();
     OnInputUpdate();
     if (!IsEnabledInputTouches()) return;
 
@@ -148,7 +180,8 @@ bool vx2dUIManager::BeginPress(const vx2dUITouch& touch) {
         if (IsLive(earlier)) earlier->CurrentOverUIItem(hit.Get());
         if (earlier != hit && MayUse(earlier)) earlier->Release();
     }
-    if (!MayUse(hit) || presses.size() >= MAX_MULTI_TOUCH_COUNT) return false;
+    // The window still swallows the touch, so nothing behind it is pressed either.
+    if (!MayUse(hit) || IsAppearing(*hit) || presses.size() >= MAX_MULTI_TOUCH_COUNT) return false;
 
     presses.push_back({touch.fingerId, hit});
     hit->Press(touch);

@@ -12,6 +12,9 @@ class vx2dUIManager final : public Component {
 public:
     static constexpr std::size_t MAX_MULTI_TOUCH_COUNT = 5;
     static constexpr float SWIPE_THRESHOLD_PERCENT = 0.05f;
+    /// How long, in real seconds, a window that has just come up ignores new presses even when its animation is
+    /// quicker: a finger already on its way was aiming at what stood there before.
+    static constexpr float APPEARING_GRACE_SECONDS = 0.3f;
 
     Event<> OnAnyPress;
     /// Every frame, before its touches, also while input is off.
@@ -60,6 +63,14 @@ public:
     /// False when `source` is not the pressed item.
     bool ReplacePressedUIItem(vx2dUIItem& source, vx2dUIItem& target);
 
+    /// The items under `root` take no new press until it has appeared: until EndAppearing, and for at least
+    /// APPEARING_GRACE_SECONDS from now. Calling it again starts the wait anew.
+    void BeginAppearing(Transform& root);
+    /// The animation is over; the grace period still runs out.
+    void EndAppearing(const Transform& root);
+    /// Whether `item` stands in something that is still appearing.
+    bool IsAppearing(const vx2dUIItem& item) const;
+
     /// While an item is forced, no other can be pressed.
     void ForceUIItem(vx2dUIItem& item) { forcedUIItem = item; }
     void ResetForcedUIItem() { forcedUIItem = nullptr; }
@@ -69,6 +80,11 @@ private:
     struct FingerPress {
         int fingerId;
         Ref<vx2dUIItem> item;
+    };
+    struct AppearingRoot {
+        Ref<Transform> root;
+        float age = 0;  ///< Real seconds, counted on frames so that it follows the frame clock.
+        bool isAnimating = true;
     };
 
     void Awake() override;
@@ -82,6 +98,7 @@ private:
     void CancelPressesExcept(std::span<const Touch> touches);
     void CheckHover();
     bool MayUse(const Ref<vx2dUIItem>& item) const { return IsLive(item) && (!forcedUIItem || forcedUIItem == item); }
+    void AgeAppearingRoots();
 
     static inline Ref<vx2dUIManager> instance;
     static inline std::vector<Ref<vx2dUICamera>> cameras;
@@ -100,6 +117,7 @@ private:
     std::vector<FingerPress> presses;
     Ref<vx2dUIItem> forcedUIItem;
     Ref<vx2dUIItem> overUIItem;
+    std::vector<AppearingRoot> appearingRoots;
 
     COMPONENT(vx2dUIManager, Component, uiCamera, raycastLayerMask, inputEnabled, areHoverEventsTracked, useMultiTouch)
 };

@@ -107,6 +107,33 @@ children:
     EXPECT_EQ(Heard(), "under-down under-up under-click under-release");
 }
 
+TEST_F(Touches, AWindowTakesNoPressThatBeganWhileItWasAppearing) {
+    const SceneObject& window = Spawn("children: {Button: {BoxCollider: {size: [200, 100]}, vx2dUIItem: {}}}");
+    Transform& root = *Ref<Transform>(window.GetTransform());
+    Hear(Part<vx2dUIItem>(window, "Button"));
+    vx2dUIManager& touches = *vx2dUIManager::Instance();
+
+    touches.BeginAppearing(root);
+    Tap({0, 0});
+    Step(30);
+    Down({0, 0});
+    touches.EndAppearing(root);
+    Up();
+    EXPECT_EQ(Heard(), "") << "the animation outlasted the grace period";
+    Tap({0, 0});
+    EXPECT_EQ(Heard(), "down up click release");
+
+    // A quick animation still leaves a moment for the finger that was already on its way.
+    touches.BeginAppearing(root);
+    touches.EndAppearing(root);
+    Step(14);
+    Tap({0, 0});
+    EXPECT_EQ(Heard(), "");
+    Step(2);
+    Tap({0, 0});
+    EXPECT_EQ(Heard(), "down up click release");
+}
+
 class Lists : public ToolkitTest {
 protected:
     /// A window 400 high with its top at the origin, and a button every 200 units.
