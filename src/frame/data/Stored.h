@@ -175,7 +175,7 @@ private:
         if (!fits) throw std::logic_error("a stored value whose rule is for another type");
     }
 
-    static auto Reader(T fallback) {
+    static decltype(StoredKeys::Declaration::reader) Reader(T fallback) {
         return [fallback](const std::string& key, const std::shared_ptr<const StoredRule>& rule,
                           bool storesBack) -> StoredValue {
             const T value = Stored(Member{}, key, rule, fallback, nullptr).Read(storesBack);
