@@ -1,9 +1,15 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "flight/camera/CameraController.h"
+#include "flight/obstacles/ObstacleCoin.h"
 #include "gui/core/GUIManager.h"
 #include "harness/MenuGameTest.h"
 #include "harness/ScreenContents.h"
 #include "harness/autopilot/Autopilot.h"
+#include "levels/Level.h"
 #include "levels/LevelsManager.h"
 #include "levels/format/StageLevelsId.h"
+#include "screens/hud/UniversalScreen.h"
 
 namespace {
 
@@ -66,6 +72,48 @@ TEST_P(StageTest, IsNotWonByFlingingStraightUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, StageTest, testing::ValuesIn(StagesAfterTheTutorial()),
+                         [](const auto& stage) { return stage.param; });
+
+/// Where an object's pictures fall on the screen, in pixels, as the camera that draws them sees them.
+Rect OnScreen(const SceneObject& object, const Camera& camera) {
+    std::optional<Rect> area;
+    for (const Renderer* renderer : object.GetComponentsInChildren<Renderer>()) {
+        const Bounds bounds = renderer->WorldBounds();
+        const Vector2 a = camera.WorldToScreen(bounds.Min()), b = camera.WorldToScreen(bounds.Max());
+        const Vector2 low = glm::min(a, b), high = glm::max(a, b);
+        area = area ? Rect::Between(glm::min(area->Min(), low), glm::max(area->Max(), high)) : Rect::Between(low, high);
+    }
+    return area.value_or(Rect{});
+}
+
+class StageStartTest : public MenuGameTest, public testing::WithParamInterface<std::string> {};
+
+// The menu shows each stage's start below its counters. The hearts keep out of the way of its coins, which climb the
+// middle: a coin half hidden behind them would be one the player cannot see.
+TEST_P(StageStartTest, ShowsEveryCoinOfItsStartClearOfTheHearts) {
+    PlayerStore::SetString("stage_level_id", GetParam());
+    EnterMenu();
+    ASSERT_EQ(LevelsManager::StageLevelInfoProp().levelID, GetParam());
+    const UniversalScreen* hud = Scene::FindAll<UniversalScreen>().at(0);
+    const auto parts = hud->GetObject().GetComponentsInChildren<Transform>();
+    const auto hearts =
+        std::ranges::find(parts, "Hearts", [](const Transform* part) { return part->GetObject().Name(); });
+    ASSERT_NE(hearts, parts.end());
+    const Rect counter = OnScreen((*hearts)->GetObject(), GUIManager::GUICamera());
+    ASSERT_GT(counter.width, 0);
+
+    const Camera& camera = LevelsManager::CurrentLevel()->CachedCameraController()->GameCamera();
+    int coinsInSight = 0;
+    for (const ObstacleCoin* coin : Scene::FindAll<ObstacleCoin>()) {
+        const Vector2 middle = OnScreen(coin->GetObject(), camera).Center();
+        if (middle.y > static_cast<float>(Screen::Height)) continue;  // Above the view, for the flight to find.
+        ++coinsInSight;
+        EXPECT_FALSE(counter.Contains(middle)) << "a coin at " << middle.x << ", " << middle.y << " px";
+    }
+    EXPECT_GT(coinsInSight, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, StageStartTest, testing::ValuesIn(StagesAfterTheTutorial()),
                          [](const auto& stage) { return stage.param; });
 
 class JourneyTest : public GameTest {};
