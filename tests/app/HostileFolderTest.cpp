@@ -7,6 +7,7 @@
 #include <sched.h>
 #include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -428,6 +429,30 @@ void LetTheStrangerWrite(const fs::path& folder) {
     }
 }
 
+/// Where the game runs: on the machine itself, or in a user namespace that maps the player alone, as sandboxes and
+/// rootless containers do, and in which everyone else's files, root's first of all, show as the overflow user's.
+enum class Sandbox { None, AsPlayer, AsRoot };
+
+constexpr int NoSandbox = 4;
+
+/// Puts this process, which must have a single thread, in a user namespace of its own: as `unshare --user
+/// --map-current-user` does, under another number inside, or as `unshare --map-root-user` does. Whether it could.
+bool EnterSandbox(Sandbox sandbox) {
+    if (sandbox == Sandbox::None) return true;
+    const uid_t user = geteuid();
+    const gid_t group = getegid();
+    // A process that has changed its user is no longer dumpable, and then its files under /proc are root's.
+    if (prctl(PR_SET_DUMPABLE, 1) != 0 || unshare(CLONE_NEWUSER) != 0) return false;
+    // Each file takes its whole text in one write.
+    const auto put = [](const char* file, const std::string& text) {
+        const FileDescriptor output(open(file, O_WRONLY | O_CLOEXEC));
+        return output && write(output.Get(), text.data(), text.size()) == std::ssize(text);
+    };
+    const unsigned inside = sandbox == Sandbox::AsRoot ? 0 : 1000;
+    return put("/proc/self/setgroups", "deny") && put("/proc/self/uid_map", fmt::format("{} {} 1", inside, user)) &&
+           put("/proc/self/gid_map", fmt::format("{} {} 1", inside, group));
+}
+
 struct FolderCase {
     const char* name;
     void (*change)(const fs::path& user, const fs::path& link);
@@ -436,6 +461,7 @@ struct FolderCase {
     bool needsOtherUser = false;
     /// Where the player's folder is moved to, under the test's own.
     const char* at = "chosen";
+    Sandbox sandbox = Sandbox::None;
 };
 
 void PrintTo(const FolderCase& hostile, std::ostream* stream) {
@@ -502,23 +528,60 @@ const FolderCase FolderCases[] = {
          fs::rename(user, chosen);
      },
      nullptr, false, "open/chosen"},
+    // Root's folders above the player's are no one's that the sandbox knows; no one in it can act as their owner.
+    {"InASandboxLiesInFoldersOfOwnersThatItDoesNotKnow", [](const fs::path&, const fs::path&) {}, nullptr, false,
+     "user", Sandbox::AsPlayer},
+    {"InASandboxAsRootLiesInFoldersOfOwnersThatItDoesNotKnow", [](const fs::path&, const fs::path&) {}, nullptr, false,
+     "user", Sandbox::AsRoot},
+    // Whoever the owner is, what its mode lets others do, they may.
+    {"InASandboxLiesInAFolderThatOthersMayWrite",
+     [](const fs::path& user, const fs::path& chosen) {
+         fs::create_directories(chosen.parent_path());
+         fs::permissions(chosen.parent_path(), fs::perms(0777));
+         fs::rename(user, chosen);
+     },
+     "lies in {base}/open, which can be written by others (mode 0777)", false, "open/chosen", Sandbox::AsPlayer},
+    {"InASandboxLiesInAFolderThatAGroupOfOthersMayWrite",
+     [](const fs::path& user, const fs::path& chosen) {
+         fs::create_directories(chosen.parent_path());
+         chown(chosen.parent_path().c_str(), 0, 0);
+         fs::permissions(chosen.parent_path(), fs::perms(0775));
+         fs::rename(user, chosen);
+     },
+     "lies in {base}/open, which can be written by its group", true, "open/chosen", Sandbox::AsPlayer},
+    // An owner that the sandbox does not know is not the player.
+    {"InASandboxBelongsToAnOwnerThatItDoesNotKnow",
+     [](const fs::path& user, const fs::path& chosen) {
+         chown(user.c_str(), 0, 0);
+         fs::permissions(user, fs::perms(0755));
+         fs::rename(user, chosen);
+     },
+     "belongs to user nobody (65534)", true, "chosen", Sandbox::AsPlayer},
 };
 
 class HostileUserFolderTest : public HostileFolderTest, public testing::WithParamInterface<FolderCase> {};
 
 TEST_P(HostileUserFolderTest, IsRefusedWithAMessageThatNamesItAndSaysWhy) {
+    const Sandbox sandbox = GetParam().sandbox;
     if (GetParam().needsOtherUser && !player.isOther) GTEST_SKIP() << NeedsOther;
+    // Root's files would be the player's own in a sandbox that maps root as the player.
+    if (sandbox != Sandbox::None && player.user == 0) GTEST_SKIP() << NeedsOther;
     const fs::path folder = base.Path() / GetParam().at;
     GetParam().change(user, folder);
     const fs::path real = fs::is_symlink(folder) ? user : folder;
     const std::string before = Text(real / "prefs.json");
+    const During inSandbox{.start = [&] {
+        if (!EnterSandbox(sandbox)) _exit(NoSandbox);
+    }};
+    const int status = Play(folder, inSandbox);
+    if (status == NoSandbox) GTEST_SKIP() << "no user namespace of its own to be had";
     if (!GetParam().why) {
-        ASSERT_EQ(Play(folder), 0) << Text(log);
+        ASSERT_EQ(status, 0) << Text(log);
         EXPECT_NE(Text(folder / "prefs.json"), before);
         return;
     }
 
-    EXPECT_EQ(Play(folder), 3) << Text(log);
+    EXPECT_EQ(status, 3) << Text(log);
     const std::string why = fmt::format(fmt::runtime(GetParam().why), fmt::arg("base", base.Path().string()));
     EXPECT_THAT(Text(log), testing::HasSubstr(fmt::format("refused The user folder {} {}", folder.string(), why)));
     EXPECT_EQ(Text(real / "prefs.json"), before);
