@@ -17,6 +17,7 @@
 #include "app/Folders.h"
 #include "engine/host/Device.h"
 #include "engine/host/UserSettings.h"
+#include "engine/net/Http.h"
 #include "engine/scene/Manifest.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/FolderLock.h"
@@ -188,13 +189,15 @@ protected:
     struct During {
         std::function<void()> start;
         std::function<void(SimulatedGame& game)> menu;
+        bool hasWindow = false;  ///< A real one, in real time, on no display.
     };
 
     /// Plays as the player in a process of its own: to the menu, then saves everything that the game keeps. Gives the
     /// exit status; what the game logged is in `log`.
-    int Play(const fs::path& folder, const During& during = {}) const {
+    int Play(const fs::path& folder, const During& during) const {
         return InChild([&] { return PlayAsPlayer(folder, during); });
     }
+    int Play(const fs::path& folder) const { return Play(folder, During()); }
 
     int PlayAsPlayer(const fs::path& folder, const During& during) const {
         if (!BecomeOther(player)) return 2;
@@ -204,8 +207,12 @@ protected:
         // Only what this game says: the test's own process may have traced others before.
         Trace::Clear();
         try {
+            if (during.hasWindow) {
+                setenv("SDL_VIDEODRIVER", "offscreen", 1);
+                setenv("SDL_AUDIODRIVER", "dummy", 1);
+            }
             if (during.start) during.start();
-            SimulatedGame game({.options = {.userFolder = folder}});
+            SimulatedGame game({.options = {.userFolder = folder}, .hasWindow = during.hasWindow});
             game.Until("state MainMenu");
             if (during.menu) during.menu(game);
             // The simulated device names itself; the player's does not.
@@ -665,27 +672,86 @@ TEST_F(HostileFolderTest, AnotherUsersLockOnTheFolderDoesNotKeepTheGameFromStart
     EXPECT_THAT(Text(log), testing::HasSubstr(fmt::format("refused The game is already running on {}", user.string())));
 }
 
-// As under `ulimit -u`: the system refuses the game a thread.
+/// As under `ulimit -u`: the system refuses the game a thread, and then gives it one again. Raising the limit back is
+/// allowed up to its hard limit, which is left as it is.
+rlimit usualProcesses{};
+
+void RefuseThreads() {
+    getrlimit(RLIMIT_NPROC, &usualProcesses);
+    const rlimit none{0, usualProcesses.rlim_max};
+    setrlimit(RLIMIT_NPROC, &none);
+}
+
+void AllowThreads() {
+    setrlimit(RLIMIT_NPROC, &usualProcesses);
+}
+
+std::size_t CountOf(std::string_view text, std::string_view part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != text.npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+constexpr const char* RefusedThread = "The system will not give the game another thread";
+
+// Every thread that the game starts in play: the autosave's, the network's, those that read pictures for a frame.
 TEST_F(HostileFolderTest, ARefusedThreadNeitherEndsTheGameNorLosesItsProgress) {
     // Root is held to no limit on processes.
     if (geteuid() == 0 && !player.isOther) GTEST_SKIP() << NeedsOther;
-    static constexpr rlimit None{0, 0};
-    const auto refuse = [] { setrlimit(RLIMIT_NPROC, &None); };
+    // Past the lesson, which would hold up the throw.
+    StoredValues save = *ParseStoredValues(Save());
+    for (const char* lesson :
+         {"is_throw_tutorial_shown", "is_first_tutorial_phase_complete", "is_second_tutorial_phase_complete",
+          "is_third_tutorial_phase_complete", "is_first_use_booster_complete"}) {
+        save.insert_or_assign(lesson, 1);
+    }
+    save.insert_or_assign("stage_level_id", "stage_1_1");
+    Put(user / "prefs.json", FormatStoredValues(save));
     ASSERT_EQ(Play(user, {.menu =
                               [&](SimulatedGame& game) {
-                                  refuse();
-                                  PlayerStore::SetInt("coins_count", 700);
-                                  game.Wait(5);
+                                  // The drawing thread first, which a game in a window starts with.
+                                  game.Screenshot();
+                                  RefuseThreads();
+                                  for (const int coins : {700, 701, 702}) {
+                                      PlayerStore::SetInt("coins_count", coins);
+                                      game.Wait(4);
+                                  }
+                                  const auto call = Http::Get("http://127.0.0.1:9/");
+                                  ASSERT_TRUE(game.RunUntil([&] { return call->response.state == HttpState::Failed; }));
+                                  EXPECT_EQ(call->response.error, "The system will not give the network a thread");
+                                  // A stage in flight, with pictures that the menu did not show.
+                                  game.Down({540, 900});
+                                  game.Until("state Aiming");
+                                  game.Wait(0.6);
+                                  game.Move({540, 400});
+                                  game.Wait(0.2);
+                                  game.Up();
+                                  game.Until("state Flying");
+                                  game.Wait(2);
+                                  game.Screenshot();
+                                  // Said again once a thread has been had in between.
+                                  AllowThreads();
+                                  PlayerStore::SetInt("coins_count", 703);
+                                  game.Wait(4);
+                                  RefuseThreads();
+                                  PlayerStore::SetInt("coins_count", 704);
+                                  game.Wait(4);
                               }}),
               0)
         << Text(log);
-    EXPECT_THAT(Text(log), testing::HasSubstr("The autosave cannot start its thread"));
-    EXPECT_EQ(Coins(), 701);
+    EXPECT_EQ(CountOf(Text(log), RefusedThread), 2u) << Text(log);
+    // And the coins of the flight.
+    const int played = Coins();
+    EXPECT_GE(played, 705);
 
-    // At the start, the player is told which limit to raise.
-    EXPECT_EQ(Play(user, {.start = refuse}), 3);
+    // A start without threads still plays, slower; only a window cannot do without its drawing thread, and the player
+    // is told which limit to raise.
+    ASSERT_EQ(Play(user, {.start = RefuseThreads}), 0) << Text(log);
+    EXPECT_EQ(CountOf(Text(log), RefusedThread), 1u) << Text(log);
+    EXPECT_EQ(Coins(), played + 1);
+    EXPECT_EQ(Play(user, {.start = RefuseThreads, .hasWindow = true}), 3);
     EXPECT_THAT(Text(log), testing::HasSubstr("raise the limit on processes (ulimit -u)"));
-    EXPECT_EQ(Coins(), 701);
+    EXPECT_EQ(Coins(), played + 1);
 }
 
 }  // namespace
