@@ -49,8 +49,6 @@ const T* FindAs(std::string_view key) {
 void FinishWrite();
 
 void BeginWrite(bool isInTheBackground) {
-    store.hasChanges = false;
-    store.unsavedSeconds = 0;
     const bool keepsPrevious = !store.isErasing && store.isCurrentOurs;
     const auto write = [file = store.file, values = store.values, isErasing = store.isErasing,
                         keepsPrevious]() mutable {
@@ -58,6 +56,9 @@ void BeginWrite(bool isInTheBackground) {
         return isErasing && !error ? file.RemoveCopies() : error;
     };
     store.write = isInTheBackground ? Threads::Async("the autosave", write) : std::async(std::launch::deferred, write);
+    // Only now, since what memory could not be found for leaves the changes to be saved.
+    store.hasChanges = false;
+    store.unsavedSeconds = 0;
     // Without a thread to spare the save is made here and now, since a frame that takes a little longer is better than
     // progress that is not kept.
     if (store.write.wait_for(std::chrono::seconds(0)) == std::future_status::deferred) FinishWrite();
@@ -65,7 +66,14 @@ void BeginWrite(bool isInTheBackground) {
 
 void FinishWrite() {
     if (!store.write.valid()) return;
-    const std::error_code error = store.write.get();
+    std::error_code error;
+    try {
+        error = store.write.get();
+    } catch (...) {
+        // Out of memory halfway: nothing was written, and the next save, such as the last one, must still write it.
+        store.hasChanges = true;
+        throw;
+    }
     if (error && !store.isFailing) {
         ReportStopped(
             fmt::format("Your progress cannot be saved to {}: {}. The game goes on trying; until it can, "
