@@ -22,6 +22,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/FolderLock.h"
 #include "engine/storage/PlayerStore.h"
+#include "harness/Play.h"
 #include "harness/SimulatedGame.h"
 #include "phone/PhoneFile.h"
 #include "support/InChild.h"
@@ -720,13 +721,7 @@ TEST_F(HostileFolderTest, ARefusedThreadNeitherEndsTheGameNorLosesItsProgress) {
                                   ASSERT_TRUE(game.RunUntil([&] { return call->response.state == HttpState::Failed; }));
                                   EXPECT_EQ(call->response.error, "The system will not give the network a thread");
                                   // A stage in flight, with pictures that the menu did not show.
-                                  game.Down({540, 900});
-                                  game.Until("state Aiming");
-                                  game.Wait(0.6);
-                                  game.Move({540, 400});
-                                  game.Wait(0.2);
-                                  game.Up();
-                                  game.Until("state Flying");
+                                  Play::Throw(game);
                                   game.Wait(2);
                                   game.Screenshot();
                                   // Said again once a thread has been had in between.
