@@ -151,6 +151,9 @@ TEST(MemoryTest, WhatEndsTheGameIsNamedAsMemoryOnceMemoryHasRunOut) {
 // The room made sure of before the GL driver starts is address space, which only a limit (ulimit -v) bounds, and not
 // the memory that the machine has free: a machine short of it, or a container held to less, starts all the same.
 TEST(MemoryTest, RoomIsAddressSpaceThatALimitLeavesAndNotFreeMemory) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers lay out the address space in their own way";
+#endif
     struct sysinfo machine {};
     ASSERT_EQ(sysinfo(&machine), 0);
     const std::size_t memory = (machine.totalram + machine.totalswap) * machine.mem_unit;
@@ -159,9 +162,6 @@ TEST(MemoryTest, RoomIsAddressSpaceThatALimitLeavesAndNotFreeMemory) {
     if (limit.rlim_cur != RLIM_INFINITY) GTEST_SKIP() << "the tests run under a limit on the address space";
     EXPECT_TRUE(Memory::HasRoomFor(2 * memory)) << "more than the machine has";
     EXPECT_TRUE(Memory::HasRoomFor(Memory::DriverReserve));
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "the sanitizers need an address space without a limit";
-#endif
     const int status = InChild([] {
         std::ifstream process("/proc/self/status");
         rlim_t inUse = 0;
