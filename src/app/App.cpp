@@ -79,6 +79,9 @@ App::~App() {
 }
 
 void App::Launch() {
+    // An installation that runs its own servers names the authorities that sign them; a player's game trusts the
+    // system's. Read here, after the settings of the run are all in.
+    Http::Settings().trustedCertificatesFile = UserSettings::GetString("http.trustedCertificates");
     Scene::Load("splash");
     FrameLoop::RunFrame(0);
     // Nothing else runs until the window shows something.

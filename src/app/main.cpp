@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     }
     std::signal(SIGPIPE, SIG_IGN);
 
-    Memory::EndCleanlyWhenItRunsOut();
+    Memory::EndCleanlyWhenItRunsOut([] { PlayerStore::Save(); });
     try {
         Random::Seed(std::random_device()());
         LinkOpener::SetBrowser("xdg-open");

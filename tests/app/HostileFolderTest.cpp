@@ -7,6 +7,7 @@
 #include <sched.h>
 #include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -16,10 +17,12 @@
 #include "app/Folders.h"
 #include "engine/host/Device.h"
 #include "engine/host/UserSettings.h"
+#include "engine/net/Http.h"
 #include "engine/scene/Manifest.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/FolderLock.h"
 #include "engine/storage/PlayerStore.h"
+#include "harness/Play.h"
 #include "harness/SimulatedGame.h"
 #include "phone/PhoneFile.h"
 #include "support/InChild.h"
@@ -187,13 +190,15 @@ protected:
     struct During {
         std::function<void()> start;
         std::function<void(SimulatedGame& game)> menu;
+        bool hasWindow = false;  ///< A real one, in real time, on no display.
     };
 
     /// Plays as the player in a process of its own: to the menu, then saves everything that the game keeps. Gives the
     /// exit status; what the game logged is in `log`.
-    int Play(const fs::path& folder, const During& during = {}) const {
+    int Play(const fs::path& folder, const During& during) const {
         return InChild([&] { return PlayAsPlayer(folder, during); });
     }
+    int Play(const fs::path& folder) const { return Play(folder, During()); }
 
     int PlayAsPlayer(const fs::path& folder, const During& during) const {
         if (!BecomeOther(player)) return 2;
@@ -203,8 +208,12 @@ protected:
         // Only what this game says: the test's own process may have traced others before.
         Trace::Clear();
         try {
+            if (during.hasWindow) {
+                setenv("SDL_VIDEODRIVER", "offscreen", 1);
+                setenv("SDL_AUDIODRIVER", "dummy", 1);
+            }
             if (during.start) during.start();
-            SimulatedGame game({.options = {.userFolder = folder}});
+            SimulatedGame game({.options = {.userFolder = folder}, .hasWindow = during.hasWindow});
             game.Until("state MainMenu");
             if (during.menu) during.menu(game);
             // The simulated device names itself; the player's does not.
@@ -428,6 +437,30 @@ void LetTheStrangerWrite(const fs::path& folder) {
     }
 }
 
+/// Where the game runs: on the machine itself, or in a user namespace that maps the player alone, as sandboxes and
+/// rootless containers do, and in which everyone else's files, root's first of all, show as the overflow user's.
+enum class Sandbox { None, AsPlayer, AsRoot };
+
+constexpr int NoSandbox = 4;
+
+/// Puts this process, which must have a single thread, in a user namespace of its own: as `unshare --user
+/// --map-current-user` does, under another number inside, or as `unshare --map-root-user` does. Whether it could.
+bool EnterSandbox(Sandbox sandbox) {
+    if (sandbox == Sandbox::None) return true;
+    const uid_t user = geteuid();
+    const gid_t group = getegid();
+    // A process that has changed its user is no longer dumpable, and then its files under /proc are root's.
+    if (prctl(PR_SET_DUMPABLE, 1) != 0 || unshare(CLONE_NEWUSER) != 0) return false;
+    // Each file takes its whole text in one write.
+    const auto put = [](const char* file, const std::string& text) {
+        const FileDescriptor output(open(file, O_WRONLY | O_CLOEXEC));
+        return output && write(output.Get(), text.data(), text.size()) == std::ssize(text);
+    };
+    const unsigned inside = sandbox == Sandbox::AsRoot ? 0 : 1000;
+    return put("/proc/self/setgroups", "deny") && put("/proc/self/uid_map", fmt::format("{} {} 1", inside, user)) &&
+           put("/proc/self/gid_map", fmt::format("{} {} 1", inside, group));
+}
+
 struct FolderCase {
     const char* name;
     void (*change)(const fs::path& user, const fs::path& link);
@@ -436,6 +469,7 @@ struct FolderCase {
     bool needsOtherUser = false;
     /// Where the player's folder is moved to, under the test's own.
     const char* at = "chosen";
+    Sandbox sandbox = Sandbox::None;
 };
 
 void PrintTo(const FolderCase& hostile, std::ostream* stream) {
@@ -502,23 +536,60 @@ const FolderCase FolderCases[] = {
          fs::rename(user, chosen);
      },
      nullptr, false, "open/chosen"},
+    // Root's folders above the player's are no one's that the sandbox knows; no one in it can act as their owner.
+    {"InASandboxLiesInFoldersOfOwnersThatItDoesNotKnow", [](const fs::path&, const fs::path&) {}, nullptr, false,
+     "user", Sandbox::AsPlayer},
+    {"InASandboxAsRootLiesInFoldersOfOwnersThatItDoesNotKnow", [](const fs::path&, const fs::path&) {}, nullptr, false,
+     "user", Sandbox::AsRoot},
+    // Whoever the owner is, what its mode lets others do, they may.
+    {"InASandboxLiesInAFolderThatOthersMayWrite",
+     [](const fs::path& user, const fs::path& chosen) {
+         fs::create_directories(chosen.parent_path());
+         fs::permissions(chosen.parent_path(), fs::perms(0777));
+         fs::rename(user, chosen);
+     },
+     "lies in {base}/open, which can be written by others (mode 0777)", false, "open/chosen", Sandbox::AsPlayer},
+    {"InASandboxLiesInAFolderThatAGroupOfOthersMayWrite",
+     [](const fs::path& user, const fs::path& chosen) {
+         fs::create_directories(chosen.parent_path());
+         chown(chosen.parent_path().c_str(), 0, 0);
+         fs::permissions(chosen.parent_path(), fs::perms(0775));
+         fs::rename(user, chosen);
+     },
+     "lies in {base}/open, which can be written by its group", true, "open/chosen", Sandbox::AsPlayer},
+    // An owner that the sandbox does not know is not the player.
+    {"InASandboxBelongsToAnOwnerThatItDoesNotKnow",
+     [](const fs::path& user, const fs::path& chosen) {
+         chown(user.c_str(), 0, 0);
+         fs::permissions(user, fs::perms(0755));
+         fs::rename(user, chosen);
+     },
+     "belongs to user nobody (65534)", true, "chosen", Sandbox::AsPlayer},
 };
 
 class HostileUserFolderTest : public HostileFolderTest, public testing::WithParamInterface<FolderCase> {};
 
 TEST_P(HostileUserFolderTest, IsRefusedWithAMessageThatNamesItAndSaysWhy) {
+    const Sandbox sandbox = GetParam().sandbox;
     if (GetParam().needsOtherUser && !player.isOther) GTEST_SKIP() << NeedsOther;
+    // Root's files would be the player's own in a sandbox that maps root as the player.
+    if (sandbox != Sandbox::None && player.user == 0) GTEST_SKIP() << NeedsOther;
     const fs::path folder = base.Path() / GetParam().at;
     GetParam().change(user, folder);
     const fs::path real = fs::is_symlink(folder) ? user : folder;
     const std::string before = Text(real / "prefs.json");
+    const During inSandbox{.start = [&] {
+        if (!EnterSandbox(sandbox)) _exit(NoSandbox);
+    }};
+    const int status = Play(folder, inSandbox);
+    if (status == NoSandbox) GTEST_SKIP() << "no user namespace of its own to be had";
     if (!GetParam().why) {
-        ASSERT_EQ(Play(folder), 0) << Text(log);
+        ASSERT_EQ(status, 0) << Text(log);
         EXPECT_NE(Text(folder / "prefs.json"), before);
         return;
     }
 
-    EXPECT_EQ(Play(folder), 3) << Text(log);
+    EXPECT_EQ(status, 3) << Text(log);
     const std::string why = fmt::format(fmt::runtime(GetParam().why), fmt::arg("base", base.Path().string()));
     EXPECT_THAT(Text(log), testing::HasSubstr(fmt::format("refused The user folder {} {}", folder.string(), why)));
     EXPECT_EQ(Text(real / "prefs.json"), before);
@@ -602,27 +673,80 @@ TEST_F(HostileFolderTest, AnotherUsersLockOnTheFolderDoesNotKeepTheGameFromStart
     EXPECT_THAT(Text(log), testing::HasSubstr(fmt::format("refused The game is already running on {}", user.string())));
 }
 
-// As under `ulimit -u`: the system refuses the game a thread.
+/// As under `ulimit -u`: the system refuses the game a thread, and then gives it one again. Raising the limit back is
+/// allowed up to its hard limit, which is left as it is.
+rlimit usualProcesses{};
+
+void RefuseThreads() {
+    getrlimit(RLIMIT_NPROC, &usualProcesses);
+    const rlimit none{0, usualProcesses.rlim_max};
+    setrlimit(RLIMIT_NPROC, &none);
+}
+
+void AllowThreads() {
+    setrlimit(RLIMIT_NPROC, &usualProcesses);
+}
+
+std::size_t CountOf(std::string_view text, std::string_view part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != text.npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+constexpr const char* RefusedThread = "The system will not give the game another thread";
+
+// Every thread that the game starts in play: the autosave's, the network's, those that read pictures for a frame.
 TEST_F(HostileFolderTest, ARefusedThreadNeitherEndsTheGameNorLosesItsProgress) {
     // Root is held to no limit on processes.
     if (geteuid() == 0 && !player.isOther) GTEST_SKIP() << NeedsOther;
-    static constexpr rlimit None{0, 0};
-    const auto refuse = [] { setrlimit(RLIMIT_NPROC, &None); };
+    // Past the lesson, which would hold up the throw.
+    StoredValues save = *ParseStoredValues(Save());
+    for (const char* lesson :
+         {"is_throw_tutorial_shown", "is_first_tutorial_phase_complete", "is_second_tutorial_phase_complete",
+          "is_third_tutorial_phase_complete", "is_first_use_booster_complete"}) {
+        save.insert_or_assign(lesson, 1);
+    }
+    save.insert_or_assign("stage_level_id", "stage_1_1");
+    Put(user / "prefs.json", FormatStoredValues(save));
     ASSERT_EQ(Play(user, {.menu =
                               [&](SimulatedGame& game) {
-                                  refuse();
-                                  PlayerStore::SetInt("coins_count", 700);
-                                  game.Wait(5);
+                                  // The drawing thread first, which a game in a window starts with.
+                                  game.Screenshot();
+                                  RefuseThreads();
+                                  for (const int coins : {700, 701, 702}) {
+                                      PlayerStore::SetInt("coins_count", coins);
+                                      game.Wait(4);
+                                  }
+                                  const auto call = Http::Get("http://127.0.0.1:9/");
+                                  ASSERT_TRUE(game.RunUntil([&] { return call->response.state == HttpState::Failed; }));
+                                  EXPECT_EQ(call->response.error, "The system will not give the network a thread");
+                                  // A stage in flight, with pictures that the menu did not show.
+                                  Play::Throw(game);
+                                  game.Wait(2);
+                                  game.Screenshot();
+                                  // Said again once a thread has been had in between.
+                                  AllowThreads();
+                                  PlayerStore::SetInt("coins_count", 703);
+                                  game.Wait(4);
+                                  RefuseThreads();
+                                  PlayerStore::SetInt("coins_count", 704);
+                                  game.Wait(4);
                               }}),
               0)
         << Text(log);
-    EXPECT_THAT(Text(log), testing::HasSubstr("The autosave cannot start its thread"));
-    EXPECT_EQ(Coins(), 701);
+    EXPECT_EQ(CountOf(Text(log), RefusedThread), 2u) << Text(log);
+    // And the coins of the flight.
+    const int played = Coins();
+    EXPECT_GE(played, 705);
 
-    // At the start, the player is told which limit to raise.
-    EXPECT_EQ(Play(user, {.start = refuse}), 3);
+    // A start without threads still plays, slower; only a window cannot do without its drawing thread, and the player
+    // is told which limit to raise.
+    ASSERT_EQ(Play(user, {.start = RefuseThreads}), 0) << Text(log);
+    EXPECT_EQ(CountOf(Text(log), RefusedThread), 1u) << Text(log);
+    EXPECT_EQ(Coins(), played + 1);
+    EXPECT_EQ(Play(user, {.start = RefuseThreads, .hasWindow = true}), 3);
     EXPECT_THAT(Text(log), testing::HasSubstr("raise the limit on processes (ulimit -u)"));
-    EXPECT_EQ(Coins(), 701);
+    EXPECT_EQ(Coins(), played + 1);
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include "bench/Benchmark.h"
 #include "bench/FrameMeter.h"
 #include "bench/Gauges.h"
-#include "bench/Play.h"
 #include "flight/effects/ParticleSystemHandler.h"
 #include "flight/effects/ParticleSystemManager.h"
 #include "gui/core/GUIManager.h"
+#include "harness/Play.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "bench/Benchmark.h"
 #include "bench/FrameMeter.h"
-#include "bench/Play.h"
+#include "harness/Play.h"
 #include "levels/LevelsManager.h"
 
 namespace {

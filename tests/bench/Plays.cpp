@@ -2,9 +2,9 @@
 
 #include "bench/Benchmark.h"
 #include "bench/Gauges.h"
-#include "bench/Play.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/PlayerStore.h"
+#include "harness/Play.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "engine/core/Text.h"
 #include "engine/host/Memory.h"
 #include "engine/storage/Door.h"
+#include "engine/storage/PlayerStore.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ T Required(std::optional<T> value, const char* complaint) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Memory::EndCleanlyWhenItRunsOut();
+    Memory::EndCleanlyWhenItRunsOut([] { PlayerStore::Save(); });
     constexpr std::string_view DatePattern = "yyyy-MM-ddTHH:mm:ss";
     SimulatedGame::Conditions conditions;
     std::string script;

@@ -12,10 +12,8 @@
 
 namespace {
 
-constexpr double FrameSeconds = 1.0 / SimulatedGame::FramesPerSecond;
-
-int FramesIn(double seconds) {
-    return ToInt(std::round(seconds / FrameSeconds));
+int FramesIn(double seconds, double frameSeconds) {
+    return ToInt(std::round(seconds / frameSeconds));
 }
 
 /// So that a run does not depend on the machine, unless the user folder's settings say otherwise.
@@ -68,25 +66,25 @@ void SimulatedGame::Quit() {
 
 void SimulatedGame::Frame() {
     Launch();
-    clock.Advance(FrameSeconds);
+    clock.Advance(frameSeconds);
     if (hasQuit) return;
-    if (pacer) pacer->WaitForFrame(FramesPerSecond);
+    if (pacer) pacer->WaitForFrame(ToInt(std::round(1 / frameSeconds)));
     if (waitsForHttp) Http::WaitForTransfers();
     PlayerStore::WaitForWrite();
     if (!Application::IsMinimised()) ++frameCount;
-    app->Frame(FrameSeconds);
+    app->Frame(frameSeconds);
     Check();
     if (Application::IsQuitRequested()) Quit();
 }
 
 void SimulatedGame::Wait(double seconds) {
     Launch();
-    for (int frames = FramesIn(seconds); frames > 0; --frames) Frame();
+    for (int frames = FramesIn(seconds, frameSeconds); frames > 0; --frames) Frame();
 }
 
 bool SimulatedGame::RunUntil(const std::function<bool()>& condition, double seconds) {
     Launch();
-    for (int frames = FramesIn(seconds); !condition(); --frames) {
+    for (int frames = FramesIn(seconds, frameSeconds); !condition(); --frames) {
         if (frames <= 0) return false;
         Frame();
     }
@@ -130,7 +128,7 @@ void SimulatedGame::Up() {
 }
 
 void SimulatedGame::Swipe(Vector2 from, Vector2 to, double seconds) {
-    const int steps = std::max(1, FramesIn(seconds));
+    const int steps = std::max(1, FramesIn(seconds, frameSeconds));
     Down(from);
     for (int step = 1; step <= steps; ++step) Move(Lerp(from, to, float(step) / float(steps)));
     Up();

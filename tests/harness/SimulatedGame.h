@@ -42,6 +42,8 @@ public:
 
     /// While the game is minimised, or once it has quit, only the clock moves.
     void Frame();
+    /// Frames from now on last this long, as on a machine too busy to draw sixty a second.
+    void SetFramesPerSecond(int framesPerSecond) { frameSeconds = 1.0 / framesPerSecond; }
     void Wait(double seconds);
     /// Runs until the condition holds, which is asked before each frame; false if the time runs out first.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double seconds = DefaultPatience);
@@ -86,6 +88,7 @@ private:
     size_t unmatchedLine = 0;
     int frameCount = 0;
     bool waitsForHttp = true;
+    double frameSeconds = 1.0 / FramesPerSecond;
     bool isLaunched = false;
     bool hasQuit = false;
     std::optional<App> app;

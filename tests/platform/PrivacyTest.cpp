@@ -102,8 +102,11 @@ TEST_F(Privacy, TheAgreementIsRepeatedEveryTenSecondsUntilItHasArrived) {
     AnswerConsent("ACCEPT");
     QvInternetReachabilityManager::Instance();  // Its report must not start a second copy.
     std::size_t attempts = 1;
-    for (const LoopbackServer::Reply& reply :
-         {LoopbackServer::Reply{201, R"({"id":"no"})"}, {200, "<html>"}, {200, ""}, {200, R"({"id":"u1"})"}}) {
+    for (const LoopbackServer::Reply& reply : {LoopbackServer::Reply{201, R"({"id":"no"})"},
+                                               {200, "<html>"},
+                                               {200, ""},
+                                               {200, "{}"},
+                                               {200, R"({"id":"u1"})"}}) {
         EXPECT_FALSE(Record::WasIdfaSavedOnServer);
         server.Answer(reply);
         RunSeconds(9.5f);
@@ -169,7 +172,7 @@ TEST_F(Privacy, ABrokenStatusAnswerDeletesNothing) {
     server.Answer({404, "{}"});
     Resume();
     for (const char* body : {"", "<html>Sign in</html>", "null", "[]", "12", "\"ACTIVE\"", R"({"userStatus":"ACT)",
-                             "{oops}", "{", "{<p>}"}) {
+                             "{oops}", "{", "{<p>}", "{}", R"({"targeting":false})", R"({"a":[{},{}]})"}) {
         server.Answer({200, body});
         Resume();
         ASSERT_EQ(PlayerStore::GetInt("coins"), 500) << body;

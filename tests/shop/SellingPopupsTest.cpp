@@ -200,11 +200,20 @@ TEST_F(ShopTest, AFlickInTheCarouselShowsTheNextSkinHoweverFastItIs) {
         const ScreenContents screen = ScreenContents::Read();
         return std::ranges::find_if(skins, [&](const std::string& name) { return screen.Shows(name); }) - skins.begin();
     };
-    for (const double seconds : {0.6, 0.15, 0.05}) {
-        const auto before = centred();
-        Swipe({650, 1250}, {430, 1250}, seconds);
-        Wait(1.5);
-        EXPECT_EQ(centred(), before + 1) << "after a flick of " << seconds << " s";
+    // Also on a machine too busy to draw sixty frames a second, where a quick flick is seen in a frame or two. Back and
+    // forth, to stay clear of the carousel's ends.
+    for (const int framesPerSecond : {60, 20, 10}) {
+        SetFramesPerSecond(framesPerSecond);
+        for (const double seconds : {0.6, 0.15, 0.05}) {
+            for (const int step : {1, -1}) {
+                const auto before = centred();
+                const Vector2 from{540 + 110.f * float(step), 1250}, to{540 - 110.f * float(step), 1250};
+                Swipe(from, to, seconds);
+                Wait(1.5);
+                EXPECT_EQ(centred(), before + step)
+                    << "after a flick of " << seconds << " s at " << framesPerSecond << " frames a second";
+            }
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <new>
 #include <optional>
+#include <thread>
 
 #include <fmt/format.h>
 #include <sys/mman.h>
@@ -74,7 +75,24 @@ std::string Memory::Explain(const std::exception& error) {
     return RanOutMessage();
 }
 
-void Memory::EndCleanlyWhenItRunsOut() {
+namespace {
+
+std::function<void()> lastSave;
+std::thread::id savingThread;
+
+void TryLastSave() {
+    if (!lastSave || std::this_thread::get_id() != savingThread) return;
+    try {
+        lastSave();
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
+void Memory::EndCleanlyWhenItRunsOut(std::function<void()> initialLastSave) {
+    lastSave = std::move(initialLastSave);
+    savingThread = std::this_thread::get_id();
     static const std::terminate_handler usual = std::get_terminate();
     std::set_terminate([] {
         if (const std::exception_ptr thrown = std::current_exception()) {
@@ -82,6 +100,8 @@ void Memory::EndCleanlyWhenItRunsOut() {
                 std::rethrow_exception(thrown);
             } catch (const std::exception& error) {
                 if (dynamic_cast<const std::bad_alloc*>(&error) || IsShort()) {
+                    // Before the box, which the player may never close.
+                    TryLastSave();
                     const std::string message = Explain(error);
                     Log::Error("{}", message);
                     ShowErrorBox(message, EXIT_FAILURE);

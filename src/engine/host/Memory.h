@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <exception>
+#include <functional>
 #include <string>
 
 /// Memory that has run out is told as such, whichever part of the game first meets it: a library that cannot allocate
@@ -29,6 +30,9 @@ std::string Explain(const std::exception& error);
 
 /// From now on an exception that nothing catches, as one thrown on a thread of a library, ends the game with the
 /// message above, in the log and in the box, rather than an abort, when it is std::bad_alloc or memory is short.
-void EndCleanlyWhenItRunsOut();
+/// `lastSave` is tried first, if the exception is the calling thread's, which must be the one that changes what is
+/// saved: another thread's could come halfway through a change. Whatever it throws is passed over, since a save that
+/// fails for want of memory leaves the file as it was, whole.
+void EndCleanlyWhenItRunsOut(std::function<void()> lastSave = {});
 
 }  // namespace Memory

@@ -50,13 +50,20 @@ const char* Objection(const HttpRequest& request) {
     return nullptr;
 }
 
+HttpWorker::Ticket Refusal(std::string why) {
+    std::promise<HttpResponse> refusal;
+    refusal.set_value(Failure(std::move(why)));
+    return {.response = refusal.get_future()};
+}
+
 HttpWorker::Ticket Start(const HttpRequest& request) {
-    if (const char* objection = Objection(request)) {
-        std::promise<HttpResponse> refusal;
-        refusal.set_value(Failure(objection));
-        return {.response = refusal.get_future()};
+    if (const char* objection = Objection(request)) return Refusal(objection);
+    if (!client.worker) {
+        // Without a thread the request fails, as it would without a network, and the next one tries again.
+        auto worker = std::make_unique<HttpWorker>();
+        if (!worker->IsRunning()) return Refusal("The system will not give the network a thread");
+        client.worker = std::move(worker);
     }
-    if (!client.worker) client.worker = std::make_unique<HttpWorker>();
     return client.worker->Start(request, client.settings);
 }
 

@@ -8,6 +8,8 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include "engine/core/Threads.h"
+
 namespace {
 
 template <auto Release>
@@ -183,11 +185,13 @@ private:
 HttpWorker::HttpWorker() {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     session = std::make_unique<Session>();
-    thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+    const auto run = [this](const std::stop_token& stop) { Run(stop); };
+    thread = Threads::Start("the network", run);
 }
 
 HttpWorker::~HttpWorker() {
-    thread.request_stop();
+    if (!thread) return;
+    thread->request_stop();
     curl_multi_wakeup(session->multi.get());
 }
 

@@ -3,6 +3,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -17,8 +18,11 @@ public:
         std::stop_source abort{std::nostopstate};
     };
 
+    /// Without a thread, if the system will not give it one: see `IsRunning`.
     HttpWorker();
     ~HttpWorker();
+
+    bool IsRunning() const { return thread.has_value(); }
 
     Ticket Start(HttpRequest request, HttpSettings settings);
 
@@ -31,5 +35,5 @@ private:
     std::unique_ptr<Session> session;
     std::mutex mutex;
     std::vector<std::unique_ptr<Transfer>> incoming;  ///< Guarded by `mutex`.
-    std::jthread thread;
+    std::optional<std::jthread> thread;
 };

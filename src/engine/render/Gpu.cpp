@@ -8,6 +8,7 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include "engine/core/Threads.h"
 #include "engine/render/FramePlan.h"
 
 namespace {
@@ -298,7 +299,9 @@ void Gpu::StartReadings() {
     for (Reading& reading : readings) {
         if (running == ReadingThreads) break;
         if (!reading.pixels.valid()) {
-            reading.pixels = std::async(std::launch::async, ReadForGpu, frame->textures.at(reading.texture));
+            // Where no thread can be had, the picture is read where it is drawn, as a single one is.
+            reading.pixels = Threads::Async(
+                "reading pictures", [contents = frame->textures.at(reading.texture)] { return ReadForGpu(contents); });
         }
         ++running;
     }

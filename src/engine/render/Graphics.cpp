@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Threads.h"
 #include "engine/host/Memory.h"
 #include "engine/host/Window.h"
 #include "engine/render/Material.h"
@@ -35,7 +36,11 @@ Graphics::Graphics(Window& initialWindow) : window(initialWindow) {
     initialWindow.ReleaseContext();
     std::promise<void> started;
     std::future<void> isStarted = started.get_future();
-    thread = std::thread(&Graphics::Run, this, std::ref(started));
+    // The one piece of work that cannot be done elsewhere: the driver draws on the thread that holds the context.
+    const auto run = [this, &started] { Run(started); };
+    std::optional<std::jthread> drawing = Threads::Start("drawing", run);
+    if (!drawing) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again), "drawing");
+    thread = std::move(*drawing);
     try {
         isStarted.get();
     } catch (...) {

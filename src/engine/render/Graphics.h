@@ -58,5 +58,5 @@ private:
     std::optional<Gpu> gpu;
     std::optional<GpuFrame> frame;  ///< Released by the game, which owns what it points at.
     std::exception_ptr failure;
-    std::thread thread;
+    std::jthread thread;
 };

@@ -14,6 +14,7 @@
 
 #include "engine/core/Checksum.h"
 #include "engine/core/Text.h"
+#include "engine/core/Threads.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Manifest.h"
 #include "engine/storage/AtomicFile.h"
@@ -262,15 +263,16 @@ void Resources::VerifyInstall() {
     constexpr int Readers = 4;
     std::vector<std::optional<Fault>> faults(listed.size());
     std::atomic<std::size_t> next = 0;
+    const auto read = [&] {
+        for (std::size_t index; (index = next++) < listed.size();) faults[index] = ReadListed(listed[index], nullptr);
+    };
     {
         std::vector<std::jthread> readers;
-        for (int reader = 0; reader < Readers; ++reader) {
-            readers.emplace_back([&] {
-                for (std::size_t index; (index = next++) < listed.size();) {
-                    faults[index] = ReadListed(listed[index], nullptr);
-                }
-            });
+        for (int reader = 1; reader < Readers; ++reader) {
+            if (auto thread = Threads::Start("checking the installation", read)) readers.push_back(std::move(*thread));
         }
+        // This one is a reader too, and reads all if no thread can be had.
+        read();
     }
     for (std::size_t index = 0; index < listed.size(); ++index) {
         if (faults[index]) throw DamagedInstall(dataFolder / listed[index].name, *faults[index]);

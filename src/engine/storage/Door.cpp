@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <mutex>
 #include <random>
 #include <vector>
@@ -230,9 +231,26 @@ std::optional<Exposure> WhoElseMayWrite(const fs::path& folder, const struct sta
                     path.string(), why, mend));
 }
 
+/// Whether no user of the game's user namespace has this number. Sandboxes and rootless containers run the game in a
+/// namespace that maps the player alone, or a range around them, and the system shows whatever belongs to anyone else
+/// of the machine, root first of all, as owned by the overflow user (nobody, 65534). No process in the namespace can
+/// act as that owner, the player's own included, so its folders are the machine's, as root's are outside. Outside a
+/// namespace every number is mapped, and nobody is an account like any other.
+bool IsUnmapped(uid_t user) {
+    // Each line is a range: its first number inside, its first outside, and its length.
+    std::ifstream map("/proc/self/uid_map");
+    bool isRead = false;
+    for (std::uint64_t inside = 0, outside = 0, count = 0; map >> inside >> outside >> count;) {
+        if (user >= inside && user - inside < count) return false;
+        isRead = true;
+    }
+    // Without the map the answer is unknown, and the stricter one holds.
+    return isRead;
+}
+
 /// Whoever may rename a folder's entries may put another folder in the user folder's place. So each folder above it
-/// must be the player's or root's, and writable by no one else unless it is sticky, as /tmp is: then no one but its
-/// owner may move an entry of the player's.
+/// must be the player's or root's (or, in a sandbox, an owner's that it does not map), and writable by no one else
+/// unless it is sticky, as /tmp is: then no one but its owner may move an entry of the player's.
 void CheckParents(const fs::path& path) {
     std::error_code error;
     const fs::path real = fs::canonical(path, error);
@@ -244,7 +262,7 @@ void CheckParents(const fs::path& path) {
                 path, fmt::format("lies in {}, which cannot be looked at ({})", parent.string(), LastError().message()),
                 "Mend its owner and mode");
         }
-        if (status.st_uid != geteuid() && status.st_uid != 0) {
+        if (status.st_uid != geteuid() && status.st_uid != 0 && !IsUnmapped(status.st_uid)) {
             RefuseFolder(path,
                          fmt::format("lies in {}, which belongs to user {}", parent.string(), UserName(status.st_uid)),
                          fmt::format("Give it to yourself or to root (chown {} {})", geteuid(), parent.string()));

@@ -18,11 +18,11 @@
 /// never by a path that could lead elsewhere between two calls.
 ///
 /// The user folder is held strictly: it and every folder above it must be writable by no one but the player (or root,
-/// above it), by mode, access list or group, and nothing in it is ever reached through a symbolic link. Whatever
-/// stands at one of the game's names that is not a regular file of the player's (a link, a pipe, a folder) is never
-/// read, copied or written through: it is set aside as NAME.damaged-N.EXT, and the player is told. A regular file of
-/// the player's is read however many hard links it has, as backups and tools that save room leave them: the game
-/// never writes into a file, it renames a new one into place.
+/// above it, or in a sandbox an owner that its user namespace does not map), by mode, access list or group, and nothing
+/// in it is ever reached through a symbolic link. Whatever stands at one of the game's names that is not a regular file
+/// of the player's (a link, a pipe, a folder) is never read, copied or written through: it is set aside as
+/// NAME.damaged-N.EXT, and the player is told. A regular file of the player's is read however many hard links it has,
+/// as backups and tools that save room leave them: the game never writes into a file, it renames a new one into place.
 ///
 /// Every operation of the door on the user folder is counted, over all threads, so that a test can strike any one of
 /// them. Writes always count: create, write (all of a file's bytes), sync, rename, link and unlink. Reads count only

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/Threads.h"
 #include "engine/storage/Door.h"
 
 namespace fs = std::filesystem;
@@ -47,29 +48,32 @@ const T* FindAs(std::string_view key) {
 
 void FinishWrite();
 
-void BeginWrite(std::launch policy) {
-    store.hasChanges = false;
-    store.unsavedSeconds = 0;
+void BeginWrite(bool isInTheBackground) {
     const bool keepsPrevious = !store.isErasing && store.isCurrentOurs;
     const auto write = [file = store.file, values = store.values, isErasing = store.isErasing,
                         keepsPrevious]() mutable {
         const std::error_code error = file.Save(FormatStoredValues(values), keepsPrevious);
         return isErasing && !error ? file.RemoveCopies() : error;
     };
-    try {
-        store.write = std::async(policy, write);
-    } catch (const std::system_error& error) {
-        // No thread to spare, as under a limit on processes: the save is made here and now instead, since a frame
-        // that takes a little longer is better than progress that is not kept.
-        Log::Warning("The autosave cannot start its thread ({}): saving on this one", error.what());
-        store.write = std::async(std::launch::deferred, write);
-        FinishWrite();
-    }
+    store.write = isInTheBackground ? Threads::Async("the autosave", write) : std::async(std::launch::deferred, write);
+    // Only now, since what memory could not be found for leaves the changes to be saved.
+    store.hasChanges = false;
+    store.unsavedSeconds = 0;
+    // Without a thread to spare the save is made here and now, since a frame that takes a little longer is better than
+    // progress that is not kept.
+    if (store.write.wait_for(std::chrono::seconds(0)) == std::future_status::deferred) FinishWrite();
 }
 
 void FinishWrite() {
     if (!store.write.valid()) return;
-    const std::error_code error = store.write.get();
+    std::error_code error;
+    try {
+        error = store.write.get();
+    } catch (...) {
+        // Out of memory halfway: nothing was written, and the next save, such as the last one, must still write it.
+        store.hasChanges = true;
+        throw;
+    }
     if (error && !store.isFailing) {
         ReportStopped(
             fmt::format("Your progress cannot be saved to {}: {}. The game goes on trying; until it can, "
@@ -125,8 +129,7 @@ void PlayerStore::DeleteAll() {
 bool PlayerStore::Save() {
     FinishWrite();
     if (store.hasChanges && store.isWritable && togetherDepth == 0) {
-        BeginWrite(std::launch::deferred);
-        FinishWrite();
+        BeginWrite(false);
     }
     return !store.hasChanges;
 }
@@ -202,8 +205,7 @@ void PlayerStore::Autosave(float seconds) {
     if (store.hasChanges) store.unsavedSeconds += seconds;
     if (store.write.valid() && store.write.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     FinishWrite();
-    if (store.unsavedSeconds >= AutosaveSeconds && store.isWritable && togetherDepth == 0)
-        BeginWrite(std::launch::async);
+    if (store.unsavedSeconds >= AutosaveSeconds && store.isWritable && togetherDepth == 0) BeginWrite(true);
 }
 
 void PlayerStore::WaitForWrite() {

@@ -34,13 +34,19 @@ void vx2dUIScrollView::SetBackgroundBtnEnabled(bool value) {
 float vx2dUIScrollView::CalculateDestinationValue(float velocity, float min, float max) const {
     const float deltaTime = vx2dUIManager::DeltaTime() > 0 ? vx2dUIManager::DeltaTime() : 1.0f / 60;
     float value = ContentOffsetValue();
+    const float page = static_cast<float>(pageSize);
     while (true) {
         const bool isOutside = OutsideLimits(min, max, value);
+        const float before = value;
         value += deltaTime * velocity * scrollSpeed;
         velocity = Slowed(velocity, isOutside, deltaTime);
         if (velocity == 0) return value;
-        if (pageSize > 0 && (isOutside || std::abs(value - downOffsetValue) > static_cast<float>(pageSize))) {
-            return value - deltaTime * velocity * scrollSpeed;
+        if (pageSize <= 0) continue;
+        // A step lasts a frame, so after a slow frame a quick flick would land past the page, or, taken back at its
+        // slowed speed, short of it. It stops where it left the list, or right at the page's end.
+        if (isOutside) return before;
+        if (std::abs(value - downOffsetValue) > page) {
+            return Clamp(value, downOffsetValue - page, downOffsetValue + page);
         }
     }
 }

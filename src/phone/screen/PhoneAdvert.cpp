@@ -1,5 +1,7 @@
 #include "phone/screen/PhoneAdvert.h"
 
+#include <algorithm>
+
 #include "phone/screen/PhoneColors.h"
 
 namespace {
@@ -14,7 +16,9 @@ constexpr Rect PictureArea{110, 600, 860, 860};
 constexpr Rect SloganArea{180, 400, 720, 190};
 constexpr Rect ClickArea{290, 230, 500, 130};
 constexpr Rect FootnoteArea{60, 70, 960, 100};
-constexpr float ProgressHeight = 16;
+// The video's progress runs in a track of its own between the top row and the title, so that it reads as a bar and not
+// as a strip left over at the screen's edge.
+constexpr Rect ProgressTrack{48, 1712, 984, 16};
 
 constexpr const char* Footnote = "A made-up advert from the stand-in phone.\nNothing leaves this computer.";
 
@@ -32,8 +36,12 @@ void PhoneAdvert::Paint(Painter& painter) const {
     painter.Fill(StatusArea, PhoneColors::Ink.WithAlpha(0.2f), StatusArea.height / 2);
     painter.Text(Status(), StatusArea, {.size = 44});
     if (kind == Kind::Video) {
-        const float width = WholeScreen.width * Clamp01(age / VideoSeconds);
-        painter.Fill({0, WholeScreen.height - ProgressHeight, width, ProgressHeight}, PhoneColors::Paper);
+        const float radius = ProgressTrack.height / 2;
+        painter.Fill(ProgressTrack, PhoneColors::Ink.WithAlpha(0.2f), radius);
+        // Never narrower than its own rounded ends.
+        Rect done = ProgressTrack;
+        done.width = std::max(ProgressTrack.height, ProgressTrack.width * Clamp01(age / VideoSeconds));
+        painter.Fill(done, PhoneColors::Paper, radius);
     }
 }
 

@@ -51,10 +51,19 @@ void ExchangeForRecord(HttpRequest request, Answer<T> onAnswer) {
     });
 }
 
+/// Only a record that holds the field that it is asked for is the server's. A portal's or a proxy's `{}` reads as a
+/// record of empty fields, and an empty status would be taken for a deleted user, and the player's progress with it.
+template <class T>
+Answer<T> Holding(std::string T::*field, Answer<T> onAnswer) {
+    return [field, onAnswer](const std::optional<T>& record) {
+        onAnswer(record && !((*record).*field).empty() ? record : std::nullopt);
+    };
+}
+
 }  // namespace
 
 void Send(const AcceptMessage& message, Answer<AcceptResponseMessage> onAnswer) {
-    ExchangeForRecord(Post("/user", message), std::move(onAnswer));
+    ExchangeForRecord(Post("/user", message), Holding(&AcceptResponseMessage::id, std::move(onAnswer)));
 }
 
 void Send(const AddIDFAMessage& message, Callback<bool> onAnswer) {
@@ -66,7 +75,8 @@ void Send(const AddFirebaseIdMessage& message, Callback<bool> onAnswer) {
 }
 
 void GetUserState(const std::string& userId, Answer<CheckUserStateResponseMessage> onAnswer) {
-    ExchangeForRecord(JsonRequest("/user/" + userId), std::move(onAnswer));
+    ExchangeForRecord(JsonRequest("/user/" + userId),
+                      Holding(&CheckUserStateResponseMessage::userStatus, std::move(onAnswer)));
 }
 
 void GetToken(const std::string& userId, Answer<std::string> onAnswer) {

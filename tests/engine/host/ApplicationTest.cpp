@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/sysinfo.h>
 #include <sys/wait.h>
 
 #include "engine/host/Application.h"
@@ -13,6 +14,8 @@
 #include "engine/host/UserSettings.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Door.h"
+#include "engine/storage/PlayerStore.h"
+#include "support/InChild.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -143,6 +146,75 @@ TEST(MemoryTest, WhatEndsTheGameIsNamedAsMemoryOnceMemoryHasRunOut) {
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+// The room made sure of before the GL driver starts is address space, which only a limit (ulimit -v) bounds, and not
+// the memory that the machine has free: a machine short of it, or a container held to less, starts all the same.
+TEST(MemoryTest, RoomIsAddressSpaceThatALimitLeavesAndNotFreeMemory) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers lay out the address space in their own way";
+#endif
+    struct sysinfo machine {};
+    ASSERT_EQ(sysinfo(&machine), 0);
+    const std::size_t memory = (machine.totalram + machine.totalswap) * machine.mem_unit;
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &limit), 0);
+    if (limit.rlim_cur != RLIM_INFINITY) GTEST_SKIP() << "the tests run under a limit on the address space";
+    EXPECT_TRUE(Memory::HasRoomFor(2 * memory)) << "more than the machine has";
+    EXPECT_TRUE(Memory::HasRoomFor(Memory::DriverReserve));
+    const int status = InChild([] {
+        std::ifstream process("/proc/self/status");
+        rlim_t inUse = 0;
+        for (std::string line; std::getline(process, line);) {
+            if (line.starts_with("VmSize:")) inUse = std::stoull(line.substr(7)) << 10;
+        }
+        const rlimit tight{inUse + Memory::DriverReserve / 2, RLIM_INFINITY};
+        setrlimit(RLIMIT_AS, &tight);
+        return !Memory::HasRoomFor(Memory::DriverReserve) && Memory::HasRoomFor(std::size_t(16) << 20) ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
+}
+
+// What the player did since the last autosave is kept when memory runs out on the thread that plays, and a last save
+// that finds no memory either leaves the save as it was, whole.
+TEST(MemoryTest, AGameThatRunsOutOfMemoryMakesALastSave) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers need an address space without a limit";
+#endif
+    for (const bool hasRoomToSave : {true, false}) {
+        TemporaryFolder folder;
+        const pid_t child = fork();
+        if (child == 0) {
+            // No box to wait for.
+            unsetenv("DISPLAY");
+            unsetenv("WAYLAND_DISPLAY");
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            PlayerStore::Open(folder.Path() / "user");
+            PlayerStore::SetInt("coins_count", 1);
+            PlayerStore::Save();
+            PlayerStore::SetInt("coins_count", 2);
+            Memory::EndCleanlyWhenItRunsOut([hasRoomToSave] {
+                if (!hasRoomToSave) throw std::bad_alloc();
+                PlayerStore::Save();
+            });
+            std::ifstream status("/proc/self/status");
+            long inUse = 0;
+            for (std::string line; std::getline(status, line);) {
+                if (line.starts_with("VmSize:")) inUse = std::stol(line.substr(7)) * 1024;
+            }
+            const rlimit limit{static_cast<rlim_t>(inUse + (64 << 20)), RLIM_INFINITY};
+            setrlimit(RLIMIT_AS, &limit);
+            // As in a destructor, where nothing may be thrown.
+            []() noexcept { std::vector<char>(std::size_t(1) << 30).back() = 1; }();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_FAILURE) << status;
+        const auto save = ParseStoredValues(AtomicFile::Read(folder.Path() / "user" / "prefs.json").value_or(""));
+        ASSERT_TRUE(save);
+        EXPECT_EQ(save->at("coins_count"), StoredValue(hasRoomToSave ? 2 : 1));
+    }
 }
 
 TEST(JavaValueTest, NullIsNotEmptyAndTypesAreKept) {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "engine/core/Log.h"
@@ -12,6 +13,7 @@
 #include "engine/storage/FolderLock.h"
 #include "engine/storage/PlayerStore.h"
 #include "support/FileSizeLimit.h"
+#include "support/InChild.h"
 #include "support/TemporaryFolder.h"
 
 namespace fs = std::filesystem;
@@ -121,6 +123,42 @@ TEST_F(PlayerStoreTest, AFailedSaveLeavesTheOldFileAndIsTriedAgain) {
     }
     EXPECT_TRUE(PlayerStore::Save());
     EXPECT_EQ(Read("prefs.previous.json"), old);
+}
+
+// As when memory runs out in play: the save that could not be made is still owed, by the last save above all.
+TEST_F(PlayerStoreTest, ASaveThatMemoryRanOutForIsStillOwed) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers need an address space without a limit";
+#endif
+    PlayerStore::SetInt("coins", 1);
+    ASSERT_TRUE(PlayerStore::Save());
+    const int status = InChild([] {
+        // Near the save's limit, so that its text needs far more than is left.
+        for (int text = 0; text < 14; ++text) {
+            PlayerStore::SetString(fmt::format("notes_{}", text), std::string(60'000, static_cast<char>('a' + text)));
+        }
+        PlayerStore::SetInt("coins", 2);
+        std::ifstream process("/proc/self/status");
+        rlim_t inUse = 0;
+        for (std::string line; std::getline(process, line);) {
+            if (line.starts_with("VmSize:")) inUse = std::stoull(line.substr(7)) << 10;
+        }
+        rlimit usual{};
+        getrlimit(RLIMIT_AS, &usual);
+        const rlimit tight{inUse + (256 << 10), usual.rlim_max};
+        setrlimit(RLIMIT_AS, &tight);
+        bool hasRunOut = false;
+        try {
+            PlayerStore::Save();
+        } catch (const std::bad_alloc&) {
+            hasRunOut = true;
+        }
+        setrlimit(RLIMIT_AS, &usual);
+        return !hasRunOut ? 2 : PlayerStore::Save() ? 0 : 1;
+    });
+    ASSERT_NE(status, 2) << "the save found all the memory it needed";
+    EXPECT_EQ(status, 0);
+    EXPECT_THAT(Read("prefs.json"), testing::HasSubstr(R"("coins": 2)"));
 }
 
 // The player may have no terminal: the window shows what the listener is told, so it must hear of every stop once.

@@ -11,7 +11,9 @@ namespace {
 const Registered<TraceListener> http({[] {
     Http::OnSend.Add([](const HttpCall& call) { Trace::Write("http {} {}", call.request.method, call.request.url); });
     Http::OnAnswer.Add([](const HttpCall& call) {
-        Trace::Write("http {} {} {}", EnumName(call.response.state), call.response.status, call.request.url);
+        const std::string& error = call.response.error;
+        Trace::Write("http {} {} {}{}{}", EnumName(call.response.state), call.response.status, call.request.url,
+                     error.empty() ? "" : ": ", error);
     });
 }});
 

@@ -4,7 +4,7 @@
 
 #include "harness/SimulatedGame.h"
 
-/// The moves that several benchmarks make.
+/// The moves that several benchmarks and tests make.
 namespace Play {
 
 /// Launches as a returning player, and waits until the menu has come to rest.

@@ -1,4 +1,4 @@
-#include "bench/Play.h"
+#include "harness/Play.h"
 
 #include "engine/physics/Collider2D.h"
 #include "flight/characters/FlyingPenguinCharacter.h"

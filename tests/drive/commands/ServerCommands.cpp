@@ -1,0 +1,54 @@
+#include "drive/Command.h"
+#include "frame/data/AsyncOperationExtension.h"
+#include "frame/render/textures/TextureCache.h"
+#include "services/adverts/Advertising.h"
+#include "services/rating/HTTPRequestManager.h"
+#include "services/rating/HTTPRequestsManager.h"
+
+namespace {
+
+// The game carries clients that nothing of it calls yet: the rating server's two, the advert revenue and pictures
+// from the web. A script asks in the game's place, in the running game, and the trace says what each client made of
+// the answer.
+
+void AskRating(SimulatedGame& game) {
+    HTTPRequestManager::Instance()->GlobalLeaderboardRequest(nullptr, [](bool isSuccess) {
+        const std::size_t rows = HTTPRequestManager::Instance()->GlobalLeaderboardInfos().size();
+        Trace::Write("rating list {}", isSuccess ? fmt::format("of {} rows", rows) : "failed");
+    });
+    HTTPRequestsManager::Instance()->GetLeaderboardRequest(10, 0, "", [](const auto& rows) {
+        Trace::Write("rating page {}", rows ? fmt::format("of {} rows", rows->size()) : "failed");
+    });
+    // The second client hands its answers over a few frames after they arrive.
+    game.Wait(1);
+}
+
+void AskRevenue() {
+    // The routine outlives an advertising object that goes, so this one is kept only until it ends.
+    auto advertising = std::make_shared<Advertising>();
+    AsyncOperationExtension::StartRoutine(advertising->DownloadAdRevenue(),
+                                          [advertising] { Trace::Write("revenue asked"); });
+}
+
+void AskPicture(const std::string& address) {
+    TextureCache::LoadTextureAsync(
+        address, TextureDataSource::WWW, TextureFormat::RGBA32, false,
+        [](const std::shared_ptr<Texture>& picture) { Trace::Write("picture {}", picture ? "loaded" : "failed"); });
+}
+
+void Ask(SimulatedGame& game, const Arguments& args) {
+    game.Launch();
+    const std::string& server = args.Text(0);
+    if (server == "rating") return AskRating(game);
+    if (server == "revenue") return AskRevenue();
+    if (server == "picture" && args.Count() == 2) return AskPicture(args.Text(1));
+    throw std::runtime_error("expected rating, revenue or picture ADDRESS");
+}
+const Registered<Command> ask(
+    {"ask rating|revenue|picture [ADDRESS]",
+     "Ask a server that nothing of the game asks yet: the rating server at the settings "
+     "HTTPRequestManager.server_URL and HTTPRequestsManager.server_URL, the advert revenue at "
+     "adRevenueUrl, a picture at the address",
+     Ask});
+
+}  // namespace
