@@ -14,6 +14,7 @@ namespace {
 constexpr int Stages = 44;
 constexpr float StageFill = 1.0f / 11;
 constexpr float SpillOver = 0.061f;
+constexpr float HeroHeight = 2.7f;
 
 class TowerTest : public MenuGameTest {
 protected:
@@ -50,6 +51,12 @@ protected:
     static std::string LocationOf(std::string_view name) {
         const SceneObject* object = GUIManager::ActiveScreen()->GetObject().FindDescendant(name);
         return object->GetTransform().Parent()->Parent()->GetObject().Name();
+    }
+    /// How far up the tower's view a height is, from 0 at its foot to 1 at its head.
+    static float ShareOfView(float y) {
+        const Camera& camera = Part<Camera>();
+        const float size = camera.OrthographicSize();
+        return (y - (camera.GetTransform().Position().y - size)) / (2 * size);
     }
     static float HeroOffTop() {
         return glm::distance(PlaceOf("Hero"), Vector2(Part<TowerSegment>().CurrentTopPosition()));
@@ -89,14 +96,20 @@ TEST_P(TowerVisitTest, GrowsByOneStageAndEndsWithTheHeroInViewOnTop) {
     // A full location holds 60, so a stage won brings about the five that flew in, and no more.
     EXPECT_NEAR(PenguinsOnThePile(), 60 * visit.fill, 5);
     EXPECT_LT(HeroOffTop(), 0.1);
-    EXPECT_LT(glm::distance(PlaceOf("Hero"), PlaceOf("Camera")), 4);
+    // The whole pile shows between the interface's rows: its foot over "Next stage", which stands up to a fifth of the
+    // way up, and the hero's head under the coins.
+    EXPECT_GT(ShareOfView(PlaceOf("Segment").y), 0.2f);
+    EXPECT_LT(ShareOfView(PlaceOf("Hero").y + HeroHeight), 0.92f);
     EXPECT_EQ(Trace::Count("sound wm_drop"), 5);
     EXPECT_EQ(TowerScreen::IsFirstTimeGameComplete.Get(), visit.won == Stages);
 }
 
 INSTANTIATE_TEST_SUITE_P(Wins, TowerVisitTest,
-                         testing::Values(Visit{1, "Snow", StageFill, "Dawn"}, Visit{10, "Snow", 10 * StageFill, "Dawn"},
+                         testing::Values(Visit{1, "Snow", StageFill, "Dawn"}, Visit{4, "Snow", 4 * StageFill, "Dawn"},
+                                         Visit{7, "Snow", 7 * StageFill, "Dawn"},
+                                         Visit{10, "Snow", 10 * StageFill, "Dawn"},
                                          Visit{11, "Dawn", SpillOver, "Sunset"}, Visit{12, "Dawn", StageFill, "Sunset"},
+                                         Visit{21, "Dawn", 10 * StageFill, "Sunset"},
                                          Visit{33, "Night", SpillOver, "Space"}, Visit{44, "Night", 1, "Space"}));
 
 TEST_F(TowerTest, TheFirstVisitScrollsDownFromTheSweetheartBeforeAnyoneFlies) {
@@ -107,7 +120,8 @@ TEST_F(TowerTest, TheFirstVisitScrollsDownFromTheSweetheartBeforeAnyoneFlies) {
     EXPECT_TRUE(TowerScreen::IsFirstTimeShow);
 
     Until("sound wm_drop");
-    EXPECT_NEAR(PlaceOf("Camera").y, Part<TowerSegment>().CurrentTopPosition().y, 0.1);
+    EXPECT_GT(ShareOfView(PlaceOf("Segment").y), 0.2f);
+    EXPECT_LT(ShareOfView(Part<TowerSegment>().CurrentTopPosition().y), 0.8f);
     EXPECT_FALSE(TowerScreen::IsFirstTimeShow);
 }
 

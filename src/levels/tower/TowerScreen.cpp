@@ -35,6 +35,15 @@ constexpr float SpillInterval = 0.2f;
 constexpr float DropHeight = 30;
 constexpr float AwardDelay = 0.5f;
 
+// The framing: the pile stands in the part of the view that the interface leaves clear, with its foot above the way
+// on and the hero's head below the coins, and the camera draws back as far as it must for all of it to show. Swiping
+// away from that shot brings the camera back to its own size, at which a location's border is never seen.
+constexpr float FootShare = 0.25f;
+constexpr float TopShare = 0.88f;
+constexpr float FootRoom = 1.5f;
+constexpr float HeadRoom = 4;
+constexpr float ZoomRange = 12;
+
 constexpr float SwayDeadZone = 0.02f;
 constexpr float FootingSlack = 0.09f;
 
@@ -53,6 +62,7 @@ void ShowAward() {
 void TowerScreen::Awake() {
     // The screen hangs under the scaled root of the interface, but what it shows is measured in world units.
     GetTransform().SetLocalScale(GetTransform().LocalScale() / GetTransform().WorldScale());
+    restSize = towerCamera->OrthographicSize();
 
     if (const Ref<Level> level = LevelsManager::CurrentLevel()) {
         level->CachedCameraController()->GameCamera().GetObject().SetActive(false);
@@ -88,7 +98,7 @@ void TowerScreen::Inititalize() {
     const auto start = isFinished ? cameraPositionInfos.end() - 2 : std::ranges::find_if(cameraPositionInfos, hasRoom);
     MoveTowerTo(start != cameraPositionInfos.end() ? *start : cameraPositionInfos.front());
 
-    CameraTransform().SetPosition(tower->CurrentTopPosition());
+    CameraTransform().SetPosition(PileShot());
     UpdateCameraPosition(0);
 }
 
@@ -133,7 +143,7 @@ void TowerScreen::Show(Completion onFinished, bool immediately, bool callInvokes
 }
 
 void TowerScreen::ScrollTower() {
-    const Vector2 top = tower->CurrentTopPosition();
+    const Vector2 top = PileShot();
     CameraTransform().SetPosition(penguinWomanTransform->Position() + Vector3(0, CameraVerticalExtent(), 0));
     UpdateCameraPosition(0);
 
@@ -200,8 +210,9 @@ void TowerScreen::Update() {
     if (isRotateAvailable) UpdateSway();
     tower->UpdateTower(sway);
     towerMainPenguin->UpdateRotation(sway);
-    if (currentTowerStage == TowerScreenStage::AddProgress) CameraTransform().SetPosition(tower->CurrentTopPosition());
+    if (currentTowerStage == TowerScreenStage::AddProgress) CameraTransform().SetPosition(PileShot());
     if (cameraMove) UpdateCameraMove();
+    UpdateZoom();
 }
 
 void TowerScreen::LateUpdate() {
@@ -224,7 +235,23 @@ Transform& TowerScreen::CameraTransform() const {
 }
 
 float TowerScreen::CameraVerticalExtent() const {
-    return towerCamera->OrthographicSize();
+    return restSize;
+}
+
+float TowerScreen::PileShotSize() const {
+    const float span = tower->CurrentTopPosition().y + HeadRoom - (tower->GetTransform().Position().y - FootRoom);
+    return std::max(restSize, span / (2 * (TopShare - FootShare)));
+}
+
+Vector3 TowerScreen::PileShot() const {
+    const float size = PileShotSize();
+    const float foot = tower->GetTransform().Position().y - FootRoom;
+    return {CameraTransform().Position().x, foot + (1 - 2 * FootShare) * size, 0};
+}
+
+void TowerScreen::UpdateZoom() {
+    const float away = std::abs(CameraTransform().Position().y - PileShot().y);
+    towerCamera->SetOrthographicSize(Lerp(PileShotSize(), restSize, Clamp(away / ZoomRange, 0.0f, 1.0f)));
 }
 
 float TowerScreen::CameraHorizontalExtent() const {

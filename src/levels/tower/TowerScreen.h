@@ -34,6 +34,7 @@ public:
     using GUIScreen::Show;
     void Show(Completion onFinished, bool immediately, bool callInvokes) override;
 
+    /// Half the height of the view at the camera's own size, by which the climbs and the bounds are measured.
     float CameraVerticalExtent() const;
     float CameraHorizontalExtent() const;
     /// The view, and a little more above it.
@@ -78,6 +79,10 @@ private:
     CameraPositionInfo& CurrentPositionInfo();
     void MoveCameraToPoint(Vector2 point, float duration, Curve curve, Callback<> callback);
     void UpdateCameraMove();
+    /// The camera's size that shows the whole pile of the location it stands in, and where the camera then is.
+    float PileShotSize() const;
+    Vector3 PileShot() const;
+    void UpdateZoom();
     void UpdateCameraPosition(float deltaSwipe);
     void UpdateSway();
 
@@ -94,6 +99,7 @@ private:
     float sensetivityCoeff = 1;
     float rotateTime = 0;
     Ref<Camera> towerCamera;
+    float restSize = 0;                                   ///< The camera's size as the template sets it.
     float cameraVelocity = 0;                             ///< World units for each pixel of a swipe.
     std::vector<CameraPositionInfo> cameraPositionInfos;  ///< As many as anchors, ascending.
     Curve scrollCurve;                                    ///< Must end at 1.
