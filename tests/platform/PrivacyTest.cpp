@@ -168,6 +168,7 @@ TEST_F(Privacy, TheServersTargetingFlagReachesTheSdksOnce) {
 
 TEST_F(Privacy, ABrokenStatusAnswerDeletesNothing) {
     Record::UserId = "u1";
+    Record::ConsentPopupShowCount = 1;
     PlayerStore::SetInt("coins", 500);
     server.Answer({404, "{}"});
     Resume();
