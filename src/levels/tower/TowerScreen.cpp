@@ -42,6 +42,9 @@ constexpr float FootShare = 0.25f;
 constexpr float TopShare = 0.88f;
 constexpr float FootRoom = 1.5f;
 constexpr float HeadRoom = 4;
+// A sweetheart nearly within reach is drawn whole rather than cut by the top of the view.
+constexpr float SweetheartReach = 6;
+constexpr float SweetheartHeight = 4;
 constexpr float ZoomRange = 12;
 
 constexpr float SwayDeadZone = 0.02f;
@@ -239,7 +242,10 @@ float TowerScreen::CameraVerticalExtent() const {
 }
 
 float TowerScreen::PileShotSize() const {
-    const float span = tower->CurrentTopPosition().y + HeadRoom - (tower->GetTransform().Position().y - FootRoom);
+    float head = tower->CurrentTopPosition().y + HeadRoom;
+    const float sweetheart = penguinWomanTransform->Position().y;
+    if (sweetheart - head < SweetheartReach) head = std::max(head, sweetheart + SweetheartHeight);
+    const float span = head - (tower->GetTransform().Position().y - FootRoom);
     return std::max(restSize, span / (2 * (TopShare - FootShare)));
 }
 
