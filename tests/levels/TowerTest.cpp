@@ -1,9 +1,11 @@
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "gui/core/GUIManager.h"
 #include "harness/MenuGameTest.h"
 #include "levels/LevelsManager.h"
+#include "levels/building/BackgroundForm.h"
 #include "levels/tower/TowerMainPenguin.h"
 #include "levels/tower/TowerScreen.h"
 #include "levels/tower/TowerSegment.h"
@@ -58,6 +60,24 @@ protected:
         const float size = camera.OrthographicSize();
         return (y - (camera.GetTransform().Position().y - size)) / (2 * size);
     }
+    /// Whether all that the camera sees lies within the walls' outer edges, past which the world is empty.
+    static bool IsViewWithinTheWalls() {
+        std::optional<Bounds> walls;
+        for (const BackgroundForm* wall :
+             GUIManager::ActiveScreen()->GetObject().GetComponentsInChildren<BackgroundForm>()) {
+            for (const MeshRenderer* part : wall->GetObject().GetComponentsInChildren<MeshRenderer>()) {
+                const Bounds bounds = part->WorldBounds();
+                if (!walls) walls = bounds;
+                walls->Encapsulate(bounds.Min());
+                walls->Encapsulate(bounds.Max());
+            }
+        }
+        const Camera& camera = Part<Camera>();
+        const Vector2 centre = camera.GetTransform().Position();
+        const Vector2 half(camera.OrthographicSize() * camera.Aspect(), camera.OrthographicSize());
+        return walls && glm::all(glm::lessThanEqual(Vector2(walls->Min()), centre - half)) &&
+               glm::all(glm::lessThanEqual(centre + half, Vector2(walls->Max())));
+    }
     static float HeroOffTop() {
         return glm::distance(PlaceOf("Hero"), Vector2(Part<TowerSegment>().CurrentTopPosition()));
     }
@@ -100,6 +120,8 @@ TEST_P(TowerVisitTest, GrowsByOneStageAndEndsWithTheHeroInViewOnTop) {
     // way up, and the hero's head under the coins.
     EXPECT_GT(ShareOfView(PlaceOf("Segment").y), 0.2f);
     EXPECT_LT(ShareOfView(PlaceOf("Hero").y + HeroHeight), 0.92f);
+    // However far the camera draws back for it.
+    EXPECT_TRUE(IsViewWithinTheWalls());
     EXPECT_EQ(Trace::Count("sound wm_drop"), 5);
     EXPECT_EQ(TowerScreen::IsFirstTimeGameComplete.Get(), visit.won == Stages);
 }

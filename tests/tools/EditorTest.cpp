@@ -185,6 +185,28 @@ TEST_F(EditorTest, ASourceMirrorsMountsAndMovesWhatItNames) {
     for (const auto& free : level.obstacleDescriptions) EXPECT_GT(std::abs(free->position.y - 40), 2);
 }
 
+TEST_F(EditorTest, SideWallsReachAsFarOutAndDownAsTheSourceSays) {
+    const std::tuple<const char*, float, float> cases[]{
+        {"walls 100", 8, -16}, {"finish 80", 8, -16}, {"walls 100 back 30 bottom -40", 30, -40}};
+    for (const auto& [source, back, bottom] : cases) {
+        SCOPED_TRACE(source);
+        bench.Clear();
+        RunFrames();
+        ReadStageSource(source, "test").BuildOn(bench);
+        const LevelDescription level = Saved();
+        ASSERT_GE(level.formInfos.size(), 2u);
+        for (const std::size_t side : {0u, 1u}) {
+            const std::vector<Vector3>& corners = level.formInfos[side]->backgroundFormInfo->formInfo->vertexes;
+            const auto [lowest, highest] = std::ranges::minmax(corners | std::views::transform(&Vector3::y));
+            const float reach =
+                std::ranges::max(corners | std::views::transform([](Vector3 c) { return std::abs(c.x); }));
+            EXPECT_FLOAT_EQ(reach, back);
+            EXPECT_FLOAT_EQ(lowest, bottom);
+            EXPECT_GT(highest, 79);
+        }
+    }
+}
+
 TEST_F(EditorTest, AMistakeInASourceNamesItsLine) {
     const std::pair<const char*, const char*> cases[]{
         {"cake 0,5", "unknown word 'cake'"},   {"ledge up 0,5", "left or right"},

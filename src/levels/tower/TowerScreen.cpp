@@ -2,12 +2,14 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "flight/camera/CameraController.h"
 #include "frame/app/GameManager.h"
 #include "frame/app/Scheduler.h"
 #include "gui/core/GUIManager.h"
 #include "levels/LevelsManager.h"
 #include "levels/StageLevel.h"
+#include "levels/building/BackgroundForm.h"
 #include "levels/building/LevelsCreaterManager.h"
 #include "levels/format/StageLevelsId.h"
 #include "levels/tower/TowerCloud.h"
@@ -47,6 +49,9 @@ constexpr float SweetheartReach = 6;
 constexpr float SweetheartHeight = 4;
 constexpr float ZoomRange = 12;
 
+// In front of all that stands and flies between the walls.
+constexpr int WallsOrder = 5;
+
 constexpr float SwayDeadZone = 0.02f;
 constexpr float FootingSlack = 0.09f;
 
@@ -72,6 +77,13 @@ void TowerScreen::Awake() {
     }
     Inititalize();
     LevelsCreaterManager::Instance()->LoadLevel(StageLevelsId::TOWER_WALL, *world);
+    // The cloud at the pile's foot is wider than the way between the walls, and they hide its ends.
+    for (const BackgroundForm* wall : world->GetObject().GetComponentsInChildren<BackgroundForm>()) {
+        for (MeshRenderer* part : wall->GetObject().GetComponentsInChildren<MeshRenderer>()) {
+            part->SetSortingLayer("Character");
+            part->SetSortingOrder(WallsOrder);
+        }
+    }
 
     UniversalScreen::OnSwipeStartedTower.Add(this, &TowerScreen::UniversalScreen_OnSwipeStartedTower);
     UniversalScreen::OnSwipeChangedTower.Add(this, &TowerScreen::UniversalScreen_OnSwipeChangedTower);

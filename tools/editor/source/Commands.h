@@ -12,6 +12,8 @@ struct Draft {
     std::vector<Vector2> leftFace, rightFace;
     /// Where the side walls end. Without it there are none.
     std::optional<float> top;
+    /// How far out the side walls' backs lie, and how low their feet, where a stage does not keep to its own.
+    std::optional<float> back, bottom;
 };
 
 /// A word that can begin a line.

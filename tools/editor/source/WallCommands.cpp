@@ -32,6 +32,13 @@ void Finish(SourceLine& line, Draft& draft) {
     draft.sketch.props.push_back({.type = ObstacleTypes::Finish, .position = {0, y}});
 }
 
+/// A view drawn further back than a stage's needs walls that reach further out and down.
+void Walls(SourceLine& line, Draft& draft) {
+    draft.top = line.Size();
+    draft.back = line.NumberOption("back", BackX);
+    draft.bottom = line.NumberOption("bottom", Bottom);
+}
+
 void Face(SourceLine& line, Draft& draft) {
     std::vector<Vector2>& face = line.Side() < 0 ? draft.leftFace : draft.rightFace;
     std::ranges::copy(line.Points(), std::back_inserter(face));
@@ -138,12 +145,8 @@ void Form(SourceLine& line, Draft& draft) {
 }
 
 constexpr SourceCommand Commands[]{
-    {"finish", Finish},   {"walls", [](SourceLine& line, Draft& draft) { draft.top = line.Size(); }},
-    {"face", Face},       {"canyon", Canyon},
-    {"ledge", Ledge},     {"spur", Spur},
-    {"floe", Floe},       {"slab", Slab},
-    {"boulder", Boulder}, {"cross", Cross},
-    {"form", Form},
+    {"finish", Finish}, {"walls", Walls}, {"face", Face},       {"canyon", Canyon}, {"ledge", Ledge}, {"spur", Spur},
+    {"floe", Floe},     {"slab", Slab},   {"boulder", Boulder}, {"cross", Cross},   {"form", Form},
 };
 
 }  // namespace
@@ -157,8 +160,9 @@ void RaiseSideWalls(Draft& draft) {
     for (const float side : {1.0f, -1.0f}) {
         std::vector<Vector2> outline = side < 0 ? draft.leftFace : draft.rightFace;
         std::ranges::stable_sort(outline, {}, [](Vector2 corner) { return corner.y; });
-        outline.insert(outline.begin(), {{side * BackX, Bottom}, {side * FaceX, Bottom}});
-        outline.insert(outline.end(), {{side * FaceX, *draft.top}, {side * BackX, *draft.top}});
+        const float back = side * draft.back.value_or(BackX), bottom = draft.bottom.value_or(Bottom);
+        outline.insert(outline.begin(), {{back, bottom}, {side * FaceX, bottom}});
+        outline.insert(outline.end(), {{side * FaceX, *draft.top}, {back, *draft.top}});
         if (side < 0) std::ranges::reverse(outline);
         draft.sketch.walls.insert(draft.sketch.walls.begin(), {.outline = std::move(outline)});
     }
