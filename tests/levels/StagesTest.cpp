@@ -6,6 +6,7 @@
 #include "harness/MenuGameTest.h"
 #include "harness/ScreenContents.h"
 #include "harness/autopilot/Autopilot.h"
+#include "harness/autopilot/Course.h"
 #include "levels/Level.h"
 #include "levels/LevelsManager.h"
 #include "levels/format/StageLevelsId.h"
@@ -72,6 +73,60 @@ TEST_P(StageTest, IsNotWonByFlingingStraightUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, StageTest, testing::ValuesIn(StagesAfterTheTutorial()),
+                         [](const auto& stage) { return stage.param; });
+
+/// Whether a penguin could squeeze from above the bear to the finish without touching anything that stands still,
+/// snow included: a way up that asks for no slab to be broken. What moves is left out, since it moves away.
+bool IsOpenPastTheSnow(const Course& course) {
+    constexpr float Cell = 0.2f, Start = 12, FaceX = 5.3f;
+    const int columns = RoundToInt(2 * FaceX / Cell) + 1, rows = RoundToInt((course.finishHeight - Start) / Cell) + 1;
+    const auto centre = [&](int cell) {
+        return Vector2(-FaceX + float(cell % columns) * Cell, Start + float(cell / columns) * Cell);
+    };
+    const auto isOpen = [&](int cell) {
+        return std::ranges::none_of(course.things, [&](const Course::Thing& thing) {
+            return !thing.IsMoving() && thing.surface != Course::Surface::Muzzle &&
+                   thing.Nearest(centre(cell), 0).gap < 0;
+        });
+    };
+
+    std::vector<char> seen(std::size_t(columns * rows), 0);
+    std::vector<int> open;
+    for (int cell = 0; cell < columns; ++cell) {
+        if (std::abs(centre(cell).x) >= 1 || !isOpen(cell)) continue;
+        seen[std::size_t(cell)] = 1;
+        open.push_back(cell);
+    }
+    while (!open.empty()) {
+        const int cell = open.back();
+        open.pop_back();
+        if (cell / columns == rows - 1) return true;
+        for (const int next : {cell - columns, cell + columns, cell % columns ? cell - 1 : -1,
+                               cell % columns < columns - 1 ? cell + 1 : -1}) {
+            if (next < 0 || next >= columns * rows || seen[std::size_t(next)]) continue;
+            seen[std::size_t(next)] = 1;
+            if (isOpen(next)) open.push_back(next);
+        }
+    }
+    return false;
+}
+
+/// The stages before the one whose every way up is plugged with snow. Till then a slab is something to go round, or to
+/// break for the coins behind it; a stage that can only be climbed by breaking slabs, each of which throws the penguin
+/// back down, asks more of a newcomer than the stages around it.
+std::vector<std::string> StagesBeforeThePlugs() {
+    std::vector<std::string> ids = StagesAfterTheTutorial();
+    ids.erase(std::ranges::find(ids, "stage_1_15"), ids.end());
+    return ids;
+}
+
+class EarlyStageTest : public StageTest {};
+
+TEST_P(EarlyStageTest, LeavesAWayRoundItsSnow) {
+    EXPECT_TRUE(IsOpenPastTheSnow(Course::Read(0, std::numeric_limits<float>::max())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, EarlyStageTest, testing::ValuesIn(StagesBeforeThePlugs()),
                          [](const auto& stage) { return stage.param; });
 
 /// Where an object's pictures fall on the screen, in pixels, as the camera that draws them sees them.
