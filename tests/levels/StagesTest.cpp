@@ -1,3 +1,4 @@
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "flight/camera/CameraController.h"
@@ -129,10 +130,12 @@ TEST_P(EarlyStageTest, LeavesAWayRoundItsSnow) {
 INSTANTIATE_TEST_SUITE_P(Stages, EarlyStageTest, testing::ValuesIn(StagesBeforeThePlugs()),
                          [](const auto& stage) { return stage.param; });
 
-/// Where an object's pictures fall on the screen, in pixels, as the camera that draws them sees them.
-Rect OnScreen(const SceneObject& object, const Camera& camera) {
+/// Where an object's pictures fall on the screen, in pixels, as the camera that draws them sees them. Animations may
+/// be left out: the sprites of a pose reach well past what it draws, and the menu's only ones play within their plates.
+Rect OnScreen(const SceneObject& object, const Camera& camera, bool withAnimations = true) {
     std::optional<Rect> area;
     for (const Renderer* renderer : object.GetComponentsInChildren<Renderer>()) {
+        if (!withAnimations && dynamic_cast<const SkeletonAnimation*>(renderer)) continue;
         const Bounds bounds = renderer->WorldBounds();
         const Vector2 a = camera.WorldToScreen(bounds.Min()), b = camera.WorldToScreen(bounds.Max());
         const Vector2 low = glm::min(a, b), high = glm::max(a, b);
@@ -143,27 +146,40 @@ Rect OnScreen(const SceneObject& object, const Camera& camera) {
 
 class StageStartTest : public MenuGameTest, public testing::WithParamInterface<std::string> {};
 
-// The menu shows each stage's start below its counters. The hearts keep out of the way of its coins, which climb the
-// middle: a coin half hidden behind them would be one the player cannot see.
-TEST_P(StageStartTest, ShowsEveryCoinOfItsStartClearOfTheHearts) {
+// The menu shows each stage's start under its counters and buttons, and its coins lead the eye up the way to fling. A
+// coin with an edge behind a button reads as one the button covers, so each coin's picture must stand clear of every
+// part's rectangle.
+TEST_P(StageStartTest, ShowsEveryCoinOfItsStartClearOfTheMenu) {
+    constexpr std::array Parts = {"Coins", "Hearts", "Offer",  "Settings", "Achievements",
+                                  "Skins", "Quests", "Magnet", "Shield",   "SwipeHint/Band"};
     PlayerStore::SetString("stage_level_id", GetParam());
+    PlayerStore::SetInt("level_complete_count", 12);  // Enough wins for the Free chest, which stands under the hearts.
     EnterMenu();
     ASSERT_EQ(LevelsManager::StageLevelInfoProp().levelID, GetParam());
-    const UniversalScreen* hud = Scene::FindAll<UniversalScreen>().at(0);
-    const auto parts = hud->GetObject().GetComponentsInChildren<Transform>();
-    const auto hearts =
-        std::ranges::find(parts, "Hearts", [](const Transform* part) { return part->GetObject().Name(); });
-    ASSERT_NE(hearts, parts.end());
-    const Rect counter = OnScreen((*hearts)->GetObject(), GUIManager::GUICamera());
-    ASSERT_GT(counter.width, 0);
+    const SceneObject& hud = Scene::FindAll<UniversalScreen>().at(0)->GetObject();
+
+    std::vector<std::pair<std::string_view, Rect>> parts;
+    for (const std::string_view path : Parts) {
+        const SceneObject* part = &hud;
+        for (const auto name : std::views::split(path, '/')) {
+            part = part ? part->FindDescendant(std::string_view(name.begin(), name.end())) : nullptr;
+        }
+        ASSERT_TRUE(part && part->IsActiveInHierarchy()) << path;
+        parts.emplace_back(path, OnScreen(*part, GUIManager::GUICamera(), false));
+        ASSERT_GT(parts.back().second.width, 0) << path;
+    }
 
     const Camera& camera = LevelsManager::CurrentLevel()->CachedCameraController()->GameCamera();
     int coinsInSight = 0;
     for (const ObstacleCoin* coin : Scene::FindAll<ObstacleCoin>()) {
-        const Vector2 middle = OnScreen(coin->GetObject(), camera).Center();
+        const Rect picture = OnScreen(coin->GetObject(), camera);
+        const Vector2 middle = picture.Center();
         if (middle.y > static_cast<float>(Screen::Height)) continue;  // Above the view, for the flight to find.
         ++coinsInSight;
-        EXPECT_FALSE(counter.Contains(middle)) << "a coin at " << middle.x << ", " << middle.y << " px";
+        for (const auto& [path, area] : parts) {
+            EXPECT_FALSE(picture.Overlaps(area))
+                << "a coin at " << middle.x << ", " << middle.y << " px is behind " << path;
+        }
     }
     EXPECT_GT(coinsInSight, 0);
 }
