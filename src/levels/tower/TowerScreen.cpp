@@ -253,18 +253,19 @@ float TowerScreen::CameraVerticalExtent() const {
     return restSize;
 }
 
+float TowerScreen::PileFoot() const {
+    return tower->GetTransform().Position().y - FootRoom;
+}
+
 float TowerScreen::PileShotSize() const {
     float head = tower->CurrentTopPosition().y + HeadRoom;
     const float sweetheart = penguinWomanTransform->Position().y;
     if (sweetheart - head < SweetheartReach) head = std::max(head, sweetheart + SweetheartHeight);
-    const float span = head - (tower->GetTransform().Position().y - FootRoom);
-    return std::max(restSize, span / (2 * (TopShare - FootShare)));
+    return std::max(restSize, (head - PileFoot()) / (2 * (TopShare - FootShare)));
 }
 
 Vector3 TowerScreen::PileShot() const {
-    const float size = PileShotSize();
-    const float foot = tower->GetTransform().Position().y - FootRoom;
-    return {CameraTransform().Position().x, foot + (1 - 2 * FootShare) * size, 0};
+    return {CameraTransform().Position().x, PileFoot() + (1 - 2 * FootShare) * PileShotSize(), 0};
 }
 
 void TowerScreen::UpdateZoom() {

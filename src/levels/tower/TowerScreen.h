@@ -79,6 +79,8 @@ private:
     CameraPositionInfo& CurrentPositionInfo();
     void MoveCameraToPoint(Vector2 point, float duration, Curve curve, Callback<> callback);
     void UpdateCameraMove();
+    /// The lowest height that the pile's shot shows, a little below the pile's foot.
+    float PileFoot() const;
     /// The camera's size that shows the whole pile of the location it stands in, and where the camera then is.
     float PileShotSize() const;
     Vector3 PileShot() const;
