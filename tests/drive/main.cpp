@@ -8,6 +8,7 @@
 #include "engine/host/Memory.h"
 #include "engine/storage/Door.h"
 #include "engine/storage/PlayerStore.h"
+#include "frame/data/Settlement.h"
 
 namespace {
 
@@ -55,8 +56,10 @@ int main(int argc, char** argv) {
             return EXIT_SUCCESS;
         }
         if (checksData) return CheckData() ? EXIT_SUCCESS : EXIT_FAILURE;
-        // The campaigns strike the game's file operations through these (see Door.h).
+        // The campaigns strike the game's file operations through these (see Door.h), and the steps of its
+        // settlements (see Settlement.h).
         Door::StrikeFromEnvironment();
+        SettlementStrikeFromEnvironment();
         if (script.empty()) throw std::runtime_error("Name a script to play, or try --help.");
         conditions.seed = Required(ParseNumber<std::uint64_t>(seed), "--seed: expected a whole number");
         conditions.now = Required(DateTime::Parse(now, DatePattern), "--now: expected a date like 2026-01-01T12:00:00");

@@ -3,6 +3,7 @@
 #include "flight/consumables/ConsumableInfo.h"
 #include "frame/app/GameManager.h"
 #include "frame/data/CustomPlayerPrefs.h"
+#include "harness/Grant.h"
 #include "screens/popups/PausePopup.h"
 #include "shop/ShopManager.h"
 
@@ -86,7 +87,7 @@ TEST_F(ConsumablesTest, HeartsCatchUpWithTheTimeSpentAway) {
                              // Due a year ahead: the clock has been set back, and the heart is one heart's time away.
                              {1, -365 * 86400.0, 1, 1800}}) {
         Minimise();
-        Hearts().SetCount(test.before);
+        Grant([&] { Hearts().SetCount(test.before); });
         // Each case is a save of its own, with no heart paid before its due time.
         PlayerStore::DeleteKey("paid_consumable_hearth_appear_date_time");
         CustomPlayerPrefs::SetDateTime(
@@ -103,7 +104,7 @@ TEST_F(ConsumablesTest, APackAddsFiveHeartsBeyondFull) {
     Start();
     Hearts().SetCount(3);
     for (ConsumableInfo* item : ShopManager::Consumables()) {
-        if (item->GetConsumablesType() == ConsumablesType::HeartsMultyItem) item->PurchaseComplete();
+        if (item->GetConsumablesType() == ConsumablesType::HeartsMultyItem) Grant([item] { item->PurchaseComplete(); });
     }
     EXPECT_EQ(Hearts().Count(), 8);
     EXPECT_EQ(Consumable(ConsumablesType::Magnet).Count(), 0);

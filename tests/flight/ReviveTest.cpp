@@ -9,6 +9,7 @@
 #include "flight/obstacles/ObstacleSpikes.h"
 #include "flight/obstacles/ObstacleTrampoline.h"
 #include "gui/core/GUIManager.h"
+#include "harness/Grant.h"
 #include "shop/popups/RevivePopup.h"
 
 using testing::ElementsAre;
@@ -21,7 +22,7 @@ protected:
     /// High enough for a revive to be offered.
     void StartHigh(bool withShield) {
         Start();
-        Consumable(ConsumablesType::Shield).SetCount(2);
+        Grant([] { Consumable(ConsumablesType::Shield).SetCount(2); });
         Consumable(ConsumablesType::Shield).SetIsBought(withShield);
         Throw();
         Shoot({0, 50}, {0, 0});

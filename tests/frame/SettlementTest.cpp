@@ -10,6 +10,14 @@ using testing::Not;
 
 namespace {
 
+const PayingFlow TestFlow{"settlement-test", PayingFlow::ForDevelopment};
+const PayingFlow InnerFlow{"settlement-test-inner", PayingFlow::ForDevelopment};
+
+const Stored<bool> skin{"settlement_test_skin", StoredRule::Flag()};
+const Stored<int> step{"settlement_test_step", StoredRule::Amount(0, 3)};
+const Stored<std::string> name{"settlement_test_name", StoredRule::Text(8)};
+const Stored<float> share{"settlement_test_share", StoredRule::Measure(0, 1)};
+
 class SettlementTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -17,7 +25,10 @@ protected:
         PlayerStore::SetInt("coins", 100);
         ASSERT_TRUE(PlayerStore::Save());
     }
-    void TearDown() override { PlayerStore::Close(); }
+    void TearDown() override {
+        SetSettlementStrike(std::nullopt);
+        PlayerStore::Close();
+    }
 
     std::string OnDisk() const { return AtomicFile::Read(folder.Path() / "prefs.json").value_or("missing"); }
     /// Every way in which a step could have the save written: what the disk holds after them.
@@ -32,44 +43,143 @@ protected:
 };
 
 // Steps that save, or settle something of their own, cannot put on disk the price without the goods, nor the goods
-// without the record that stops them being paid again.
-TEST_F(SettlementTest, TheDiskHoldsAllOfItOrNoneOfIt) {
+// without the claim that stops them being paid again; and nothing hears of them before the disk holds them all.
+TEST_F(SettlementTest, TheDiskHoldsAllOfItOrNoneOfItBeforeAnythingIsTold) {
     std::vector<std::string> seen;
-    bool isInnerSaved = true;
-    EXPECT_TRUE(Settle({.price =
-                            [&] {
-                                PlayerStore::SetInt("coins", 40);
-                                seen.push_back(SaveAndLook());
-                            },
-                        .goods =
-                            [&] {
-                                isInnerSaved = Settle({.goods = [] { PlayerStore::SetInt("skin", 1); }});
-                                seen.push_back(SaveAndLook());
-                            },
-                        .record =
-                            [&] {
-                                PlayerStore::SetString("orders", "order-1");
-                                seen.push_back(SaveAndLook());
-                            }}));
-    EXPECT_FALSE(isInnerSaved);
+    std::vector<std::string> told;
+    Settled inner = Settled::Undone;
+    EXPECT_EQ(Settle({.flow = TestFlow,
+                      .price =
+                          [&] {
+                              PlayerStore::SetInt("coins", 40);
+                              AfterSettling([&] { told.push_back(OnDisk()); });
+                              seen.push_back(SaveAndLook());
+                          },
+                      .goods =
+                          [&] {
+                              inner = Settle({.flow = InnerFlow, .goods = [] { PlayerStore::SetInt("skin", 1); }});
+                              seen.push_back(SaveAndLook());
+                          },
+                      .claim = Claim::Once(skin, true,
+                                           [&] {
+                                               skin = true;
+                                               seen.push_back(SaveAndLook());
+                                           })}),
+              Settled::Saved);
+    EXPECT_EQ(inner, Settled::Joined);
     ASSERT_EQ(seen.size(), 3u);
     for (const std::string& disk : seen) {
         EXPECT_THAT(disk, HasSubstr(R"("coins": 100)"));
         EXPECT_THAT(disk, Not(HasSubstr("skin")));
     }
-    const std::string after = OnDisk();
-    EXPECT_THAT(after, HasSubstr(R"("coins": 40)"));
-    EXPECT_THAT(after, HasSubstr(R"("skin": 1)"));
-    EXPECT_THAT(after, HasSubstr(R"("orders": "order-1")"));
+    ASSERT_EQ(told.size(), 1u);
+    for (const std::string& disk : {told[0], OnDisk()}) {
+        EXPECT_THAT(disk, HasSubstr(R"("coins": 40)"));
+        EXPECT_THAT(disk, HasSubstr(R"("skin": 1)"));
+        EXPECT_THAT(disk, HasSubstr(R"("settlement_test_skin": 1)"));
+    }
 }
 
-TEST_F(SettlementTest, AStepThatFailsLeavesNothingOfTheOthers) {
-    EXPECT_THROW(Settle({.price = [] { PlayerStore::SetInt("coins", 40); },
-                         .goods = [] { throw std::runtime_error("the goods are gone"); }}),
-                 std::runtime_error);
-    EXPECT_EQ(PlayerStore::GetInt("coins"), 100);
-    EXPECT_TRUE(Settle({.price = [] { PlayerStore::SetInt("coins", 40); }}));
+// Whichever step fails, and wherever, nothing of the settlement is kept or told, and the one that it was settled
+// within is undone with it: a price must not stay paid for goods that were taken back.
+TEST_F(SettlementTest, AStepThatFailsLeavesNothingKeptOrTold) {
+    struct Case {
+        const char* name;
+        std::function<void()> fail;
+    };
+    const Case cases[] = {
+        {"a throw", [] { throw std::runtime_error("the goods are gone"); }},
+        {"a text beyond its rule", [] { name = "far too long a name"; }},
+        {"an amount beyond its rule", [] { step = 4; }},
+        {"a measure beyond its rule", [] { share = 1.5f; }},
+        {"a settlement within that fails",
+         [] { (void)Settle({.flow = InnerFlow, .goods = [] { throw std::runtime_error("inner"); }}); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        int told = 0;
+        EXPECT_EQ(Settle({.flow = TestFlow,
+                          .price =
+                              [&] {
+                                  PlayerStore::SetInt("coins", 40);
+                                  AfterSettling([&] { ++told; });
+                              },
+                          .goods = each.fail,
+                          .claim = Claim::Once(skin, true)}),
+                  Settled::Undone);
+        EXPECT_EQ(PlayerStore::GetInt("coins"), 100);
+        EXPECT_FALSE(skin);
+        EXPECT_FALSE(name.Exists());
+        EXPECT_FALSE(step.Exists());
+        EXPECT_EQ(told, 0);
+    }
+    EXPECT_EQ(Settle({.flow = TestFlow, .price = [] { PlayerStore::SetInt("coins", 40); }}), Settled::Saved);
     EXPECT_THAT(OnDisk(), HasSubstr(R"("coins": 40)"));
+}
+
+// Outside a settlement a value beyond its rule is the nearest that the rule allows, or the one before it, and never
+// the default in its place.
+TEST_F(SettlementTest, AValueBeyondItsRuleOutsideASettlementKeepsItsNearest) {
+    name = "ada";
+    name = "far too long a name";
+    EXPECT_EQ(name.Get(), "ada");
+    step = 2;
+    step = 9;
+    EXPECT_EQ(step.Get(), 3);
+    share = 7.0f;
+    EXPECT_EQ(share.Get(), 1.0f);
+    share = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(share.Get(), 1.0f);
+}
+
+// A claim paid already pays nothing, and says so; each kind is paid once it is recorded.
+TEST_F(SettlementTest, AClaimPaysOnce) {
+    struct Record final : OrderRecord {
+        bool IsGranted(const std::string& orderId) const override { return granted.contains(orderId); }
+        void Grant(const std::string& orderId) override { granted.insert(orderId); }
+        std::set<std::string> granted;
+    } orders;
+    bool isDue = true;
+    const Stored<int> counter{"settlement_test_counter", StoredRule::Count()};
+    const std::pair<const char*, std::function<Claim()>> claims[] = {
+        {"an order", [&] { return Claim::Order(orders, "order-1"); }},
+        {"a period", [&] { return Claim::Period([&] { return isDue; }, [&] { isDue = false; }); }},
+        {"a flag", [] { return Claim::Once(skin, true); }},
+        {"a step of a counter", [&] { return Claim::Counter(counter, 0); }},
+    };
+    for (const auto& [kind, claim] : claims) {
+        SCOPED_TRACE(kind);
+        int paid = 0;
+        for (const Settled expected : {Settled::Saved, Settled::PaidAlready}) {
+            EXPECT_EQ(Settle({.flow = TestFlow, .goods = [&] { ++paid; }, .claim = claim()}), expected);
+        }
+        EXPECT_EQ(paid, 1);
+    }
+    // An order without an id is paid as it comes.
+    EXPECT_EQ(Settle({.flow = TestFlow, .claim = Claim::Order(orders, "")}), Settled::Saved);
+    EXPECT_EQ(Settle({.flow = TestFlow, .claim = Claim::Order(orders, "")}), Settled::Saved);
+}
+
+// A step struck on purpose, before or after it, undoes the settlement as any failure does; other flows are untouched.
+TEST_F(SettlementTest, AStruckStepUndoesItsFlowAlone) {
+    for (const char* which : {"price", "goods", "claim"}) {
+        for (const bool isAfter : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} {}", which, isAfter));
+            SetSettlementStrike(SettlementStrike{"settlement-test", which, isAfter});
+            const auto pay = [](const PayingFlow& flow) {
+                return Settle({.flow = flow, .price = [] { PlayerStore::SetInt("coins", 40); }});
+            };
+            EXPECT_EQ(pay(TestFlow), Settled::Undone);
+            EXPECT_EQ(PlayerStore::GetInt("coins"), 100);
+            EXPECT_EQ(pay(InnerFlow), Settled::Saved);
+            PlayerStore::SetInt("coins", 100);
+        }
+    }
+}
+
+TEST_F(SettlementTest, AGrantOutsideASettlementIsRefused) {
+    EXPECT_THROW(RequireSettlement("coins given"), std::logic_error);
+    EXPECT_EQ(Settle({.flow = TestFlow, .goods = [] { RequireSettlement("coins given"); }}), Settled::Saved);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "gui/core/GUIControl.h"
 #include "gui/core/GUIManager.h"
 #include "gui/toolkit/vx2dSprite.h"
+#include "harness/Grant.h"
 #include "levels/LevelsManager.h"
 #include "levels/StageLevel.h"
 #include "meta/MenuTest.h"
@@ -45,10 +46,10 @@ TEST_F(AchievementsTest, ACountPaysOnceAtItsValue) {
 TEST_F(AchievementsTest, SavingUpPaysInsideAGainWithoutLosingEither) {
     PlayerStore::SetInt("coins_count", 9990);
     EnterMenu();
-    StatisticsManager::AddCoins(20);
+    Grant([] { StatisticsManager::AddCoins(20); });
     EXPECT_EQ(LevelOf(Kind::CollectNCoins), 0);
-    StatisticsManager::AddCoins(1);
-    StatisticsManager::AddCoins(1);
+    Grant([] { StatisticsManager::AddCoins(1); });
+    Grant([] { StatisticsManager::AddCoins(1); });
     EXPECT_EQ(StatisticsManager::Coins(), 10'012 + 500);
 }
 
@@ -58,13 +59,13 @@ TEST_F(AchievementsTest, ALevelFarBelowZeroCountsAsNotReachedAndPaysOnce) {
     EnterMenu();
     EXPECT_EQ(LevelOf(Kind::CollectNCoins), 0);
     // The wallet is looked at before it grows.
-    StatisticsManager::AddCoins(100);
-    StatisticsManager::AddCoins(1);
+    Grant([] { StatisticsManager::AddCoins(100); });
+    Grant([] { StatisticsManager::AddCoins(1); });
     EXPECT_EQ(LevelOf(Kind::CollectNCoins), 1);
     EXPECT_EQ(StatisticsManager::Coins(), 10'091 + 500);
 
     PlayerStore::SetInt("CollectNCoinslevel_key", -1000);
-    StatisticsManager::AddCoins(9);
+    Grant([] { StatisticsManager::AddCoins(9); });
     EXPECT_EQ(LevelOf(Kind::CollectNCoins), 1);
     EXPECT_EQ(StatisticsManager::Coins(), 10'600 + 500);
 }

@@ -1,4 +1,5 @@
 #include "gui/core/GUIManager.h"
+#include "harness/Grant.h"
 #include "meta/MenuTest.h"
 #include "meta/quests/DailyQuestManager.h"
 #include "meta/roulette/GUIRouletteSlot.h"
@@ -41,7 +42,7 @@ TEST_F(RouletteTest, EachKindGrantsWhatItShowsAndDecoysNothing) {
         RouletteRewardInfo reward;
         reward.type = static_cast<RouletteRewardType>(kind);
         OwnNothing();
-        RouletteManager::OpenReward(reward);
+        Grant([&] { RouletteManager::OpenReward(reward); });
         EXPECT_EQ(Owned(), prizes.contains(reward.type) ? prizes.at(reward.type) : Goods()) << EnumName(reward.type);
     }
 }

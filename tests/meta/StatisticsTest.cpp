@@ -1,6 +1,7 @@
 #include "engine/host/Application.h"
 #include "flight/obstacles/ObstacleBase.h"
 #include "flight/obstacles/gun/Cannonball.h"
+#include "harness/Grant.h"
 #include "meta/MenuTest.h"
 
 namespace {
@@ -21,7 +22,7 @@ TEST_F(StatisticsTest, AnnouncesAGainBeforeItAndAnExpenseAfterIt) {
     StatisticsManager::OnSubCoins.Add(note("sub"));
     StatisticsManager::OnCoinsChanged.Add(note("changed"));
 
-    StatisticsManager::AddCoins(50);
+    Grant([] { StatisticsManager::AddCoins(50); });
     StatisticsManager::SubCoins(160);
 
     EXPECT_THAT(heard, ElementsAre("add 50 at 100", "changed 150 at 150", "changed 0 at 0", "sub 160 at 0"));

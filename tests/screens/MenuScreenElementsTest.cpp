@@ -1,4 +1,5 @@
 #include "flight/consumables/ConsumablesManager.h"
+#include "frame/data/Settlement.h"
 #include "meta/offers/MenuProposalBase.h"
 #include "meta/offers/ProposalsManager.h"
 #include "meta/statistics/StatisticsManager.h"
@@ -6,8 +7,22 @@
 
 using testing::ElementsAre;
 
+/// Each step of a settlement, struck before it and after it.
+std::vector<SettlementStrike> StrikesOf(const char* flow) {
+    std::vector<SettlementStrike> strikes;
+    for (const char* step : {"price", "goods", "claim"}) {
+        for (const bool isAfter : {false, true}) strikes.push_back({flow, step, isAfter});
+    }
+    return strikes;
+}
+
 class MenuScreenElementsTest : public HudTest {
 protected:
+    void TearDown() override {
+        SetSettlementStrike(std::nullopt);
+        HudTest::TearDown();
+    }
+
     static ConsumableObject& Stock(ConsumablesType type) { return *ConsumablesManager::Instance()->Find(type); }
 };
 
@@ -79,4 +94,30 @@ TEST_F(MenuScreenElementsTest, TheTabCountsDownToTheNextChestAndThenLeavesItsCap
     ProposalsManager::OnUpdateProposal();
     Wait(1);
     EXPECT_THAT(ScreenContents::Read().texts, testing::Contains("Free chest"));
+}
+
+// A booster whose purchase is undone at any step is not armed, costs nothing, and the counter shows no coins that the
+// player does not hold; bought again, it is paid and armed once.
+TEST_F(MenuScreenElementsTest, ABoosterWhosePurchaseIsUndoneIsNotArmed) {
+    PlayerStore::SetInt("coins_count", 755);
+    EnterMenu();
+    Object listener;
+    std::optional<int> shown;
+    StatisticsManager::OnCoinsChanged.Add(&listener, [&](int coins) { shown = coins; });
+    for (const SettlementStrike& strike : StrikesOf("coins-shop")) {
+        SCOPED_TRACE(fmt::format("{} {}", strike.step, strike.isAfter));
+        SetSettlementStrike(strike);
+        Tap("Magnet");
+        Wait(1);
+        EXPECT_FALSE(Stock(ConsumablesType::Magnet).IsBought());
+        EXPECT_EQ(StatisticsManager::Coins(), 755);
+        EXPECT_EQ(shown.value_or(755), 755);
+    }
+    SetSettlementStrike(std::nullopt);
+    Tap("Magnet");
+    Wait(1);
+    EXPECT_TRUE(Stock(ConsumablesType::Magnet).IsBought());
+    EXPECT_EQ(StatisticsManager::Coins(), 455);
+    EXPECT_EQ(shown, 455);
+    EXPECT_EQ(Trace::Count("booster_magnet_buy"), 1);
 }

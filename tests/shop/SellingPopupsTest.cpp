@@ -2,6 +2,7 @@
 #include "frame/app/GameManager.h"
 #include "gui/core/GUIManager.h"
 #include "gui/toolkit/vx2dUIItem.h"
+#include "harness/Grant.h"
 #include "harness/ScreenContents.h"
 #include "shop/ShopTest.h"
 #include "shop/popups/DoubleCoinsPopup.h"
@@ -150,7 +151,7 @@ TEST_F(ShopTest, AnUnknownStoredSkinReadsAsTheDefaultOne) {
 }
 
 TEST_F(ShopTest, ASkinIsPaidForOnceHoweverOftenItsButtonIsPressedInAFrame) {
-    StatisticsManager::AddCoins(4500);  // Enough for two.
+    Grant([] { StatisticsManager::AddCoins(4500); });  // Enough for two.
     Tap("Skins");
     Wait(0.5f);
     Swipe({720, 1250}, {380, 1250}, 0.6f);

@@ -1,10 +1,17 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Door.h"
 #include "engine/storage/PlayerStore.h"
+#include "flight/consumables/ConsumableInfo.h"
+#include "frame/data/Settlement.h"
+#include "harness/Grant.h"
 #include "phone/screen/PhoneScreen.h"
 #include "phone/services/StoreLedger.h"
 #include "platform/store/QvStoreManager.h"
 #include "shop/ShopTest.h"
+#include "shop/items/MiniBankInfo.h"
+#include "shop/items/SaveMeInfo.h"
+#include "shop/items/ShopItemSubscription.h"
+#include "shop/items/SkinShopInfo.h"
 #include "shop/shops/OrderBook.h"
 
 namespace {
@@ -57,7 +64,7 @@ void StoreAnswers(std::string_view id, QvTransactionState state,
 }
 
 TEST_F(ShopTest, WhatCannotBeBoughtIsRefusedOnceAndCostsNothing) {
-    StatisticsManager::AddCoins(499);
+    Grant([] { StatisticsManager::AddCoins(499); });
     using enum CurrencyType;
     for (const auto& [id, currency] : {std::pair("no_such_item", Coins),
                                        {"save_me", None},
@@ -73,8 +80,27 @@ TEST_F(ShopTest, WhatCannotBeBoughtIsRefusedOnceAndCostsNothing) {
     EXPECT_EQ(ShopTest::Coins(), 499);
 }
 
+// The flows of these shops are played by no campaign, because nothing is sold in them: an item priced so needs a flow
+// file in tests/campaigns/pays-flows.
+TEST_F(ShopTest, NothingIsSoldForGemsOrRisingCoins) {
+    std::vector<const ShopItem*> items{
+        ShopManager::SaveMeInfoValue(), ShopManager::CachedNoAds(), ShopManager::CachedStoreItemSubscriptionWeek(),
+        ShopManager::CachedStoreItemSubscriptionMonth(), ShopManager::CachedStoreItemSubscriptionYear()};
+    for (const auto* item : ShopManager::Consumables()) items.push_back(item);
+    for (const auto* item : ShopManager::SkinShopInfos()) items.push_back(item);
+    for (const bool isVip : {false, true}) {
+        for (const auto* item : isVip ? ShopManager::MiniBankVipInfos() : ShopManager::MiniBankInfos())
+            items.push_back(item);
+    }
+    for (const ShopItem* item : items) {
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->PriceIn(CurrencyType::Gems), nullptr) << item->ShopItemID();
+        EXPECT_EQ(item->PriceIn(CurrencyType::CoinsLerp), nullptr) << item->ShopItemID();
+    }
+}
+
 TEST_F(ShopTest, TheExactPriceBuysAndIsReported) {
-    StatisticsManager::AddCoins(2000);
+    Grant([] { StatisticsManager::AddCoins(2000); });
     EXPECT_TRUE(Buy("skin_shaggy", CurrencyType::Coins)->at(0)->IsSuccessful());
     EXPECT_EQ(Coins(), 0);
     EXPECT_TRUE(CustomPlayerPrefs::GetBool("org.floefling.game.iap.skin_shaggy", false));
@@ -175,7 +201,7 @@ TEST_F(ShopTest, EveryOrderPaysOnceHoweverManyWaitWhileNothingCanBeSaved) {
 // Whatever a purchase's goods ask of the save, by coins or from the store, the disk holds the price, the goods and the
 // order together, or none of them.
 TEST_F(ShopTest, NoSaveHoldsAPurchaseByHalves) {
-    StatisticsManager::AddCoins(2000);
+    Grant([] { StatisticsManager::AddCoins(2000); });
     ASSERT_TRUE(CustomPlayerPrefs::Save());
     std::vector<std::string> seen;
     ShopItem::OnItemPurchased.Add([&] {
@@ -299,6 +325,39 @@ TEST_F(ShopTest, NoPurchaseIsChargedThatCannotBeWrittenDown) {
         EXPECT_THAT(StoreLedger::Load().Pending(), testing::IsEmpty());
     }
     EXPECT_THAT(toasts, testing::Each(testing::HasSubstr("Nothing has been charged")));
+}
+
+// An order whose grant is undone at any step is told to no one, neither the counter nor analytics nor the store, and
+// pays once when the store hands it over again, as at the next start.
+TEST_F(ShopTest, AnOrderWhoseGrantIsUndoneIsToldNowhereAndPaysOnceHandedOverAgain) {
+    Object counter;
+    std::optional<int> shown;
+    StatisticsManager::OnCoinsChanged.Add(&counter, [&](int coins) { shown = coins; });
+    for (const char* step : {"price", "goods", "claim"}) {
+        for (const bool isAfter : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} {}", step, isAfter));
+            const int coins = Coins();
+            const int told = Trace::Count("analytics transaction");
+            SetSettlementStrike(SettlementStrike{"store", step, isAfter});
+            const Answers answers = Buy("coins_stack", CurrencyType::Real);
+            Tap("Buy");
+            ASSERT_TRUE(RunUntil([&] { return !answers->empty(); }));
+            EXPECT_FALSE(answers->front()->IsSuccessful());
+            EXPECT_EQ(Coins(), coins);
+            EXPECT_EQ(shown.value_or(coins), coins);
+            EXPECT_EQ(Trace::Count("analytics transaction"), told);
+            ASSERT_EQ(StoreLedger::Load().Pending().size(), 1u);
+
+            SetSettlementStrike(std::nullopt);
+            const StoreLedger::Purchase waiting = StoreLedger::Load().Pending().front();
+            HandOverAgain({StoreLedger::PurchaseData(waiting.productID, waiting.orderID)});
+            EXPECT_GT(Coins(), coins);
+            EXPECT_EQ(shown, Coins());
+            EXPECT_EQ(Trace::Count("analytics transaction"), told + 1);
+            EXPECT_THAT(StoreLedger::Load().Pending(), testing::IsEmpty());
+        }
+    }
+    EXPECT_EQ(StatisticsManager::TotalPurchaseCount(), 6);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/storage/PlayerStore.h"
+#include "harness/Grant.h"
 #include "meta/statistics/StatisticsManager.h"
 #include "shop/ShopTest.h"
 #include "shop/prices/ShopPriceCoinsLerp.h"
@@ -46,7 +47,7 @@ ShopPriceCoinsLerp: {roundValue: 50, maxLevel: 2, price: {min: 100, max: 500}, c
     const auto& price = *item.GetComponent<ShopPriceCoinsLerp>();
     EXPECT_EQ(price.UpgradePrice(9), price.UpgradePrice(2));
 
-    StatisticsManager::AddCoins(2000);
+    Grant([] { StatisticsManager::AddCoins(2000); });
     EXPECT_TRUE(Sell(ShopCoinsLerp(), item));
     EXPECT_TRUE(Sell(ShopCoinsLerp(), item));
     EXPECT_FALSE(Sell(ShopCoinsLerp(), item));
@@ -56,11 +57,11 @@ ShopPriceCoinsLerp: {roundValue: 50, maxLevel: 2, price: {min: 100, max: 500}, c
 
 TEST_F(ShopPriceTest, GemsAreTakenOnlyWhenTheySuffice) {
     ShopItem& item = *Spawn("{ShopItem: {shopItemID: crown}, ShopPriceGems: {gemsPrice: 30}}").GetComponent<ShopItem>();
-    StatisticsManager::AddGems(29);
+    Grant([] { StatisticsManager::AddGems(29); });
     EXPECT_FALSE(Sell(ShopGems(), item));
     EXPECT_FALSE(item.IsBought());
 
-    StatisticsManager::AddGems(1);
+    Grant([] { StatisticsManager::AddGems(1); });
     EXPECT_TRUE(Sell(ShopGems(), item));
     EXPECT_TRUE(item.IsBought());
     EXPECT_EQ(StatisticsManager::Gems(), 0);

@@ -4,6 +4,7 @@
 #include "flight/consumables/ConsumableInfo.h"
 #include "frame/app/CustomDebug.h"
 #include "frame/app/GameManager.h"
+#include "frame/data/Settlement.h"
 #include "frame/data/Stored.h"
 #include "levels/Level.h"
 #include "levels/LevelsManager.h"
@@ -16,6 +17,8 @@
 REGISTER(ConsumableHearth)
 
 namespace {
+
+const PayingFlow HeartRefillFlow{"heart-refill"};
 
 /// The time that one heart takes to come back, from the data.
 TimeSpan heartTime = TimeSpan::FromSeconds(1800);
@@ -50,15 +53,31 @@ void ConsumableHearth::Initialize() {
     if (IsFull()) return;
 
     // Doubles, because a due time that was never stored lies two thousand years back.
-    const DateTime now = GameManager::CurrentDateTime();
-    const double overdue = (now - nextHeartDue.Get()).TotalSeconds();
+    const double overdue = (GameManager::CurrentDateTime() - nextHeartDue.Get()).TotalSeconds();
     if (overdue <= 0) CustomDebug::Log("{}", -overdue);
     const double interval = secondsToRestoreOneHearth;
     const double dueCount = overdue > 0 ? std::floor(overdue / interval) + 1 : 0;
-    for (int left = std::min(ToInt(dueCount), defaultHearthCount - Count()); left > 0; --left) {
-        ShopManager::Buy(CachedConsumableInfo(), CurrencyType::Free);
-    }
-    if (!IsFull()) SetDateAndStartTimer(static_cast<float>(dueCount * interval - overdue));
+    const int hearts = std::min(ToInt(dueCount), defaultHearthCount - Count());
+    if (hearts > 0) Refill(hearts, static_cast<float>(dueCount * interval - overdue));
+    if (!IsFull()) StartTimer(static_cast<float>(dueCount * interval - overdue));
+}
+
+void ConsumableHearth::Refill(int hearts, float secondsToNext) {
+    // The hearts that have fallen due and the due date of the next one, in one save.
+    (void)Settle({.flow = HeartRefillFlow,
+                  .goods =
+                      [&] {
+                          for (int left = hearts; left > 0; --left) {
+                              ShopManager::Buy(CachedConsumableInfo(), CurrencyType::Free);
+                          }
+                      },
+                  // Due while the hearts are not full: the clock was read by the caller, or ran out in a timer.
+                  .claim = Claim::Period([this] { return !IsFull(); },
+                                         [this, secondsToNext] {
+                                             if (!IsFull())
+                                                 nextHeartDue =
+                                                     GameManager::CurrentDateTime().AddSeconds(secondsToNext);
+                                         })});
 }
 
 DateTime ConsumableHearth::AppearDateTime() const {
@@ -81,9 +100,8 @@ void ConsumableHearth::LoseHearth() {
 void ConsumableHearth::FillHearth() {
     // The debug page may have filled them meanwhile.
     if (IsFull()) return;
-    ShopManager::Buy(CachedConsumableInfo(), CurrencyType::Free, Bind(this, [this](const PurchaseResult& result) {
-                         if (result && result->IsSuccessful() && !IsFull()) StartInterval();
-                     }));
+    Refill(1, static_cast<float>(secondsToRestoreOneHearth));
+    if (!IsFull()) StartTimer(static_cast<float>(secondsToRestoreOneHearth));
 }
 
 void ConsumableHearth::UpdateInternal(float deltaTime) {
@@ -92,6 +110,10 @@ void ConsumableHearth::UpdateInternal(float deltaTime) {
 
 void ConsumableHearth::SetDateAndStartTimer(float seconds) {
     nextHeartDue = GameManager::CurrentDateTime().AddSeconds(seconds);
+    StartTimer(seconds);
+}
+
+void ConsumableHearth::StartTimer(float seconds) {
     appearTimer = std::make_shared<Timer>(seconds);
     appearTimer->Start(Bind(this, &ConsumableHearth::FillHearth));
     OnStartTimer(appearTimer);

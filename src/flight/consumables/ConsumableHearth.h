@@ -31,6 +31,9 @@ private:
     void FillHearth();
     void StartInterval() { SetDateAndStartTimer(static_cast<float>(secondsToRestoreOneHearth)); }
     void SetDateAndStartTimer(float seconds);
+    void StartTimer(float seconds);
+    /// Gives the hearts that have fallen due, and stores when the next one does.
+    void Refill(int hearts, float secondsToNext);
     void StopTimer();
 
     void PausePopup_OnHomeButtonClick();

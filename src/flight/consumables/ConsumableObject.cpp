@@ -1,6 +1,7 @@
 #include "flight/consumables/ConsumableObject.h"
 
 #include "flight/consumables/ConsumableInfo.h"
+#include "frame/data/Settlement.h"
 #include "shop/ShopManager.h"
 
 REGISTER(ConsumableObject)
@@ -18,13 +19,15 @@ void ConsumableObject::SetCount(int value) {
 }
 
 void ConsumableObject::AddCount(int amount) {
+    if (amount > 0) RequireSettlement("a consumable given");
     StoredCount() += amount;
-    OnChangeCount(*this);
+    AfterSettling(Bind(this, [this] { OnChangeCount(*this); }));
 }
 
 void ConsumableObject::StoreCount(int value) {
+    if (value > Count()) RequireSettlement("a consumable given");
     StoredCount() = value;
-    OnChangeCount(*this);
+    AfterSettling(Bind(this, [this] { OnChangeCount(*this); }));
 }
 
 bool ConsumableObject::Activate() {

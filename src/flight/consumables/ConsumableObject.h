@@ -17,9 +17,10 @@ public:
     virtual void Initialize();
 
     int Count() const { return StoredCount(); }
-    /// Stops at 0.
+    /// Stops at 0. More than there is is given only within a settlement, and refused outside one.
     void SetCount(int value);
-    /// Stops at 0 and at the top of the range, where a save may have taken the count.
+    /// Stops at 0 and at the top of the range, where a save may have taken the count. Given only within a
+    /// settlement, and refused outside one; OnChangeCount is raised once it is saved.
     void AddCount(int amount);
     bool IsAvailable() const { return Count() > 0; }
 

@@ -16,7 +16,7 @@ void ObstacleCoin::ProcessCollision(FlyingPenguinCharacter* character, const Col
     AudioManager::PlayAudioWithKey(AudioKeys::InGame::Objects::COIN_3);
     if (!character) return;
 
-    StatisticsManager::AddCoins(coinsCount);
+    StatisticsManager::AddFlightCoins(coinsCount);
     OnNeedRemove(*this);
     OnCoinGained(coinsCount);
 }

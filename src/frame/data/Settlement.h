@@ -1,20 +1,138 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
-/// One purchase or reward: what the player gives for it, what it gives them, and what marks it given, so that it is
-/// given once. Each paying flow settles through `Settle`, which makes the three one change of the save: no save can
-/// hold the price without the goods, nor the goods without the record, and nothing is told outside before a save holds
-/// them all.
-struct Settlement final {
-    /// Coins, a chest, a claim: what is used up. None for an order of the store, which the store has charged.
-    std::function<void()> price;
-    std::function<void()> goods;
-    /// The order or the period that this pays for, which must not pay again.
+#include "frame/data/Stored.h"
+
+/// A way that the game pays the player: a purchase, a gift, a prize. Each is declared once, beside the code that
+/// settles it, and names itself in every settlement, so that the tests can list every flow that pays and play each one.
+///
+///     const PayingFlow DailyGiftFlow{"daily-gift"};
+class PayingFlow final {
+public:
+    enum Use { ForPlayers, ForDevelopment };
+
+    /// A name that another flow has taken already stops the start with std::logic_error. One for development, as in
+    /// the debug overlay, is no flow that a player meets.
+    explicit PayingFlow(const char* initialName, Use initialUse = ForPlayers);
+    PayingFlow(const PayingFlow&) = delete;
+    PayingFlow& operator=(const PayingFlow&) = delete;
+    ~PayingFlow();
+
+    const std::string& Name() const { return name; }
+    /// Every flow for players declared, sorted by name.
+    static std::vector<std::string> Declared();
+
+private:
+    std::string name;
+    Use use;
+};
+
+/// The orders of a store, as the shop that sells through it keeps them.
+class OrderRecord {
+public:
+    virtual bool IsGranted(const std::string& orderId) const = 0;
+    /// Within the settlement that grants the order.
+    virtual void Grant(const std::string& orderId) = 0;
+
+protected:
+    ~OrderRecord() = default;
+};
+
+/// What a settlement pays for, so that it pays once: the claim says whether it has been paid already, and the
+/// settlement records it with the goods.
+class Claim final {
+public:
+    enum class Kind {
+        None,     ///< Nothing that could pay twice, such as coins bought with coins.
+        Order,    ///< An order of the store, which the store may hand over again.
+        Period,   ///< A period of a timed reward: paid while its date says that the next one is not yet due.
+        Once,     ///< A reward that is paid once ever, under a flag.
+        Counter,  ///< The reward for one step of a counter: paid once the counter has moved on from that step.
+    };
+
+    /// Nothing to record.
+    Claim() = default;
+    /// Empty: an order that the store gave no id is paid as it comes.
+    static Claim Order(OrderRecord& record, std::string orderId);
+    /// Paid while `isDue` says no. `pay` writes the period's date, which a rule paid once keeps a record of.
+    static Claim Period(std::function<bool()> isDue, std::function<void()> pay);
+    /// Paid once `key` holds `paid`, which recording it writes, or else what `pay` writes.
+    template <class T>
+    static Claim Once(Stored<T> key, T paid, std::function<void()> pay = {}) {
+        Claim claim(Kind::Once);
+        claim.isPaid = [key, paid] { return key.Get() == paid; };
+        claim.record = pay ? std::move(pay) : std::function<void()>([key, paid] { key = paid; });
+        return claim;
+    }
+    /// Pays for `counter` standing at `step`; paid once it has moved on, by one or else by what `moveOn` does.
+    static Claim Counter(Stored<int> counter, int step, std::function<void()> moveOn = {});
+
+    Kind GetKind() const { return kind; }
+    bool IsPaid() const { return isPaid ? isPaid() : false; }
+    void Record() const {
+        if (record) record();
+    }
+
+private:
+    explicit Claim(Kind initialKind) : kind(initialKind) {}
+
+    Kind kind = Kind::None;
+    std::function<bool()> isPaid;
     std::function<void()> record;
 };
 
-/// Makes the three changes in that order, and then saves. Whether the save holds them: only then may a store hear that
-/// an order has been granted. If a step throws, none of them is kept. One settled in the steps of another is saved with
-/// it, and gives false.
-bool Settle(const Settlement& settlement);
+/// One payment: what the player gives for it, what marks it paid, and what they get. `Settle` makes the three one
+/// change of the save, and only once the save holds them tells anything outside (`AfterSettling`).
+///
+/// What a step changes lives in the store's values, or is told afterwards: a flag kept in memory alone would outlast a
+/// settlement that is undone. Coins, gems, hearts, boosters, skins and plans are granted only within one.
+struct Settlement final {
+    const PayingFlow& flow;
+    /// Coins, a chest, a place in a sequence: what is used up. None for an order of the store, which the store has
+    /// charged.
+    std::function<void()> price;
+    std::function<void()> goods;
+    Claim claim;
+};
+
+/// How a settlement ended.
+enum class Settled {
+    Saved,        ///< Paid, and on disk.
+    Unsaved,      ///< Paid, and kept in memory: the disk would not take it, and saving goes on being tried.
+    Joined,       ///< Paid within the steps of another, and saved with it.
+    PaidAlready,  ///< Its claim had been paid: nothing was done.
+    Undone,       ///< A step failed: nothing of it was kept or told, and the player has been told so.
+};
+
+inline bool IsPaid(Settled settled) {
+    return settled == Settled::Saved || settled == Settled::Unsaved || settled == Settled::Joined;
+}
+
+/// Checks the claim, then takes the price, records the claim, gives the goods and saves, and last runs what the steps
+/// left to tell. The claim is recorded before the goods are given, so that goods that lead back to the same claim, as
+/// coins that win the trophy for coins, find it paid. A step that throws, such as one that sets a stored value beyond
+/// its rule, undoes every change of the save and drops what was to be told. Only memory running out goes on as an
+/// exception.
+[[nodiscard]] Settled Settle(const Settlement& settlement);
+
+/// Runs `tell` once the settlement under way has been saved, and drops it if the settlement is undone; outside one,
+/// at once. For events, analytics, the buyer's callback and the store: whatever must hear only of what is kept.
+void AfterSettling(std::function<void()> tell);
+bool IsSettling();
+/// For a grant: refuses with std::logic_error outside a settlement, in every build.
+void RequireSettlement(const char* what);
+
+/// A step made to fail, for the tests and campaigns: `step` is "price", "goods" or "claim", struck just before it or
+/// just after it. The driver takes one from FLOE_SETTLE_STRIKE, written "FLOW:STEP:before" or "FLOW:STEP:after".
+struct SettlementStrike {
+    std::string flow;
+    std::string step;
+    bool isAfter = false;
+};
+void SetSettlementStrike(std::optional<SettlementStrike> strike);
+/// Whether the variable was set.
+bool SettlementStrikeFromEnvironment();

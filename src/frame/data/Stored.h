@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/Describe.h"
@@ -9,6 +10,15 @@
 #include "frame/data/CustomPlayerPrefs.h"
 #include "frame/data/PaidPeriods.h"
 #include "frame/data/StoredKeys.h"
+
+/// Called by a Stored that the game sets beyond its rule. Within a settlement it throws StoredValueError, which undoes
+/// the settlement; elsewhere it logs a warning.
+void StoredValueBeyond(std::string_view key, std::string_view value, std::string_view rule);
+
+/// A value that the game set beyond its key's rule, within a settlement.
+struct StoredValueError final : std::logic_error {
+    using std::logic_error::logic_error;
+};
 
 /// One value of the player's saved state: an int, float, bool, string, date or enumeration under its key, with the
 /// rule of what it may hold. Each key is declared once, where its owner keeps it:
@@ -56,15 +66,24 @@ public:
     /// A value read beyond the rule is stored back as what the rule made of it.
     T Get() const { return Read(true); }
 
+    /// A value beyond the rule is the game's own fault, never replaced in silence (StoredValueBeyond): within a
+    /// settlement it undoes the settlement; elsewhere it is logged, and the nearest value that the rule allows is kept
+    /// where it has one (a number held to its bounds, a date to its latest), or else the value stored before.
     void Set(const T& value) const {
         if constexpr (std::same_as<T, bool>) {
             CustomPlayerPrefs::SetBool(key, value);
         } else if constexpr (std::same_as<T, float>) {
-            CustomPlayerPrefs::SetFloat(key, rule->Apply(value).value_or(fallback));
+            const std::optional<float> held = rule->Apply(value);
+            if (!held || *held != value) StoredValueBeyond(key, fmt::format("{}", value), rule->Describe());
+            if (held) CustomPlayerPrefs::SetFloat(key, *held);
         } else if constexpr (std::same_as<T, std::string>) {
-            CustomPlayerPrefs::SetString(key, rule->Admits(value) ? value : fallback);
+            if (!rule->Admits(value)) {
+                return StoredValueBeyond(key, fmt::format("a text of {} bytes", value.size()), rule->Describe());
+            }
+            CustomPlayerPrefs::SetString(key, value);
         } else if constexpr (std::same_as<T, DateTime>) {
             const DateTime held = rule->Apply(value);
+            if (!(held == value)) StoredValueBeyond(key, std::to_string(value.ToBinary()), rule->Describe());
             // A payment: its period joins the record before the date, which is what the game reads, is written.
             if (rule->IsPaidOnce() && !(held == DateTime::MinValue())) {
                 const DateTime before = rule->IsPaidUpTo() ? Get() : DateTime::MinValue();
@@ -74,9 +93,15 @@ public:
             }
             CustomPlayerPrefs::SetDateTime(key, held);
         } else if constexpr (std::is_enum_v<T>) {
+            static const std::vector<T> enumerators = EnumValues<T>();
+            if (std::ranges::find(enumerators, value) == enumerators.end()) {
+                return StoredValueBeyond(key, std::to_string(static_cast<int>(value)), rule->Describe());
+            }
             CustomPlayerPrefs::SetInt(key, static_cast<int>(value));
         } else {
-            CustomPlayerPrefs::SetInt(key, rule->Apply(value, fallback));
+            const int held = rule->Apply(value);
+            if (held != value) StoredValueBeyond(key, std::to_string(value), rule->Describe());
+            CustomPlayerPrefs::SetInt(key, held);
         }
     }
 

@@ -9,6 +9,12 @@ using namespace AnalyticsKeys;
 
 REGISTER(MicroAchievement)
 
+namespace {
+
+const PayingFlow TrophyFlow{"trophy"};
+
+}  // namespace
+
 Stored<int> MicroAchievement::AchievementLevel() const {
     return storedLevels.Within(EnumName(type), LevelCount());
 }
@@ -20,10 +26,15 @@ void MicroAchievement::Awake() {
 }
 
 void MicroAchievement::ReachAchievement() {
+    const Stored<int> level = AchievementLevel();
+    // At its top there is nothing more to reach.
+    if (level >= level.Rule().Highest()) return;
     const int reward = Reward();
-    // The level that it reaches is what it uses up, and rises first: paying is itself an event that an achievement
-    // listens to.
-    Settle({.price = [this] { AchievementLevel() += 1; }, .goods = [reward] { StatisticsManager::AddCoins(reward); }});
+    // The level that it has reached is its claim, so that each level pays once.
+    if (!IsPaid(Settle({.flow = TrophyFlow,
+                        .goods = [reward] { StatisticsManager::AddCoins(reward); },
+                        .claim = Claim::Counter(level, level)})))
+        return;
 
     StatisticsManager::SendAnalytics(EngineAnalitics::ACHIEVEMENT_UNLOCKED,
                                      {{ParametersKeys::TYPE, EnumName(type)},

@@ -4,6 +4,7 @@
 #include "flight/effects/ParticleSystemHandler.h"
 #include "flight/effects/ParticleSystemKeys.h"
 #include "flight/effects/ParticleSystemManager.h"
+#include "frame/data/Settlement.h"
 #include "gui/core/GUIManager.h"
 #include "gui/toolkit/vx2dUIItem.h"
 #include "meta/roulette/RouletteManager.h"
@@ -13,6 +14,12 @@
 using namespace AnalyticsKeys;
 
 REGISTER(SecondChestPopup)
+
+namespace {
+
+const PayingFlow VideoChestFlow{"video-chest"};
+
+}  // namespace
 
 void SecondChestPopup::Show(Completion onFinished, bool immediately, float delay, bool callInvokes) {
     StatisticsManager::IsOneMoreChestActive = false;
@@ -36,7 +43,7 @@ void SecondChestPopup::CloseButton_OnClick() {
 
 void SecondChestPopup::VideoWatched() {
     StatisticsManager::SendAnalytics(EngineAnalitics::ONE_MORE_FREE_CHEST_DONE);
-    RouletteManager::OwePrize();
+    if (!RouletteManager::OwePrize(VideoChestFlow)) return;
     Hide([] { GUIManager::ShowScreen(GUIScreenType::Roulette); });
 }
 

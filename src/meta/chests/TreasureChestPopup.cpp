@@ -4,6 +4,7 @@
 #include "engine/animation/SkeletonAnimation.h"
 #include "flight/effects/ParticleSystemKeys.h"
 #include "flight/effects/ParticleSystemManager.h"
+#include "frame/data/Settlement.h"
 #include "gui/core/GUIManager.h"
 #include "gui/toolkit/vx2dUIItem.h"
 #include "meta/roulette/RouletteManager.h"
@@ -13,6 +14,12 @@
 using namespace AnalyticsKeys;
 
 REGISTER(TreasureChestPopup)
+
+namespace {
+
+const PayingFlow TreasureChestFlow{"treasure-chest"};
+
+}  // namespace
 
 void TreasureChestPopup::Show(Completion onFinished, bool immediately, float delay, bool callInvokes) {
     closeButton->GetObject().SetActive(StatisticsManager::IsTutorialComplete());
@@ -59,7 +66,10 @@ void TreasureChestPopup::OpenChest_OnClick() {
 }
 
 void TreasureChestPopup::TakeChest() {
-    RouletteManager::OwePrize([] { StatisticsManager::SetIsIngameChestTaken(false); });
+    // The chest lives in the level alone, so it is used up once the prize is owed for good.
+    if (!RouletteManager::OwePrize(TreasureChestFlow,
+                                   [] { AfterSettling([] { StatisticsManager::SetIsIngameChestTaken(false); }); }))
+        return;
     OnTreasureAccept(true);
     Hide();
     GUIManager::ShowScreen(GUIScreenType::Roulette);

@@ -30,6 +30,10 @@ void ReportClaim(AnalyticsValue type) {
     StatisticsManager::SendAnalytics(EngineAnalitics::DAILY_GIFT_CLAIM, {{ParametersKeys::TYPE, std::move(type)}});
 }
 
+const PayingFlow DailyGiftFlow{"daily-gift"};
+/// The chest of the day's gift, whose prize is drawn as the gift is paid.
+const PayingFlow GiftChestFlow{"gift-chest"};
+
 }  // namespace
 
 void DailyGiftScreen::Show(Completion onFinished, bool immediately, float delay, bool callInvokes) {
@@ -111,19 +115,28 @@ void DailyGiftScreen::DisableClaimButton() const {
 
 void DailyGiftScreen::ClaimButton_OnClick() {
     GUIManager::InputDisable(this);
-    OnGiftClaimed(GiftManager::CurrentGiftNumber());
+    const int today = GiftManager::CurrentGiftNumber();
 
     // A copy: claiming the last gift fills the cells with the next calendar.
     const DailyGiftInfo gift = currentDailyGiftCell->CellInfo();
     currentDailyGiftCell->MakeClaimed();
     const bool isChest = gift.cellType == DailyGiftCellType::Chest;
     // The offer too is used up at once, or quitting before the screen has closed would leave tomorrow's gift on offer.
-    Settle({.price = [] { ProposalsManager::Instance()->UseUp<DailyGiftProposal>(); },
-            .goods =
-                [&] {
-                    GiftManager::ClaimReward(gift);
-                    if (isChest) RouletteManager::OwePrize();
-                }});
+    const Settled settled = Settle({.flow = DailyGiftFlow,
+                                    .price = [] { ProposalsManager::Instance()->UseUp<DailyGiftProposal>(); },
+                                    .goods =
+                                        [&] {
+                                            GiftManager::GiveReward(gift);
+                                            if (isChest) RouletteManager::OwePrize(GiftChestFlow);
+                                        },
+                                    .claim = GiftManager::TodaysClaim()});
+    if (!IsPaid(settled)) {
+        // As it was: the player has been told, and may try again.
+        currentDailyGiftCell->Reinitialize(today, DailyGiftCellDayType::Current);
+        GUIManager::InputEnable(this);
+        return;
+    }
+    OnGiftClaimed(today);
     ParticleSystemManager::Instance()->PlaySystemOnce(ParticleSystemKeys::FX_DAILYGIFT_INCOME,
                                                       &mainRewardSprite->GetTransform());
     AudioManager::PlayAudioWithKey(AudioKeys::UI::CLAIMCOINS);

@@ -29,7 +29,7 @@ int GiftManager::CurrentSequenceNumber() {
 
 void GiftManager::SetCurrentSequenceNumber(int value) {
     StatisticsManager::CurrentGiftSequenceNumber = value < SEQUENCES_COUNT ? value : 0;
-    OnSequenceRefreshed();
+    AfterSettling([] { OnSequenceRefreshed(); });
 }
 
 int GiftManager::CurrentGiftNumber() {
@@ -61,12 +61,13 @@ std::optional<DailyGiftInfo> GiftManager::CellInfoByDay(int day) const {
     return StuffUtility::IsIndexExist(gifts, day) ? std::optional(gifts[day]) : std::nullopt;
 }
 
-void GiftManager::ClaimReward(const DailyGiftInfo& rewardInfo) {
-    Settle({.price = [] { SetCurrentGiftNumber(CurrentGiftNumber() + 1); },
-            .goods =
-                [&] {
-                    if (CoinsCoefficient(rewardInfo.cellType)) StatisticsManager::AddCoins(rewardInfo.value);
-                }});
+void GiftManager::GiveReward(const DailyGiftInfo& rewardInfo) {
+    if (CoinsCoefficient(rewardInfo.cellType)) StatisticsManager::AddCoins(rewardInfo.value);
+}
+
+Claim GiftManager::TodaysClaim() {
+    const int today = CurrentGiftNumber();
+    return Claim::Counter(StatisticsManager::LastGiftNumber, today, [today] { SetCurrentGiftNumber(today + 1); });
 }
 
 void GiftManager::Start() {

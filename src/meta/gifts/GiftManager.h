@@ -5,6 +5,8 @@
 
 /// The gift calendars, which follow one another in a ring, and the player's place in them. It knows no dates: how often
 /// a gift is on offer is up to DailyGiftProposal.
+class Claim;
+
 class GiftManager final : public SingletonBehaviour<GiftManager> {
 public:
     static constexpr int GIFT_COUNT = 15;
@@ -26,8 +28,10 @@ public:
     std::vector<DailyGiftCellType> CurrentGiftsSequence() const;
     std::optional<DailyGiftInfo> CellInfoByDay(int day) const;
 
-    /// Moves on a day and pays a coin gift. A chest is for the caller to open.
-    static void ClaimReward(const DailyGiftInfo& rewardInfo);
+    /// Pays a coin gift, within the settlement of TodaysClaim. A chest is for the caller to open.
+    static void GiveReward(const DailyGiftInfo& rewardInfo);
+    /// Today's place in the calendar: paid once the calendar has moved on from it, as settling it does.
+    static Claim TodaysClaim();
 
 private:
     struct SequenceInfo {

@@ -2,6 +2,7 @@
 
 #include "frame/app/GameManager.h"
 #include "frame/app/GameSettings.h"
+#include "frame/data/Settlement.h"
 #include "frame/util/StuffUtility.h"
 #include "gui/core/GUIManager.h"
 #include "levels/LevelsManager.h"
@@ -134,8 +135,16 @@ float ProposalsManager::GetOfflineReward() {
 
 void ProposalsManager::EndOfflinePeriod() {
     LastOfflineRewardDate = nextPeriodStart.value_or(DateTime::MinValue());
-    offeredPeriodStart.reset();
-    nextPeriodStart.reset();
+    AfterSettling([] {
+        offeredPeriodStart.reset();
+        nextPeriodStart.reset();
+    });
+}
+
+Claim ProposalsManager::OfflineClaim() {
+    // Paid once the period offered has ended, which the date of the last reward says.
+    return Claim::Period([] { return !offeredPeriodStart || LastOfflineRewardDate.Get() == *offeredPeriodStart; },
+                         &EndOfflinePeriod);
 }
 
 void ProposalsManager::SetLastRewardDate(DateTime currentTime) {

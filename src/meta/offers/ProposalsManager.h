@@ -6,6 +6,7 @@
 #include "meta/offers/ForcePopupProposalBase.h"
 #include "meta/offers/MenuProposalBase.h"
 
+class Claim;
 class GUIPopup;
 
 enum class GUIMoneyPopupMultiplierType { None, X2, X4, X6, X8 };
@@ -40,6 +41,8 @@ public:
     /// settlement when it pays them.
     static float GetOfflineReward();
     static void EndOfflinePeriod();
+    /// The offline period offered, which EndOfflinePeriod pays.
+    static Claim OfflineClaim();
     /// Starts an offline period, unless one is running; while one is offered, the next begins once it is paid.
     static void SetLastRewardDate(DateTime currentTime);
 

@@ -10,6 +10,12 @@ using namespace AnalyticsKeys;
 
 REGISTER(DailyQuest)
 
+namespace {
+
+const PayingFlow QuestClaimFlow{"quest-claim"};
+
+}  // namespace
+
 float DailyQuest::ProgressShare() const {
     return Progress() / static_cast<float>(std::max(RequiredValueToComplete(), 1));
 }
@@ -37,8 +43,10 @@ void DailyQuest::CompleteQuest() {
     OnQuestComplete(*this);
 }
 
-void DailyQuest::GetReward() {
-    Settle({.goods = [this] { StatisticsManager::AddCoins(Reward()); }, .record = [this] { Enter(State::Claimed); }});
+Settled DailyQuest::GetReward() {
+    return Settle({.flow = QuestClaimFlow,
+                   .goods = [this] { StatisticsManager::AddCoins(Reward()); },
+                   .claim = Claim::Once(Value(claimed), true, [this] { Enter(State::Claimed); })});
 }
 
 std::string DailyQuest::LocalisationName() const {

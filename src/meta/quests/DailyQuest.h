@@ -24,6 +24,8 @@ ENUM(DailyQuestType, None, OpenNChests, FlyInTheSkyForNSeconds, PlayNTimesQuest,
 
 /// A small task of the day that pays coins. It goes from idle through in progress and complete to claimed, and keeps
 /// all of its state in the store, under the name of its type.
+enum class Settled;
+
 class DailyQuest : public Component {
 public:
     /// It has advanced, and is not yet complete.
@@ -54,7 +56,8 @@ public:
     void ClearQuest() { Enter(State::Idle); }
     void CompleteQuest();
     /// Pays whatever the state: DailyQuestManager::GetReward is the one that checks.
-    void GetReward();
+    /// Pays its coins once; undone, it stays complete.
+    Settled GetReward();
 
 protected:
     virtual void GenerateQuest() = 0;

@@ -1,6 +1,7 @@
 #include "meta/quests/DailyQuestManager.h"
 
 #include "frame/app/GameManager.h"
+#include "frame/data/Settlement.h"
 #include "frame/util/ArrayExtention.h"
 #include "gui/core/LocalisationManager.h"
 #include "levels/match/StageLevelStateMachineState.h"
@@ -67,10 +68,9 @@ void DailyQuestManager::StartNewQuest(DailyQuest* quest) {
 
 void DailyQuestManager::GetReward(DailyQuestType type) {
     DailyQuest* quest = Find(completedQuests, type);
-    if (!quest) return;
+    if (!quest || quest->GetReward() == Settled::Undone) return;
     std::erase(completedQuests, quest);
     claimedQuests.emplace_back(quest);
-    quest->GetReward();
     OnQuestGetReward();
 }
 

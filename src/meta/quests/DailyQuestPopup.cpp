@@ -8,6 +8,7 @@
 #include "flight/effects/ParticleSystemKeys.h"
 #include "flight/effects/ParticleSystemManager.h"
 #include "frame/app/GameManager.h"
+#include "frame/data/Settlement.h"
 #include "gui/core/GUILayoutCell.h"
 #include "gui/core/GUILayouter.h"
 #include "gui/core/GUIManager.h"
@@ -28,6 +29,12 @@
 using namespace AnalyticsKeys;
 
 REGISTER(DailyQuestPopup)
+
+namespace {
+
+const PayingFlow QuestPrizeFlow{"quest-prize"};
+
+}  // namespace
 
 namespace {
 
@@ -132,7 +139,7 @@ void DailyQuestPopup::ClaimButton_OnClick() {
     AudioManager::PlayAudioWithKey(AudioKeys::UI::BUTTON_PRESS3);
     ParticleSystemManager::Instance()->PlaySystemOnce(ParticleSystemKeys::FX_DAILYMISSION_MAIN_REWARD_CLAIM,
                                                       chestAnimationTransform.Get());
-    RouletteManager::OwePrize([] { DailyQuestManager::IsDailyQuestsRewardReady = false; });
+    if (!RouletteManager::OwePrize(QuestPrizeFlow, [] { DailyQuestManager::IsDailyQuestsRewardReady = false; })) return;
     StatisticsManager::SendAnalytics(EngineAnalitics::MISSION_MAINPRIZE_CLAIMED);
     // It leaves while the curtain is shut, so as not to cover the start of the spin.
     GUIManager::ShowScreen(GUIScreenType::Roulette, nullptr, false, Bind(this, [this] { Hide(); }));

@@ -16,6 +16,8 @@ namespace {
 
 /// The prize of a chest that has been used up and not yet paid for.
 const Stored<RouletteRewardType> owedPrize{"roulette_prize", StoredRule::Choice()};
+/// The prize that a spin owes, paid as the wheel stops or at the next start.
+const PayingFlow WheelPrizeFlow{"wheel-prize"};
 
 /// Lays the weights end to end, and picks a point between `lowest` and their total.
 std::optional<RouletteRewardInfo> Draw(std::span<const RouletteRewardInfo> table, float lowest) {
@@ -57,14 +59,15 @@ void RouletteManager::OpenReward(const RouletteRewardInfo& winnerInfo) {
     }
 }
 
-RouletteRewardInfo RouletteManager::OwePrize(const std::function<void()>& chest) {
+std::optional<RouletteRewardInfo> RouletteManager::OwePrize(const PayingFlow& flow,
+                                                            const std::function<void()>& chest) {
     PayOwedPrize();
     RouletteRewardInfo prize;
-    Settle({.price = chest, .goods = [&] {
-                prize = Instance()->GenerateRewardBySesion();
-                owedPrize = prize.type;
-            }});
-    return prize;
+    const Settled settled = Settle({.flow = flow, .price = chest, .goods = [&] {
+                                        prize = Instance()->GenerateRewardBySesion();
+                                        owedPrize = prize.type;
+                                    }});
+    return IsPaid(settled) ? std::optional(prize) : std::nullopt;
 }
 
 std::optional<RouletteRewardInfo> RouletteManager::OwedPrize() {
@@ -84,7 +87,11 @@ std::optional<RouletteRewardInfo> RouletteManager::OwedPrize() {
 
 void RouletteManager::PayOwedPrize() {
     const std::optional<RouletteRewardInfo> prize = OwedPrize();
-    if (prize) Settle({.price = [] { owedPrize = RouletteRewardType::None; }, .goods = [&] { OpenReward(*prize); }});
+    if (!prize) return;
+    // Undone, it stays owed, and is paid at the next start.
+    (void)Settle({.flow = WheelPrizeFlow,
+                  .goods = [&] { OpenReward(*prize); },
+                  .claim = Claim::Once(owedPrize, RouletteRewardType::None)});
 }
 
 void RouletteManager::Awake() {

@@ -6,6 +6,8 @@
 /// The tables from which the roulette's slots are filled, and the granting of what was won. Whoever opens a chest
 /// decides when there is a spin, and settles the chest for the prize that the spin will show: a prize owed when the
 /// game stops is paid at the next start. An empty table gives prizes of type None.
+class PayingFlow;
+
 class RouletteManager final : public SingletonBehaviour<RouletteManager> {
 public:
     /// That a spin shows a decoy next to the winner.
@@ -22,9 +24,10 @@ public:
 
     static void OpenReward(const RouletteRewardInfo& winnerInfo);
 
-    /// Uses the chest up with `chest`, if given, and draws the winner of the next spin, owed for it. One owed already
-    /// is paid first.
-    static RouletteRewardInfo OwePrize(const std::function<void()>& chest = {});
+    /// Uses the chest up with `chest`, if given, and draws the winner of the next spin, owed for it, in a settlement
+    /// of that flow. One owed already is paid first. Nothing if the settlement was undone, and then the player has been
+    /// told and the chest is as it was.
+    static std::optional<RouletteRewardInfo> OwePrize(const PayingFlow& flow, const std::function<void()>& chest = {});
     /// The winner of the spin under way, if one is owed.
     static std::optional<RouletteRewardInfo> OwedPrize();
     /// Pays what is owed, if anything.

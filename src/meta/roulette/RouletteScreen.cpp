@@ -7,6 +7,7 @@
 #include "flight/effects/ParticleSystemManager.h"
 #include "frame/app/CustomGUI.h"
 #include "frame/app/GameManager.h"
+#include "frame/data/Settlement.h"
 #include "frame/util/ArrayExtention.h"
 #include "gui/core/GUIManager.h"
 #include "meta/gifts/DailyGiftScreen.h"
@@ -17,6 +18,9 @@
 REGISTER(RouletteScreen)
 
 namespace {
+
+/// A wheel that shows with no prize owed, as the debug overlay opens it, which draws one that nothing has paid for.
+const PayingFlow SpareWheelFlow{"spare-wheel", PayingFlow::ForDevelopment};
 
 constexpr std::string_view SPIN_EVENT_SWITCH_SOUND = "Switch_Sound";
 constexpr std::string_view SPIN_EVENT_FADE_START = "Fade_Start";
@@ -41,7 +45,9 @@ RouletteRewardInfo RewardFor(RouletteSlotType type) {
         // Drawn when the chest was used up; or now, for a wheel that nothing has paid for.
         case RouletteSlotType::Winner: {
             const std::optional<RouletteRewardInfo> owed = RouletteManager::OwedPrize();
-            return owed ? *owed : RouletteManager::OwePrize();
+            if (owed) return *owed;
+            // Undone: the player has been told, and the wheel spins for nothing.
+            return RouletteManager::OwePrize(SpareWheelFlow).value_or(RouletteRewardInfo{});
         }
         case RouletteSlotType::FakeItem: return manager.GenerateFakeReward();
         default: return manager.GenerateCommonReward();

@@ -7,6 +7,7 @@
 #include "flight/obstacles/gun/Cannonball.h"
 #include "frame/app/GameManager.h"
 #include "frame/app/GameSettings.h"
+#include "frame/data/Settlement.h"
 #include "gui/core/GUIScreen.h"
 #include "meta/achievements/MicroAchievement.h"
 #include "meta/leagues/League.h"
@@ -88,27 +89,35 @@ const Stored<bool> StatisticsManager::tutorialPhases[] = {{"is_first_tutorial_ph
                                                           {"is_third_tutorial_phase_complete", StoredRule::Flag()}};
 
 void StatisticsManager::AddCoins(int count) {
+    RequireSettlement("coins given");
+    AddFlightCoins(count);
+}
+
+// The amounts are told at once, to the game's own listeners, which settle what they pay within; the balance, which
+// the counter shows, only once the save holds it.
+void StatisticsManager::AddFlightCoins(int count) {
     OnAddCoins(count);
     coins += count;
-    OnCoinsChanged(coins);
+    AfterSettling([] { OnCoinsChanged(coins); });
 }
 
 void StatisticsManager::SubCoins(int count) {
     coins -= count;
-    OnCoinsChanged(coins);
+    AfterSettling([] { OnCoinsChanged(coins); });
     AddToTotal(totalSpendCoins, count);
     OnSubCoins(count);
 }
 
 void StatisticsManager::AddGems(int count) {
+    RequireSettlement("gems given");
     gems += count;
-    OnGemsChaged(gems);
+    AfterSettling([] { OnGemsChaged(gems); });
     OnAddGems(count);
 }
 
 void StatisticsManager::SubGems(int count) {
     gems -= count;
-    OnGemsChaged(gems);
+    AfterSettling([] { OnGemsChaged(gems); });
     OnSubGems(count);
 }
 

@@ -22,7 +22,9 @@ class ObstacleBase;
 class StatisticsManager final : public SingletonBehaviour<StatisticsManager> {
 public:
     // The wallet. It takes any amount, and stops at nothing and at the top: whoever takes a price tests the balance
-    // first.
+    // first. Coins and gems are given only within a settlement (Settle), and refused with std::logic_error outside
+    // one, save for the coins picked up in flight. A new balance is told once the settlement is saved, and not at all
+    // if it is undone; the amounts go at once to the game's own listeners, which settle within it.
 
     static inline Event<int> OnCoinsChanged;  ///< The new balance.
     static inline Event<int> OnAddCoins;      ///< The amount, before the balance has changed.
@@ -33,6 +35,8 @@ public:
 
     static int Coins() { return coins; }
     static void AddCoins(int count);
+    /// Coins that the penguin picks up in flight, which no settlement pays.
+    static void AddFlightCoins(int count);
     static void SubCoins(int count);
     static int Gems() { return gems; }
     static void AddGems(int count);

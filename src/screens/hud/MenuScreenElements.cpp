@@ -13,6 +13,7 @@
 #include "frame/app/GameManager.h"
 #include "frame/app/GameSettings.h"
 #include "frame/data/CustomPlayerPrefs.h"
+#include "frame/data/Settlement.h"
 #include "frame/util/ArrayExtention.h"
 #include "gui/core/GUILayouter.h"
 #include "gui/core/GUIManager.h"
@@ -35,6 +36,10 @@
 REGISTER(MenuScreenElements)
 
 namespace {
+
+const PayingFlow FreeChestFlow{"free-chest"};
+/// What the debug overlay gives.
+const PayingFlow DebugCoinsFlow{"debug-gifts", PayingFlow::ForDevelopment};
 
 ConsumableObject* StockOf(ConsumablesType type) {
     return ConsumablesManager::Instance()->Find(type);
@@ -149,7 +154,7 @@ void MenuScreenElements::Choose(Booster& booster) {
     } else if (item && item->CanBuy(CurrencyType::Coins)) {
         ShopManager::Buy(
             item, CurrencyType::Coins, Bind(this, [&booster, arm](const PurchaseResult& transaction) {
-                if (!transaction) return;
+                if (!transaction || !transaction->IsSuccessful()) return;
                 arm();
                 if (transaction->transactionState != QvTransactionState::Purchased) return;
                 StatisticsManager::SendAnalytics(
@@ -283,10 +288,11 @@ void MenuScreenElements::ProposalButton_OnClick() {
     switch (proposal->ProposalType()) {
         case MenuProposalType::DiamondMembership: GUIManager::ShowPopup(PopupType::Subscription); break;
         case MenuProposalType::FreeChest:
-            RouletteManager::OwePrize([&] {
-                proposal->DisappearProposal();
-                StatisticsManager::IsOneMoreChestActive = true;
-            });
+            if (!RouletteManager::OwePrize(FreeChestFlow, [&] {
+                    proposal->DisappearProposal();
+                    StatisticsManager::IsOneMoreChestActive = true;
+                }))
+                break;
             GUIManager::ShowScreen(GUIScreenType::Roulette);
             StatisticsManager::SendAnalytics(AnalyticsKeys::EngineAnalitics::FREE_CHEST_CLAIM);
             break;
@@ -303,9 +309,11 @@ void MenuScreenElements::CustomGUI_OnDebugGUI() {
         return DebugGui::Button({x, y, 100, 100}, caption);
     };
 
-    if (isPressed("Add Coins", 300, 0)) StatisticsManager::AddCoins(50000);
+    if (isPressed("Add Coins", 300, 0))
+        (void)Settle({.flow = DebugCoinsFlow, .goods = [] { StatisticsManager::AddCoins(50000); }});
     if (isPressed("Add Hearts", 400, 0)) {
-        if (auto* hearts = dynamic_cast<ConsumableHearth*>(StockOf(ConsumablesType::Heart))) hearts->AddHearths();
+        if (auto* hearts = dynamic_cast<ConsumableHearth*>(StockOf(ConsumablesType::Heart)))
+            (void)Settle({.flow = DebugCoinsFlow, .goods = [hearts] { hearts->AddHearths(); }});
     }
     if (isPressed("Reset prefs", 0, 200)) CustomPlayerPrefs::DeleteAll();
     if (isPressed("Gift Screen", 0, 400)) GUIManager::ShowScreen(GUIScreenType::Gift);

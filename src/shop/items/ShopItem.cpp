@@ -2,6 +2,7 @@
 
 #include "engine/core/Text.h"
 #include "frame/app/BundlePrefix.h"
+#include "frame/data/Settlement.h"
 #include "frame/data/Stored.h"
 #include "platform/store/QvStoreManager.h"
 #include "shop/prices/ShopPriceReal.h"
@@ -58,6 +59,7 @@ void ShopItem::SetIsBought(bool value) {
 }
 
 void ShopItem::PurchaseComplete() {
+    RequireSettlement("an item given");
     Log::Info("-------PurchaseComplete : {}", ToText(IsBought()));
     if (IsBought()) return;
     OnItemPurchased(*this);

@@ -37,7 +37,8 @@ public:
 
     /// Called once on the catalogue's copy.
     virtual void Initialize() {}
-    /// Called by a shop once it has been paid. Grants nothing for an item that is owned already.
+    /// Called by a shop once it has been paid, within the settlement of the purchase: refused with std::logic_error
+    /// outside one. Grants nothing for an item that is owned already.
     virtual void PurchaseComplete();
     virtual void PurchaseFailed() { OnItemPurchaseFailed(*this); }
     /// Grants the content.

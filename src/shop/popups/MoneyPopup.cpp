@@ -33,12 +33,14 @@ int WholeCoins(float reward, int multiplier) {
         std::clamp<double>(std::trunc(double{reward}) * multiplier, 0, std::numeric_limits<int>::max()));
 }
 
-void Pay(PopupType type, int coins) {
-    Settle({.goods = [&] { StatisticsManager::AddCoins(coins); },
-            .record =
-                [&] {
-                    if (type == PopupType::MoneyOffline) ProposalsManager::EndOfflinePeriod();
-                }});
+const PayingFlow AwardFlow{"award"};
+const PayingFlow OfflineFlow{"offline"};
+
+Settled Pay(PopupType type, int coins) {
+    const bool isOffline = type == PopupType::MoneyOffline;
+    return Settle({.flow = isOffline ? OfflineFlow : AwardFlow,
+                   .goods = [&] { StatisticsManager::AddCoins(coins); },
+                   .claim = isOffline ? ProposalsManager::OfflineClaim() : Claim()});
 }
 
 }  // namespace
@@ -95,7 +97,11 @@ void MoneyPopup::OnApplicationQuit() {
 void MoneyPopup::AwardButton_OnClick() {
     if (std::exchange(isChosen, true)) return;
     AudioManager::PlayAudioWithKey(AudioKeys::UI::BUTTON_PRESS3);
-    Pay(typePopup, WholeCoins(cachedReward, 1));
+    // Undone, the player has been told, and may choose again.
+    if (Pay(typePopup, WholeCoins(cachedReward, 1)) == Settled::Undone) {
+        isChosen = false;
+        return;
+    }
     GameManager::PlayVibration(VibrationType::ImpactLight);
     if (!EndsPlay()) return Hide();
     AdvertisingManager::ShowInterstitial(Bind(this, [this] { Hide(); }));
@@ -109,7 +115,9 @@ void MoneyPopup::XAwardButton_OnClick() {
 
     auto settle = [coins = WholeCoins(cachedReward, multiplayerCoins), multiplier = multiplayerCoins, type = typePopup,
                    updatePopup = Bind(this, &MoneyPopup::FinishVideo)](ShowVideoStatus status) mutable {
-        if (status == ShowVideoStatus::Success) Pay(type, coins);
+        // Undone, the player has been told, and the popup goes as after a video that could not be shown.
+        if (status == ShowVideoStatus::Success && Pay(type, coins) == Settled::Undone)
+            status = ShowVideoStatus::NoVideoAvailable;
         if (status == ShowVideoStatus::VideoCancelled) {
             if (type == PopupType::MoneyOffline) ProposalsManager::EndOfflinePeriod();
             StatisticsManager::SendAnalytics(EngineAnalitics::VIDEO_SKIP,

@@ -22,22 +22,29 @@ public:
 protected:
     virtual void BuyInternal(ShopItem& shopItem, PurchaseCallback onFinishCallback) = 0;
 
-    /// A whole purchase for the shops that need no store. If the item's `Price` can be met, it is settled: `pay` takes
-    /// the payment, and the goods are the item's completion, then `report` and the buyer's answer, so that what the
-    /// buyer does with the item is settled with it.
+    /// A whole purchase for the shops that need no store. If the item's `Price` can be met, it is settled in `flow`:
+    /// `pay` takes the payment, and the goods are the item's completion. `report` and the buyer hear of it once the
+    /// save holds it; an undone purchase is answered as failed.
     template <class Price, class Item>
-    void SellAtOnce(Item& shopItem, const PurchaseCallback& onFinishCallback, auto pay, auto report) const {
+    void SellAtOnce(const PayingFlow& flow, Item& shopItem, const PurchaseCallback& onFinishCallback, auto pay,
+                    auto report) const {
         const auto* price = dynamic_cast<const Price*>(shopItem.PriceIn(GetCurrencyType()));
         if (!price) return onFinishCallback(std::nullopt);
         if (!price->CanBuy())
             return onFinishCallback(Transaction(StatusCode::OK, QvTransactionState::Failed, &shopItem));
-        Settle({.price = [&] { pay(*price); },
-                .goods =
-                    [&] {
-                        shopItem.PurchaseComplete();
-                        report(*price);
-                        onFinishCallback(Transaction(StatusCode::OK, QvTransactionState::Purchased, &shopItem));
-                    }});
+        const Settled settled =
+            Settle({.flow = flow,
+                    .price = [&] { pay(*price); },
+                    .goods =
+                        [&] {
+                            shopItem.PurchaseComplete();
+                            AfterSettling([=, &shopItem] {
+                                report(*price);
+                                onFinishCallback(Transaction(StatusCode::OK, QvTransactionState::Purchased, &shopItem));
+                            });
+                        }});
+        if (settled == Settled::Undone)
+            onFinishCallback(Transaction(StatusCode::OK, QvTransactionState::Failed, &shopItem));
     }
 
 private:

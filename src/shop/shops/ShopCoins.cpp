@@ -1,5 +1,6 @@
 #include "shop/shops/ShopCoins.h"
 
+#include "frame/data/Settlement.h"
 #include "meta/statistics/StatisticsManager.h"
 #include "services/analytics/AnalyticsKeys.h"
 #include "shop/items/ShopItem.h"
@@ -7,9 +8,16 @@
 
 using namespace AnalyticsKeys;
 
+namespace {
+
+const PayingFlow CoinsFlow{"coins-shop"};
+
+}  // namespace
+
 void ShopCoins::BuyInternal(ShopItem& shopItem, PurchaseCallback onFinishCallback) {
     SellAtOnce<ShopPriceCoins>(
-        shopItem, onFinishCallback, [](const ShopPriceCoins& price) { StatisticsManager::SubCoins(price.Price()); },
+        CoinsFlow, shopItem, onFinishCallback,
+        [](const ShopPriceCoins& price) { StatisticsManager::SubCoins(price.Price()); },
         [&](const ShopPriceCoins& price) {
             StatisticsManager::SendAnalytics(EngineAnalitics::SPEND_INGAME_CURRENCY,
                                              {{ParametersKeys::CURRENCY_TYPE, EnumName(GetCurrencyType())},

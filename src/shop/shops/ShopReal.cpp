@@ -47,9 +47,11 @@ void SendPurchaseEvents(const ShopItem& item, const std::string& transactionID) 
     const std::string product = item.BundleProductID();
     const std::string price = item.CachedShopPriceReal()->LocalizedRealPrice();
     const std::string currency = item.CachedShopPriceReal()->PriceCurrencyCode();
-    QvAppsflyerManager::LogPurchase(product, currency, price, transactionID, "", "", "");
-    QvTenjinManager::LogPurchase(product, currency, 1, price, transactionID, "", "");
-    if (const auto amount = ParseNumber<double>(price)) EngineAnalytics::Transaction(product, *amount, currency);
+    AfterSettling([=] {
+        QvAppsflyerManager::LogPurchase(product, currency, price, transactionID, "", "", "");
+        QvTenjinManager::LogPurchase(product, currency, 1, price, transactionID, "", "");
+        if (const auto amount = ParseNumber<double>(price)) EngineAnalytics::Transaction(product, *amount, currency);
+    });
 }
 
 void CountPurchase(const ShopItem& item) {
@@ -64,9 +66,11 @@ void CountPurchase(const ShopItem& item) {
     for (const auto& [isReached, eventName] : milestones) {
         if (isReached) continue;
         isReached = true;
-        StatisticsManager::SendAnalytics(eventName,
-                                         {{ParametersKeys::MINUTES_IN_GAME, StatisticsManager::MinutesInGame()},
-                                          {ParametersKeys::PRODUCT_ID, item.ShopItemID()}});
+        AfterSettling([name = eventName, id = item.ShopItemID()] {
+            StatisticsManager::SendAnalytics(name,
+                                             {{ParametersKeys::MINUTES_IN_GAME, StatisticsManager::MinutesInGame()},
+                                              {ParametersKeys::PRODUCT_ID, id}});
+        });
         return;
     }
 }
@@ -136,6 +140,15 @@ void AcknowledgeGranted() {
     if (count == 0 || !OrderBook::Add(std::span(granted).first(count))) return;
     StoreOrders(grantedOrders, std::span(granted).subspan(count));
 }
+
+/// The orders granted: in the save until the store has written them down, and in the book after.
+class GrantedOrders final : public OrderRecord {
+public:
+    bool IsGranted(const std::string& orderId) const override { return ::IsGranted(orderId); }
+    void Grant(const std::string& orderId) override { RememberGranted(orderId); }
+} grantedOrderRecord;
+
+const PayingFlow StoreFlow{"store"};
 
 void ReportNewPurchase(const ShopItem& item, const std::string& transactionID) {
     const auto* plan = dynamic_cast<const ShopItemSubscription*>(&item);
@@ -266,16 +279,23 @@ void ShopReal::QvStoreManager_OnPurchaseSuccessful(const PurchaseCallbackInfo& i
         return Answer(Transaction(StatusCode::OK, QvTransactionState::Failed, item, info.rewardID));
     }
 
-    Settle({.goods =
-                [&] {
-                    // The player has paid: no fault in the reports may come between them and the goods.
-                    if (info.transactionState == QvTransactionState::Purchased)
-                        Guarded([&] { ReportNewPurchase(*item, info.transactionID); });
-                    item->PurchaseComplete();
-                    // What the buyer does with it belongs to it too, such as taking down the offer that sold it.
-                    Answer(Transaction(StatusCode::OK, info.transactionState, item, info.rewardID, info.transactionID));
-                },
-            .record = [&] { RememberGranted(orderId); }});
+    const Transaction granted(StatusCode::OK, info.transactionState, item, info.rewardID, info.transactionID);
+    const Settled settled = Settle({.flow = StoreFlow,
+                                    .goods =
+                                        [&] {
+                                            // The player has paid: no fault in the reports may come between them and
+                                            // the goods.
+                                            if (info.transactionState == QvTransactionState::Purchased)
+                                                Guarded([&] { ReportNewPurchase(*item, info.transactionID); });
+                                            item->PurchaseComplete();
+                                            // The buyer hears once the save holds it, and takes down, say, the offer
+                                            // that sold it.
+                                            AfterSettling(Bind(this, [this, granted] { Answer(granted); }));
+                                        },
+                                    .claim = Claim::Order(grantedOrderRecord, orderId)});
+    // Undone, the order waits in the store, which hands it over again at the next start.
+    if (settled == Settled::Undone)
+        return Answer(Transaction(StatusCode::OK, QvTransactionState::Failed, item, info.rewardID));
     AcknowledgeGranted();
 }
 

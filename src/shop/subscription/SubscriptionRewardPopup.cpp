@@ -9,6 +9,12 @@
 
 REGISTER(SubscriptionRewardPopup)
 
+namespace {
+
+const PayingFlow MemberRewardFlow{"member-reward"};
+
+}  // namespace
+
 void SubscriptionRewardPopup::Show(Completion onFinished, bool immediately, float delay, bool callInvokes) {
     rewardDay = std::max(SubscriptionManager::SubscriptionRewardCount(), 1);
     coinsLabel->SetText(fmt::format("+{}", MultiplySaturated(rewardDay, SubscriptionManager::CoinsForDay())));
@@ -25,7 +31,21 @@ void SubscriptionRewardPopup::ClaimReward() {
     AudioManager::PlayAudioWithKey(AudioKeys::UI::BUTTON_PRESS3);
     // The claim settles every day up to now, so also one that has fallen due while the popup was open.
     const int days = std::max(std::exchange(rewardDay, 0), SubscriptionManager::SubscriptionRewardCount());
-    Settle({.goods = [&] { StatisticsManager::AddCoins(MultiplySaturated(days, SubscriptionManager::CoinsForDay())); },
-            .record = [] { SubscriptionManager::ClaimReward(); }});
+    const Settled settled = Settle(
+        {.flow = MemberRewardFlow,
+         .goods = [&] { StatisticsManager::AddCoins(MultiplySaturated(days, SubscriptionManager::CoinsForDay())); },
+         // Paid once a running plan owes no more days. The days of one that ran out while the popup was open are
+         // still paid, as they were shown.
+         .claim = Claim::Period(
+             [] {
+                 return SubscriptionManager::SubscriptionRewardCount() > 0 ||
+                        !SubscriptionManager::IsSubscriptionActive();
+             },
+             &SubscriptionManager::ClaimReward)});
+    // Undone, the player has been told, and may claim again.
+    if (settled == Settled::Undone) {
+        rewardDay = days;
+        return;
+    }
     Hide();
 }

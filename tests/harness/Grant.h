@@ -1,0 +1,12 @@
+#pragma once
+
+#include <functional>
+
+#include "frame/data/Settlement.h"
+
+/// Gives the player something for a test, as a settlement does: coins, gems and consumables are given within one
+/// alone. Its events are raised once it is saved, before this returns.
+inline void Grant(const std::function<void()>& goods) {
+    static const PayingFlow flow{"test-grant", PayingFlow::ForDevelopment};
+    if (Settle({.flow = flow, .goods = goods}) == Settled::Undone) throw std::runtime_error("a grant was undone");
+}
