@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "engine/animation/SkeletonAnimation.h"
+#include "engine/core/Text.h"
 #include "flight/effects/ParticleSystemKeys.h"
 #include "frame/app/GameManager.h"
 #include "frame/app/GameSettings.h"

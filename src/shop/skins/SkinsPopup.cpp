@@ -1,6 +1,7 @@
 #include "shop/skins/SkinsPopup.h"
 
 #include "audio/AudioManager.h"
+#include "engine/core/Text.h"
 #include "flight/characters/CharactersManager.h"
 #include "flight/effects/ParticleSystemKeys.h"
 #include "frame/app/GameManager.h"
