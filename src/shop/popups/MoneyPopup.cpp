@@ -55,9 +55,9 @@ void MoneyPopup::Initialize(float reward, MoneyPopupType moneyPopupType) {
     cachedReward =
         EndsPlay() ? std::max(reward, static_cast<float>(GameSettings::Instance().minimumCoinsForLevel)) : reward;
 
-    rewardLabel->SetText(StuffUtility::GetAmountText(cachedReward));
+    rewardLabel->SetText(StuffUtility::GetShortNumber(cachedReward));
     StartRoutine(StuffUtility::FixedCellByText(rewardLabelCell, rewardLabel));
-    xRewardLabel->SetText(StuffUtility::GetAmountText(cachedReward * static_cast<float>(multiplayerCoins)));
+    xRewardLabel->SetText(StuffUtility::GetShortNumber(cachedReward * static_cast<float>(multiplayerCoins)));
     StartRoutine(StuffUtility::FixedCellByText(xRewardLabelCell, xRewardLabel));
     coinsXSprite->SetSprite(MULTIPLAYER_SPRITE_PREFIX + ToText(multiplayerCoins));
     if (moneyPopupType != MoneyPopupType::Lose) return;
