@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
