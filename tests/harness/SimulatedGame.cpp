@@ -16,10 +16,13 @@ int FramesIn(double seconds, double frameSeconds) {
     return ToInt(std::round(seconds / frameSeconds));
 }
 
-/// So that a run does not depend on the machine, unless the user folder's settings say otherwise.
+/// So that a run does not depend on the machine, unless the user folder's settings say otherwise. The memory that the
+/// game occupies is pinned too: the development overlay shows it, and a script reads what is shown.
 void PinDeviceFacts() {
-    for (const auto& [key, value] :
-         {std::pair("device.processorMhz", 2400), {"device.processorCount", 8}, {"device.memoryMb", 4096}}) {
+    for (const auto& [key, value] : {std::pair("device.processorMhz", 2400),
+                                     {"device.processorCount", 8},
+                                     {"device.memoryMb", 4096},
+                                     {"device.residentMb", 100}}) {
         UserSettings::Set(key, UserSettings::GetInt(key, value));
     }
     UserSettings::Set("device.id", UserSettings::GetString("device.id", "simulated-device"));
@@ -27,7 +30,7 @@ void PinDeviceFacts() {
 
 }  // namespace
 
-SimulatedGame::SimulatedGame(const Conditions& conditions) : clock(conditions.now) {
+SimulatedGame::SimulatedGame(const Conditions& conditions) : clock(conditions.now, conditions.zone) {
     Random::Seed(conditions.seed);
     Options options = conditions.options;
     if (options.userFolder.empty()) options.userFolder = freshFolder.Path();
@@ -66,15 +69,21 @@ void SimulatedGame::Quit() {
 
 void SimulatedGame::Frame() {
     Launch();
+    // Before the clock moves, so that a server that tells the time answers the time at which it was asked.
+    if (waitsForHttp && !hasQuit) Http::WaitForTransfers();
     clock.Advance(frameSeconds);
     if (hasQuit) return;
     if (pacer) pacer->WaitForFrame(ToInt(std::round(1 / frameSeconds)));
-    if (waitsForHttp) Http::WaitForTransfers();
     PlayerStore::WaitForWrite();
     if (!Application::IsMinimised()) ++frameCount;
     app->Frame(frameSeconds);
     Check();
     if (Application::IsQuitRequested()) Quit();
+}
+
+void SimulatedGame::Skip(double seconds) {
+    if (waitsForHttp && isLaunched && !hasQuit) Http::WaitForTransfers();
+    clock.Advance(seconds);
 }
 
 void SimulatedGame::Wait(double seconds) {

@@ -2,9 +2,9 @@
 
 #include "audio/AudioManager.h"
 #include "engine/animation/SkeletonAnimation.h"
+#include "engine/core/Text.h"
 #include "flight/effects/ParticleSystemKeys.h"
 #include "frame/app/GameManager.h"
-#include "frame/app/GameSettings.h"
 #include "frame/data/Settlement.h"
 #include "frame/util/StuffUtility.h"
 #include "gui/core/GUILayoutCell.h"
@@ -12,6 +12,7 @@
 #include "gui/toolkit/vx2dSprite.h"
 #include "gui/toolkit/vx2dTextMesh.h"
 #include "gui/toolkit/vx2dUIItem.h"
+#include "levels/GameSettings.h"
 #include "meta/offers/ProposalsManager.h"
 #include "meta/statistics/StatisticsManager.h"
 #include "platform/vibration/VibrationType.h"

@@ -6,6 +6,7 @@
 #include "frame/app/CustomDebug.h"
 #include "frame/data/Settlement.h"
 #include "frame/data/Stored.h"
+#include "frame/data/json/JsonConvert.h"
 #include "gui/core/LocalisationManager.h"
 #include "meta/statistics/StatisticsManager.h"
 #include "platform/analytics/QvAppsflyerManager.h"
