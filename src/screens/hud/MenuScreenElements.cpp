@@ -155,12 +155,15 @@ void MenuScreenElements::Choose(Booster& booster) {
         ShopManager::Buy(
             item, CurrencyType::Coins, Bind(this, [&booster, arm](const PurchaseResult& transaction) {
                 if (!transaction || !transaction->IsSuccessful()) return;
-                arm();
-                if (transaction->transactionState != QvTransactionState::Purchased) return;
-                StatisticsManager::SendAnalytics(
-                    booster.buyEvent,
-                    {{AnalyticsKeys::ParametersKeys::MATCH_COUNT, StatisticsManager::MatchCount()},
-                     {AnalyticsKeys::ParametersKeys::MINUTES_IN_GAME, StatisticsManager::MinutesInGame()}});
+                // Armed in memory alone, and reported, only once the purchase is saved.
+                AfterSettling([&booster, arm, isNew = transaction->transactionState == QvTransactionState::Purchased] {
+                    arm();
+                    if (!isNew) return;
+                    StatisticsManager::SendAnalytics(
+                        booster.buyEvent,
+                        {{AnalyticsKeys::ParametersKeys::MATCH_COUNT, StatisticsManager::MatchCount()},
+                         {AnalyticsKeys::ParametersKeys::MINUTES_IN_GAME, StatisticsManager::MinutesInGame()}});
+                });
             }));
     } else {
         GUIManager::ShowPopup(PopupType::MiniBank);

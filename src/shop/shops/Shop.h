@@ -23,8 +23,9 @@ protected:
     virtual void BuyInternal(ShopItem& shopItem, PurchaseCallback onFinishCallback) = 0;
 
     /// A whole purchase for the shops that need no store. If the item's `Price` can be met, it is settled in `flow`:
-    /// `pay` takes the payment, and the goods are the item's completion. `report` and the buyer hear of it once the
-    /// save holds it; an undone purchase is answered as failed.
+    /// `pay` takes the payment, and the goods are the item's completion and the buyer's answer, so that what the buyer
+    /// stores of it is saved with it; what the buyer does outside the save it leaves to `AfterSettling`. `report` is
+    /// told once the save holds it. An undone purchase is answered as failed.
     template <class Price, class Item>
     void SellAtOnce(const PayingFlow& flow, Item& shopItem, const PurchaseCallback& onFinishCallback, auto pay,
                     auto report) const {
@@ -38,10 +39,8 @@ protected:
                     .goods =
                         [&] {
                             shopItem.PurchaseComplete();
-                            AfterSettling([=, &shopItem] {
-                                report(*price);
-                                onFinishCallback(Transaction(StatusCode::OK, QvTransactionState::Purchased, &shopItem));
-                            });
+                            AfterSettling([=] { report(*price); });
+                            onFinishCallback(Transaction(StatusCode::OK, QvTransactionState::Purchased, &shopItem));
                         }});
         if (settled == Settled::Undone)
             onFinishCallback(Transaction(StatusCode::OK, QvTransactionState::Failed, &shopItem));
