@@ -342,7 +342,8 @@ TEST_F(ShopTest, AnOrderWhoseGrantIsUndoneIsToldNowhereAndPaysOnceHandedOverAgai
             const Answers answers = Buy("coins_stack", CurrencyType::Real);
             Tap("Buy");
             ASSERT_TRUE(RunUntil([&] { return !answers->empty(); }));
-            EXPECT_FALSE(answers->front()->IsSuccessful());
+            // The buyer is answered within the goods, so that what it stores of them is saved with them.
+            EXPECT_EQ(answers->front()->IsSuccessful(), std::string_view(step) == "goods" && isAfter);
             EXPECT_EQ(Coins(), coins);
             EXPECT_EQ(shown.value_or(coins), coins);
             EXPECT_EQ(Trace::Count("analytics transaction"), told);

@@ -289,9 +289,9 @@ void ShopReal::QvStoreManager_OnPurchaseSuccessful(const PurchaseCallbackInfo& i
                                             if (info.transactionState == QvTransactionState::Purchased)
                                                 Guarded([&] { ReportNewPurchase(*item, info.transactionID); });
                                             item->PurchaseComplete();
-                                            // The buyer hears once the save holds it, and takes down, say, the offer
-                                            // that sold it.
-                                            AfterSettling(Bind(this, [this, granted] { Answer(granted); }));
+                                            // What the buyer stores of it, such as an offer answered, is saved with
+                                            // it; what it does outside the save it leaves to AfterSettling.
+                                            Answer(granted);
                                         },
                                     .claim = Claim::Order(grantedOrderRecord, orderId)});
     // Undone, the order waits in the store, which hands it over again at the next start.
