@@ -480,6 +480,15 @@ void PrintTo(const FolderCase& hostile, std::ostream* stream) {
     *stream << hostile.name;
 }
 
+/// Moves the player's folder into a sticky folder of the owner given, which anyone may write, as /tmp.
+template <uid_t Owner>
+void MoveIntoAStickyFolderOf(const fs::path& user, const fs::path& chosen) {
+    fs::create_directories(chosen.parent_path());
+    chown(chosen.parent_path().c_str(), Owner, Owner);
+    fs::permissions(chosen.parent_path(), fs::perms(01777));
+    fs::rename(user, chosen);
+}
+
 const FolderCase FolderCases[] = {
     {"IsWritableByOthers",
      [](const fs::path& user, const fs::path& chosen) {
@@ -560,30 +569,12 @@ const FolderCase FolderCases[] = {
      },
      "lies in {base}/open, which can be written by its group", true, "open/chosen", Sandbox::AsPlayer},
     // A sticky folder's owner may move anything in it, and in a sandbox no one can tell root from another account.
-    {"LiesInAStrangersStickyFolder",
-     [](const fs::path& user, const fs::path& chosen) {
-         fs::create_directories(chosen.parent_path());
-         chown(chosen.parent_path().c_str(), Stranger, Stranger);
-         fs::permissions(chosen.parent_path(), fs::perms(01777));
-         fs::rename(user, chosen);
-     },
+    {"LiesInAStrangersStickyFolder", MoveIntoAStickyFolderOf<Stranger>,
      "lies in {base}/open, which belongs to user number 4242", true, "open/chosen"},
-    {"InASandboxLiesInAStrangersStickyFolder",
-     [](const fs::path& user, const fs::path& chosen) {
-         fs::create_directories(chosen.parent_path());
-         chown(chosen.parent_path().c_str(), Stranger, Stranger);
-         fs::permissions(chosen.parent_path(), fs::perms(01777));
-         fs::rename(user, chosen);
-     },
+    {"InASandboxLiesInAStrangersStickyFolder", MoveIntoAStickyFolderOf<Stranger>,
      "lies in {base}/open, which is sticky and belongs to nobody (65534), whom this sandbox does not know", true,
      "open/chosen", Sandbox::AsPlayer},
-    {"InASandboxLiesInTheMachinesStickyFolder",
-     [](const fs::path& user, const fs::path& chosen) {
-         fs::create_directories(chosen.parent_path());
-         chown(chosen.parent_path().c_str(), 0, 0);
-         fs::permissions(chosen.parent_path(), fs::perms(01777));
-         fs::rename(user, chosen);
-     },
+    {"InASandboxLiesInTheMachinesStickyFolder", MoveIntoAStickyFolderOf<0>,
      "lies in {base}/open, which is sticky and belongs to nobody (65534)", true, "open/chosen", Sandbox::AsPlayer},
     // An owner that the sandbox does not know is not the player.
     {"InASandboxBelongsToAnOwnerThatItDoesNotKnow",
