@@ -59,9 +59,10 @@ bool HasRoomForItsHuffmanTables(std::string_view bytes) {
     return true;
 }
 
-/// Whether no chunk of picture data is empty: the library's PNG reader copies an empty first one from nowhere. Its
-/// chunks are walked as that reader walks them, from the signature on.
-bool HasNoEmptyPictureData(std::string_view bytes) {
+/// Whether every chunk of picture data holds something and lies within the bytes: the library's PNG reader copies an
+/// empty first one from nowhere, and makes room for what a chunk says it holds before it looks, so that a few bytes
+/// could ask for gigabytes. Its chunks are walked as that reader walks them, from the signature on.
+bool HasWholePictureData(std::string_view bytes) {
     const auto word = [&](std::size_t at) {
         std::uint32_t value = 0;
         for (std::size_t index = at; index < at + 4; ++index)
@@ -71,7 +72,7 @@ bool HasNoEmptyPictureData(std::string_view bytes) {
     for (std::size_t at = 8; at + 8 <= bytes.size();) {
         const std::uint32_t length = word(at);
         const std::string_view type = bytes.substr(at + 4, 4);
-        if (type == "IDAT" && length == 0) return false;
+        if (type == "IDAT" && (length == 0 || length > bytes.size() - at - 8)) return false;
         if (type == "IEND" || length > bytes.size()) break;
         at += 12 + std::size_t{length};
     }
@@ -119,7 +120,7 @@ std::optional<PixelRect> Image::MeasureBytes(std::string_view bytes) {
     PixelRect size;
     // Its header is read with its tables.
     if (kind == Kind::Jpeg && !HasRoomForItsHuffmanTables(bytes)) return std::nullopt;
-    if (kind == Kind::Png && !HasNoEmptyPictureData(bytes)) return std::nullopt;
+    if (kind == Kind::Png && !HasWholePictureData(bytes)) return std::nullopt;
     if (kind == Kind::Other || bytes.size() > std::numeric_limits<int>::max() ||
         !stbi_info_from_memory(BytesOf(bytes), static_cast<int>(bytes.size()), &size.width, &size.height, nullptr)) {
         return std::nullopt;
