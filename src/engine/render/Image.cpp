@@ -1,10 +1,63 @@
 #include "engine/render/Image.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <vector>
+
+/// The library's reader asserts what a broken file can make false (a Huffman code outside its table, in this version),
+/// and would end the game, or read on past its tables where asserts are off. Here a broken assertion gives the read
+/// up instead, and what the reader had taken of the memory for it is given back.
+namespace LibraryReads {
+
+struct Broken {};
+
+/// What the reader holds on this thread.
+thread_local std::vector<void*> held;
+
+void* Allocate(std::size_t size) {
+    void* memory = std::malloc(size);
+    if (memory) held.push_back(memory);
+    return memory;
+}
+
+void Free(void* memory) {
+    if (!memory) return;
+    std::erase(held, memory);
+    std::free(memory);
+}
+
+void* Reallocate(void* old, std::size_t size) {
+    void* memory = std::realloc(old, size);
+    if (!memory) return nullptr;
+    std::erase(held, old);
+    held.push_back(memory);
+    return memory;
+}
+
+/// What `read` gives, or nothing if the reader gave up on a broken assertion.
+template <class Result>
+std::optional<Result> Guarded(const std::function<std::optional<Result>()>& read) {
+    try {
+        return read();
+    } catch (const Broken&) {
+        for (void* memory : held) std::free(memory);
+        held.clear();
+        return std::nullopt;
+    }
+}
+
+}  // namespace LibraryReads
+
+#define STBI_ASSERT(holds) ((holds) ? static_cast<void>(0) : throw LibraryReads::Broken{})
+#define STBI_MALLOC(size) LibraryReads::Allocate(size)
+#define STBI_REALLOC(memory, size) LibraryReads::Reallocate(memory, size)
+#define STBI_FREE(memory) LibraryReads::Free(memory)
 
 // Debian's shared build of the image library reads every format that it knows, and some of those readers are far less
 // tried than others (its 16-bit PNM reader wrote past its buffer). The game reads PNG and JPEG with it, and nothing
@@ -16,7 +69,11 @@
 #define STBI_NO_STDIO
 #define STBI_NO_LINEAR
 #define STBI_MAX_DIMENSIONS (1 << 16)
+// The library's casts of what our allocation gives are told against the lines above.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wold-style-cast"
 #include <stb_image.h>
+#pragma GCC diagnostic pop
 #include <stb_image_write.h>
 
 #include "engine/render/Qoi.h"
@@ -95,14 +152,16 @@ std::optional<Image> Image::Decode(std::string_view bytes, int largestSide) {
     const std::optional<PixelRect> size = MeasureBytes(bytes);
     if (!size || size->width > largestSide || size->height > largestSide) return std::nullopt;
     if (KindOf(bytes) == Kind::Qoi) return DecodeQoi(bytes);
-    int width = 0, height = 0;
-    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
-        stbi_load_from_memory(BytesOf(bytes), static_cast<int>(bytes.size()), &width, &height, nullptr, Channels),
-        stbi_image_free);
-    if (!decoded || width != size->width || height != size->height) return std::nullopt;
-    Image image(width, height);
-    std::copy_n(reinterpret_cast<const Pixel*>(decoded.get()), image.pixels.size(), image.pixels.begin());
-    return image;
+    return LibraryReads::Guarded<Image>([&]() -> std::optional<Image> {
+        int width = 0, height = 0;
+        const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
+            stbi_load_from_memory(BytesOf(bytes), static_cast<int>(bytes.size()), &width, &height, nullptr, Channels),
+            stbi_image_free);
+        if (!decoded || width != size->width || height != size->height) return std::nullopt;
+        Image image(width, height);
+        std::copy_n(reinterpret_cast<const Pixel*>(decoded.get()), image.pixels.size(), image.pixels.begin());
+        return image;
+    });
 }
 
 std::optional<Image> Image::Load(const std::filesystem::path& file, int largestSide) {
@@ -117,15 +176,18 @@ std::optional<Image> Image::Load(const std::filesystem::path& file, int largestS
 std::optional<PixelRect> Image::MeasureBytes(std::string_view bytes) {
     const Kind kind = KindOf(bytes);
     if (kind == Kind::Qoi) return MeasureQoi(bytes);
-    PixelRect size;
     // Its header is read with its tables.
     if (kind == Kind::Jpeg && !HasRoomForItsHuffmanTables(bytes)) return std::nullopt;
     if (kind == Kind::Png && !HasWholePictureData(bytes)) return std::nullopt;
-    if (kind == Kind::Other || bytes.size() > std::numeric_limits<int>::max() ||
-        !stbi_info_from_memory(BytesOf(bytes), static_cast<int>(bytes.size()), &size.width, &size.height, nullptr)) {
-        return std::nullopt;
-    }
-    return size;
+    if (kind == Kind::Other || bytes.size() > std::numeric_limits<int>::max()) return std::nullopt;
+    return LibraryReads::Guarded<PixelRect>([&]() -> std::optional<PixelRect> {
+        PixelRect size;
+        if (!stbi_info_from_memory(BytesOf(bytes), static_cast<int>(bytes.size()), &size.width, &size.height,
+                                   nullptr)) {
+            return std::nullopt;
+        }
+        return size;
+    });
 }
 
 void Image::SavePng(const std::filesystem::path& file) const {
