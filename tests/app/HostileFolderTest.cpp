@@ -39,6 +39,7 @@ constexpr const char* Marker = "private4f2a9c";
 constexpr const char* Identifier = "0123456789abcdef0123456789abcdef";
 constexpr int Coins = 500;
 constexpr const char* Ledger = R"({"owned":[],"orders":[],"pending":[],"purchaseCount":3})";
+constexpr const char* Orders = "Orders granted and acknowledged, one a line\npurchase-1700000000-1\nend 1\n";
 
 std::string Save() {
     return FormatStoredValues(
@@ -136,6 +137,7 @@ const char* const Names[] = {
     "phone-games.json",
     "device-id",
     "settings.json",
+    "orders.txt",
     "prefs.damaged-1.json",
 };
 
@@ -174,6 +176,8 @@ protected:
         Put(user / "device-id", Identifier);
         Put(user / "device-id.previous", Identifier);
         Put(user / "settings.json", R"({"device.processorCount": 7})");
+        Put(user / "orders.txt", Orders);
+        Put(user / "orders.previous.txt", Orders);
         for (const fs::path& path : {user, elsewhere, scratch, outside, outsideId, log}) Give(path);
         for (const auto& entry : fs::directory_iterator(user)) Give(entry.path());
         fs::permissions(user, fs::perms(0700));
@@ -347,9 +351,9 @@ void PrintTo(const LinkCase& linked, std::ostream* stream) {
 
 std::vector<LinkCase> LinkCases() {
     std::vector<LinkCase> cases;
-    for (const char* name :
-         {"prefs.json", "prefs.previous.json", "phone-purchases.json", "phone-purchases.previous.json",
-          "phone-notifications.json", "phone-games.json", "device-id", "device-id.previous", "settings.json"}) {
+    for (const char* name : {"prefs.json", "prefs.previous.json", "phone-purchases.json",
+                             "phone-purchases.previous.json", "phone-notifications.json", "phone-games.json",
+                             "device-id", "device-id.previous", "settings.json", "orders.txt", "orders.previous.txt"}) {
         cases.push_back({name, true});
         cases.push_back({name, false});
     }

@@ -1,10 +1,10 @@
 #include "audio/AudioManager.h"
 #include "audio/mixer/AudioMixerManager.h"
+#include "audio/native/QvSoundsSettings.h"
 #include "audio/sounds/SoundsManager.h"
 #include "audio/sounds/StreamingAudioBuffer.h"
 #include "engine/core/DateTime.h"
 #include "engine/net/Http.h"
-#include "platform/media/QvSoundsSettings.h"
 #include "support/SceneTest.h"
 
 namespace {

@@ -17,6 +17,7 @@
 #include "flight/obstacles/gun/ObstacleGun.h"
 #include "flight/obstacles/movement/ObstacleBehaviourMove.h"
 #include "flight/obstacles/movement/ObstacleBehaviourRotate.h"
+#include "flight/obstacles/movement/ObstacleBehaviours.h"
 #include "flight/obstacles/tutorials/ObstacleFlyTutorial.h"
 #include "frame/util/StuffUtility.h"
 #include "gui/toolkit/vx2dSprite.h"

@@ -4,7 +4,7 @@
 #include "flight/aiming/PenguinArrow.h"
 #include "flight/aiming/SlingshotAbility.h"
 #include "flight/obstacles/ObstacleStickyWall.h"
-#include "frame/app/GameSettings.h"
+#include "levels/GameSettings.h"
 #include "levels/LevelsManager.h"
 #include "meta/statistics/StatisticsManager.h"
 

@@ -1,6 +1,7 @@
 #include "engine/storage/PlayerStore.h"
 #include "frame/FrameTest.h"
 #include "frame/data/CSVReader.h"
+#include "frame/data/CustomPlayerPrefsObjects.h"
 #include "frame/data/Stored.h"
 #include "frame/data/serialization/JSONSerializedValue.h"
 #include "frame/data/serialization/SerializableDictionary.h"

@@ -1,8 +1,8 @@
 #include "frame/FrameTest.h"
 #include "frame/app/BundlePrefix.h"
-#include "frame/app/GameSettings.h"
 #include "frame/app/SingletonBehaviour.h"
 #include "frame/app/TargetSettings.h"
+#include "levels/GameSettings.h"
 
 namespace {
 

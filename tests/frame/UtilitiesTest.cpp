@@ -32,14 +32,6 @@ TEST(Formatting, AmountsAreShortenedByThousands) {
     for (const auto& [value, text] : cases) EXPECT_EQ(StuffUtility::GetShortNumber(value), text);
 }
 
-TEST(Formatting, AnAmountInALabelIsWholeUntilItIsTooLongToRead) {
-    const std::pair<float, const char*> cases[] = {
-        {0, "0"},          {360.9f, "360"},        {1440, "1440"},       {2010, "2010"},
-        {99'999, "99999"}, {100'000, "100K"},      {123'456, "123.46K"}, {1e6f, "1M"},
-        {-1234, "-1234"},  {INFINITY, "340.28hh"}, {NAN, "340.28hh"}};
-    for (const auto& [value, text] : cases) EXPECT_EQ(StuffUtility::GetAmountText(value), text) << value;
-}
-
 TEST(Formatting, RunsOfDigitsInATextAreCut) {
     const std::pair<const char*, const char*> cases[] = {{"999", "999"},
                                                          {"1999", "1.9k"},

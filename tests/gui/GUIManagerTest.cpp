@@ -1,4 +1,5 @@
 #include "engine/core/Random.h"
+#include "engine/render/Renderer.h"
 #include "gui/core/GUIManager.h"
 #include "harness/MenuGameTest.h"
 
@@ -76,6 +77,47 @@ TEST_F(Interface, InputIsFreeAgainAfterAnySequenceOfShowsAndHides) {
         }
         Wait(3);
         ASSERT_TRUE(IsInputFree()) << "round " << round;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+/// Whether nothing of the interface moves: every control that draws anything is shown or hidden, not on its way.
+bool IsAtRest() {
+    return std::ranges::none_of(Scene::FindAll<GUIControl>(), [](const GUIControl* control) {
+        return control->IsAnimating() && !control->GetObject().GetComponentsInChildren<Renderer>().empty();
+    });
+}
+
+// A press that begins once the window has come to rest is the player's, however soon: the locks that hold presses back
+// while a screen or popup comes and goes must let go in the very frame that it stops.
+TEST_F(Interface, TheFirstPressOnAMenuAtRestIsTaken) {
+    const struct {
+        const char* away;
+        Vector2 back;
+    } ways[] = {{"Achievements", {982, 1823}}, {"Skins", {0, 0}}, {"Quests", {0, 0}}};
+    for (const auto& [away, back] : ways) {
+        Tap(away);
+        Wait(2);
+        if (back == Vector2(0)) {
+            Tap("Close");
+        } else {
+            Down(back);
+            Frame();
+            Up();
+        }
+        Frame();
+        ASSERT_TRUE(RunUntil(IsAtRest, 5)) << "after " << away;
+        const int shown = Trace::Count("popup show MiniBank");
+        Down({197, 1830});
+        Frame();
+        Up();
+        Wait(0.5);
+        EXPECT_EQ(Trace::Count("popup show MiniBank"), shown + 1) << "after " << away;
+        Tap("Close");
+        Wait(2);
     }
 }
 

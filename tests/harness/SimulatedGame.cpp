@@ -16,10 +16,13 @@ int FramesIn(double seconds, double frameSeconds) {
     return ToInt(std::round(seconds / frameSeconds));
 }
 
-/// So that a run does not depend on the machine, unless the user folder's settings say otherwise.
+/// So that a run does not depend on the machine, unless the user folder's settings say otherwise. The memory that the
+/// game occupies is pinned too: the development overlay shows it, and a script reads what is shown.
 void PinDeviceFacts() {
-    for (const auto& [key, value] :
-         {std::pair("device.processorMhz", 2400), {"device.processorCount", 8}, {"device.memoryMb", 4096}}) {
+    for (const auto& [key, value] : {std::pair("device.processorMhz", 2400),
+                                     {"device.processorCount", 8},
+                                     {"device.memoryMb", 4096},
+                                     {"device.residentMb", 100}}) {
         UserSettings::Set(key, UserSettings::GetInt(key, value));
     }
     UserSettings::Set("device.id", UserSettings::GetString("device.id", "simulated-device"));

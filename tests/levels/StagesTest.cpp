@@ -1,8 +1,12 @@
+#include <ranges>
+
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "flight/Heading.h"
 #include "flight/camera/CameraController.h"
 #include "flight/obstacles/ObstacleCoin.h"
+#include "flight/obstacles/tutorials/ObstacleFlyTutorial.h"
 #include "gui/core/GUIManager.h"
 #include "harness/MenuGameTest.h"
 #include "harness/ScreenContents.h"
@@ -204,5 +208,64 @@ TEST_F(JourneyTest, ANewPlayerWinsEveryStageInOrderAndCompletesTheTower) {
     EXPECT_EQ(Trace::Count("lesson ends"), 1);
     EXPECT_EQ(LevelsManager::StageLevelInfoProp().levelID, "stage_1_1");
 }
+
+}  // namespace
+
+namespace {
+
+/// A throw held for a while, and then a pull in the lesson, as long as a player might make it and a few degrees off
+/// the arrow, within what the lesson takes.
+struct LessonCase {
+    float hold;        ///< Seconds from the pull to the release of the throw.
+    float lessonPull;  ///< Virtual pixels.
+    float miss;        ///< Degrees off the arrow.
+};
+
+class FlingLessonTest : public GameTest, public testing::WithParamInterface<LessonCase> {
+protected:
+    FlingLessonTest() {
+        for (const char* key :
+             {"is_gdpr_passed", "is_story_shown", "is_throw_tutorial_shown", "is_first_tutorial_phase_complete"})
+            PlayerStore::SetInt(key, 1);
+        PlayerStore::SetInt("is_first_launch_subscription", 0);
+        PlayerStore::SetString("stage_level_id", "tutorial_2");
+    }
+};
+
+// The lesson lets the penguin go only along its arrow, so what it teaches must win: a fling that ends in "Save him!"
+// tells a newcomer that the lesson was wrong, and nothing says that he may fling once more.
+TEST_P(FlingLessonTest, TheLessonsOwnFlingReachesTheFinish) {
+    std::optional<float> arrow;
+    ObstacleFlyTutorial::OnFlyTutorialEnter.Add([&](float angle) { arrow = angle; });
+    Until("state MainMenu");
+    Wait(1);
+    Down({540, 900});
+    Until("state Aiming");
+    Wait(0.6);
+    Move({455, 500});
+    Wait(GetParam().hold);
+    Up();
+    Until("lesson begins");
+    Wait(1);
+    ASSERT_TRUE(arrow);
+
+    const Vector2 pull = -DirectionOf(*arrow + GetParam().miss) * GetParam().lessonPull;
+    Swipe({540, 900}, Vector2(540, 900) + pull, 0.3);
+    Until("lesson ends", 1);
+    ASSERT_TRUE(RunUntil([] { return Trace::Count("state ResultWin") + Trace::Count("state Revive") > 0; }, 10));
+    EXPECT_EQ(Trace::Count("state Revive"), 0);
+    EXPECT_EQ(Trace::Count("state ResultWin"), 1);
+}
+
+std::string LessonCaseName(const testing::TestParamInfo<LessonCase>& info) {
+    const LessonCase& lesson = info.param;
+    return fmt::format("Held{}Pulled{}{}{}", RoundToInt(lesson.hold * 10), lesson.lessonPull,
+                       lesson.miss < 0 ? "Right" : "Left", std::abs(lesson.miss));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, FlingLessonTest,
+                         testing::Values(LessonCase{0.3f, 300, 0}, LessonCase{0.3f, 400, -4}, LessonCase{0.3f, 700, 4},
+                                         LessonCase{1.5f, 330, 3}, LessonCase{1.5f, 500, -2}),
+                         LessonCaseName);
 
 }  // namespace

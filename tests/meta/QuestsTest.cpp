@@ -3,11 +3,14 @@
 #include "flight/obstacles/ObstacleCoin.h"
 #include "gui/core/GUIManager.h"
 #include "harness/ScreenContents.h"
+#include "levels/LevelsManager.h"
 #include "levels/StageLevel.h"
 #include "levels/StageLevelInfo.h"
+#include "levels/building/LevelsCreaterManager.h"
 #include "meta/MenuTest.h"
 #include "meta/quests/DailyQuestManager.h"
 #include "meta/quests/GUIDailyQuestIngameCell.h"
+#include "meta/quests/kinds/CollideWithObstacleNTimesQuest.h"
 #include "meta/quests/kinds/FlyInTheSkyForNSecondsQuest.h"
 
 namespace {
@@ -194,6 +197,41 @@ TEST_F(QuestsTest, CollisionsCountOnlyWithTheTarget) {
         ObstacleBase::OnCollision(ObstacleOf(type));
     EXPECT_EQ(quest.Progress(), 1);
     EXPECT_EQ(quest.Description(), "Hit trampolines 9 times");
+}
+
+// A quest that names an obstacle which some stage lacks can stay at 0 for a day of play, since the player cannot
+// choose the stage. Each target that the shipped quest draws is looked for in every stage that the player meets.
+TEST_F(QuestsTest, EveryObstacleThatTheCollisionQuestAsksForIsInEveryStage) {
+    EnterMenu();
+    auto& quest =
+        dynamic_cast<class CollideWithObstacleNTimesQuest&>(Quest(DailyQuestType::CollideWithObstacleNTimesQuest));
+    std::set<ObstacleTypes> targets;
+    for (int draw = 0; draw < 20; ++draw) {
+        quest.StartQuest();
+        targets.insert(quest.TargetObstacleType());
+    }
+    ASSERT_THAT(targets, Not(testing::Contains(ObstacleTypes::None)));
+
+    for (const StageLevelInfo& stage : LevelsManager::StageLevelsInfos()) {
+        SceneObject& holder = Scene::Create("Holder");
+        LevelsCreaterManager::Instance()->LoadLevel(stage.levelID, holder.GetTransform());
+        std::set<ObstacleTypes> found;
+        for (const ObstacleBase* obstacle : holder.GetComponentsInChildren<ObstacleBase>(Search::All))
+            found.insert(obstacle->GetObstacleType());
+        for (const ObstacleTypes target : targets) EXPECT_TRUE(found.contains(target)) << stage.levelID;
+        Destroy(holder);
+    }
+}
+
+TEST_F(QuestsTest, AThrowThatBouncesOffTheIceWallsCountsTowardsHittingWalls) {
+    EnterMenu();
+    DailyQuest& quest = Quest(CollideWithObstacleNTimesQuest);
+    quest.StartQuest();
+    EXPECT_THAT(quest.Description(), testing::StartsWith("Hit walls "));
+    Swipe({540, 900}, {300, 400}, 1);
+    Until("state Flying");
+    Wait(4);
+    EXPECT_GE(quest.Progress(), 1);
 }
 
 TEST_F(QuestsTest, DistanceCountsFromEachDraw) {

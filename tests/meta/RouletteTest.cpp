@@ -1,4 +1,7 @@
+#include "engine/render/Renderer.h"
+#include "engine/scene/Templates.h"
 #include "gui/core/GUIManager.h"
+#include "gui/toolkit/vx2dTextMesh.h"
 #include "meta/MenuTest.h"
 #include "meta/quests/DailyQuestManager.h"
 #include "meta/roulette/GUIRouletteSlot.h"
@@ -88,6 +91,57 @@ TEST_F(RouletteTest, PaysWhatStopsUnderThePointerAndNeverADecoy) {
     }
     EXPECT_GT(decoys, 0);
     EXPECT_LT(decoys, 12);
+}
+
+/// What an object and everything under it draw, in the GUI's units.
+Rect Drawn(const SceneObject& object) {
+    std::optional<Rect> area;
+    for (const Renderer* renderer : object.GetComponentsInChildren<Renderer>()) {
+        const Bounds bounds = renderer->WorldBounds();
+        const Rect each = Rect::Between(Vector2(bounds.Min()), Vector2(bounds.Max()));
+        area = area ? Rect::Between(glm::min(area->Min(), each.Min()), glm::max(area->Max(), each.Max())) : each;
+    }
+    return area.value_or(Rect{});
+}
+
+TEST_F(RouletteTest, APrizeWithoutACaptionHasNoTag) {
+    EnterMenu();
+    const RouletteManager& manager = *RouletteManager::Instance();
+    std::vector<RouletteRewardInfo> rewards = manager.CommonRewardInfos();
+    std::ranges::copy(manager.FakeRewardInfos(), std::back_inserter(rewards));
+    rewards.emplace_back().type = Consumable;
+    for (const RouletteRewardInfo& reward : rewards) {
+        GUIRouletteSlot& slot = *Instantiate(*Templates::Load("roulette/slot")).GetComponent<GUIRouletteSlot>();
+        slot.InitSlot(RouletteSlotType::Common, reward);
+        const SceneObject* caption = slot.GetObject().FindDescendant("Caption");
+        const SceneObject* tag = slot.GetObject().FindDescendant("Tag");
+        ASSERT_TRUE(caption && tag);
+        const bool hasName = reward.type != Jackpot && reward.type != Consumable;
+        EXPECT_EQ(tag->IsActiveInHierarchy(), hasName) << EnumName(reward.type);
+        EXPECT_NE(caption->GetComponent<vx2dTextMesh>()->Text().empty(), hasName) << EnumName(reward.type);
+    }
+}
+
+TEST_F(RouletteTest, TheWonPrizeSwellsClearOfTheNamesBesideIt) {
+    EnterMenu();
+    GUIManager::ShowScreen(GUIScreenType::Roulette);
+    Until("screen show Roulette");
+    Wait(6);  // Past the end of the spin and of the swelling.
+
+    const auto slots = GUIManager::ActiveScreen()->GetObject().GetComponentsInChildren<GUIRouletteSlot>();
+    const auto* winner = std::ranges::min(slots, {}, [](const GUIRouletteSlot* slot) {
+        return glm::distance(Vector2(slot->GetTransform().Position()), Vector2(0, 500));
+    });
+    const Rect won = Drawn(winner->GetObject());
+    int names = 0;
+    for (const GUIRouletteSlot* slot : slots) {
+        const SceneObject* tag = slot->GetObject().FindDescendant("Tag");
+        if (slot == winner || !tag || !tag->IsActiveInHierarchy()) continue;
+        ++names;
+        EXPECT_FALSE(won.Overlaps(Drawn(*tag)))
+            << "the name on " << slot->GetTransform().Parent()->GetObject().Name() << " is under the winner";
+    }
+    EXPECT_GE(names, 10);
 }
 
 TEST_F(RouletteTest, LeavingInMidSpinPaysThePrizeAtOnceAndNotAgain) {

@@ -8,6 +8,7 @@
 #include "phone/services/NotificationService.h"
 #include "platform/core/QvActivity.h"
 #include "platform/notifications/QvNotificationManager.h"
+#include "support/Effort.h"
 
 using namespace testing;
 
@@ -135,13 +136,26 @@ TEST_F(PhoneTest, AFileOfNothingButBracketsIsSetAsideUnparsed) {
 }
 
 TEST_F(PhoneTest, UnknownKeysAreReadInATimeThatGrowsWithTheirNumber) {
-    // Each was once looked up among all those before it: 24,000 of them took a second, 100,000 twenty.
-    std::string ledger = R"({"owned": ["org.floefling.game.iap.noads"])";
-    for (int key = 0; key < 24'000; ++key) ledger += fmt::format(R"(,"k{}":0)", key);
-    ASSERT_FALSE(AtomicFile::Write(folder.Path() / "phone-purchases.json", ledger + "}"));
-    const auto started = std::chrono::steady_clock::now();
-    RestartPhone();
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
+    // Each was once looked up among all those before it: 24,000 of them took a second, 100,000 twenty. Eight times as
+    // many keys must take about eight times the processor's time, not sixty-four, however busy or slow the machine is.
+    const std::filesystem::path file = folder.Path() / "phone-purchases.json";
+    const auto secondsToRead = [&](int keys) {
+        std::string ledger = R"({"owned": ["org.floefling.game.iap.noads"])";
+        for (int key = 0; key < keys; ++key) ledger += fmt::format(R"(,"k{}":0)", key);
+        ledger += "}";
+        double least = std::numeric_limits<double>::infinity();
+        for (int run = 0; run < 5; ++run) {
+            EXPECT_FALSE(AtomicFile::Write(file, ledger));
+            const double started = Effort::ProcessorSeconds();
+            RestartPhone();
+            least = std::min(least, Effort::ProcessorSeconds() - started);
+        }
+        return least;
+    };
+    const double none = secondsToRead(0);
+    const double few = secondsToRead(3'000) - none;
+    const double many = secondsToRead(24'000) - none;
+    EXPECT_LT(many, 24 * few) << few << " s for 3,000 keys, " << many << " s for 24,000";
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "phone-purchases.damaged-1.json"));
 }
 

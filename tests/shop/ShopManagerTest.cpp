@@ -1,9 +1,11 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Door.h"
 #include "engine/storage/PlayerStore.h"
+#include "phone/screen/PhoneScreen.h"
 #include "phone/services/StoreLedger.h"
 #include "platform/store/QvStoreManager.h"
 #include "shop/ShopTest.h"
+#include "shop/shops/OrderBook.h"
 
 namespace {
 
@@ -25,6 +27,24 @@ void HandOverAgain(const std::vector<std::string>& orders) {
         info.dataAndroid.purchaseDataJson = data;
         QvStoreManager::OnPurchaseSuccessful(info);
     }
+}
+
+/// Orders as a store hands them over, of exactly `bytes` with a space between each.
+std::vector<std::string> OrdersOfLength(std::size_t bytes) {
+    std::vector<std::string> orders;
+    for (std::size_t left = bytes; left > 0;) {
+        std::string order = fmt::format("order-{:08}", orders.size());
+        if (left < 2 * order.size() + 2) order.resize(left, 'x');
+        left -= std::min(left, order.size() + 1);
+        orders.push_back(std::move(order));
+    }
+    return orders;
+}
+
+std::vector<std::string> PurchaseDataOf(std::span<const std::string> orders) {
+    std::vector<std::string> data;
+    for (const std::string& order : orders) data.push_back(StoreLedger::PurchaseData(Product("coins_stack"), order));
+    return data;
 }
 
 void StoreAnswers(std::string_view id, QvTransactionState state,
@@ -190,6 +210,95 @@ TEST_F(ShopTest, NoOrderPaysTwiceHoweverManyAcknowledgementsTheStoreLoses) {
     HandOverAgain(orders);
     EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(StatisticsManager::TotalPurchaseCount(), Orders);
+}
+
+// A save from before the book whose list of acknowledged orders is near the most that one text holds, and one
+// acknowledgement that the store could not write down: the next purchase must neither throw away the list nor let
+// the store's orders pay again when it hands them over.
+TEST_F(ShopTest, NoOrderPaysTwiceWhenTheOrdersOfAnOldSaveFillTheirText) {
+    // The first order is granted, and the store cannot write down its acknowledgement.
+    {
+        Object striker;
+        ShopItem::OnItemPurchased.Add(&striker, [] {
+            Door::SetStrike({.at = 1, .isFromThenOn = true, .fault = Door::Fault::NoSpace, .only = "phone-"});
+        });
+        BuyInStore("coins_stack");
+        ShopItem::OnItemPurchased.RemoveAll(&striker);
+    }
+    Door::ClearStrike();
+    const std::string first = PlayerStore::GetString("granted_orders");
+    ASSERT_FALSE(first.empty());
+    ASSERT_EQ(first.find(' '), std::string::npos);
+
+    // Room left in the old list for exactly two more orders of that length: the sum of the old lists, spaces left out,
+    // let the second order in, and the list then grew one byte past what a text holds.
+    std::vector<std::string> orders = OrdersOfLength(StoredRule::DocumentLongest - 2 * first.size() - 1);
+    PlayerStore::SetString("acknowledged_orders", fmt::format("{}", fmt::join(orders, " ")));
+    std::vector<std::string> seen;
+    QvStoreManager::OnPurchaseSuccessful.Add([&](const PurchaseCallbackInfo& info) {
+        if (!IsGranting) seen.push_back(info.dataAndroid.purchaseDataJson);
+    });
+    BuyInStore("coins_stack");
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_THAT(StoreLedger::Load().Pending(), testing::IsEmpty());
+
+    const int coins = Coins();
+    const int purchases = StatisticsManager::TotalPurchaseCount();
+    std::vector<std::string> all = PurchaseDataOf(orders);
+    all.push_back(StoreLedger::PurchaseData(Product("coins_stack"), first));
+    all.push_back(seen.front());
+    HandOverAgain(all);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(StatisticsManager::TotalPurchaseCount(), purchases);
+    EXPECT_TRUE(CustomPlayerPrefs::Save());
+    EXPECT_FALSE(PlayerStore::HasKey("acknowledged_orders"));
+}
+
+// Where no more orders can be written down, a purchase is refused before the store charges it, and the player hears
+// why; short of that, whatever the store charges is paid for.
+TEST_F(ShopTest, NoPurchaseIsChargedThatCannotBeWrittenDown) {
+    std::vector<std::string> toasts;
+    PhoneScreen::OnToast.Add([&](const std::string& text) { toasts.push_back(text); });
+    struct Case {
+        const char* name;
+        std::function<void()> fill;
+        bool isRefused;
+    };
+    const Case cases[] = {
+        {"an old save's list at the most that a text holds",
+         [] {
+             const std::vector<std::string> orders = OrdersOfLength(StoredRule::DocumentLongest - 10);
+             PlayerStore::SetString("acknowledged_orders", fmt::format("{}", fmt::join(orders, " ")));
+         },
+         false},
+        {"the book at its room",
+         [] {
+             // A thousand at a time; the last of them may find no room.
+             for (int batch = 0; OrderBook::HasRoom(0); ++batch) {
+                 std::vector<std::string> orders;
+                 for (int order = 0; order < 1000; ++order) orders.push_back(fmt::format("filled-{}-{}", batch, order));
+                 (void)OrderBook::Add(orders);
+             }
+         },
+         true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        each.fill();
+        toasts.clear();
+        const int coins = Coins();
+        const int asked = Trace::Count("QvStoreManagerPurchaseProduct");
+        const Answers answers = Buy("coins_stack", CurrencyType::Real);
+        if (!each.isRefused) Tap("Buy");
+        ASSERT_TRUE(RunUntil([&] { return !answers->empty(); }));
+        const bool isCharged = Trace::Count("QvStoreManagerPurchaseProduct") > asked;
+        EXPECT_EQ(isCharged, !each.isRefused);
+        EXPECT_EQ(answers->front()->IsSuccessful(), isCharged);
+        EXPECT_EQ(Coins() > coins, isCharged);
+        EXPECT_EQ(toasts.size(), each.isRefused ? 1u : 0u);
+        EXPECT_THAT(StoreLedger::Load().Pending(), testing::IsEmpty());
+    }
+    EXPECT_THAT(toasts, testing::Each(testing::HasSubstr("Nothing has been charged")));
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include <chrono>
-
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -11,6 +9,7 @@
 #include "engine/core/Checksum.h"
 #include "engine/scene/Manifest.h"
 #include "engine/scene/Resources.h"
+#include "support/Effort.h"
 #include "support/TemporaryFolder.h"
 
 namespace fs = std::filesystem;
@@ -249,9 +248,9 @@ TEST_F(AssetBuildTest, TheStartSaysWhatKeptItFromAShippedFile) {
     // Three gigabytes, of which nothing is read.
     Files::Write(manifest, original);
     fs::resize_file(manifest, std::uintmax_t(3) << 30);
-    const auto start = std::chrono::steady_clock::now();
+    const std::uint64_t readBefore = Effort::BytesRead();
     EXPECT_THAT(verify, testing::ThrowsMessage<DamagedInstall>(HasSubstr(manifest.string() + " is damaged")));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(Effort::BytesRead() - readBefore, 1 << 20);
     Files::Write(manifest, original);
 
     fs::remove(table);

@@ -1,8 +1,8 @@
 #include "audio/sounds/NativeSoundObject.h"
 
+#include "audio/native/QvSoundManager.h"
 #include "audio/sounds/SoundSubItem.h"
 #include "frame/app/CustomDebug.h"
-#include "platform/media/QvSoundManager.h"
 
 REGISTER(NativeSoundObject)
 

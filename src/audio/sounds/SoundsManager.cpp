@@ -1,12 +1,12 @@
 #include "audio/sounds/SoundsManager.h"
 
+#include "audio/native/QvSoundManager.h"
 #include "audio/sounds/StreamingAudioBuffer.h"
 #include "audio/sounds/SystemTime.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/scene/Registry.h"
 #include "frame/app/CustomDebug.h"
 #include "frame/util/SceneObjectExtension.h"
-#include "platform/media/QvSoundManager.h"
 
 REGISTER(SoundsManager)
 

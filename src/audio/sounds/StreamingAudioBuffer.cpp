@@ -1,10 +1,10 @@
 #include "audio/sounds/StreamingAudioBuffer.h"
 
+#include "audio/native/QvSoundsSettings.h"
 #include "audio/sounds/SoundsManager.h"
 #include "engine/core/Ranges.h"
 #include "engine/net/Http.h"
 #include "frame/util/PathUtils.h"
-#include "platform/media/QvSoundsSettings.h"
 
 REGISTER(StreamingAudioBuffer)
 

@@ -68,6 +68,7 @@ int Device::MemoryMb() {
 }
 
 uint64_t Device::ResidentMemory() {
+    if (const int pinned = UserSettings::GetInt("device.residentMb", 0); pinned > 0) return uint64_t(pinned) << 20;
     long total = 0;
     long resident = 0;
     std::ifstream("/proc/self/statm") >> total >> resident;

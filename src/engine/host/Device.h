@@ -12,7 +12,7 @@ struct AdvertisingIdentifier {
 };
 
 /// Facts about the machine. The user's settings override them: "device.processorMhz", "device.processorCount",
-/// "device.memoryMb", "device.id" and "device.advertisingId".
+/// "device.memoryMb", "device.residentMb", "device.id" and "device.advertisingId".
 class Device final {
 public:
     /// The highest frequency, not the current one. Where the system does not tell, a comfortable guess.

@@ -151,7 +151,12 @@ void Window::ShrinkToLargest() {
         {1.0, double(drawable.width) / std::max(units.width, 1), double(drawable.height) / std::max(units.height, 1)});
     const WindowSize most{int(largest->width / scale), int(largest->height / scale)};
     // For the desktop, which then offers no larger size. Not every one listens, and a program may resize any window.
-    SDL_SetWindowMaximumSize(window.get(), most.width, most.height);
+    // Only when it changes: on X11 SDL sends the window back to where it last knew it with each new limit, which after
+    // every resize would undo wherever the player had put it.
+    WindowSize limit{};
+    SDL_GetWindowMaximumSize(window.get(), &limit.width, &limit.height);
+    if (limit.width != most.width || limit.height != most.height)
+        SDL_SetWindowMaximumSize(window.get(), most.width, most.height);
     if (units.width > most.width || units.height > most.height) {
         Log::Warning("The window is {} x {}, larger than GL can draw into, and is made {} x {}", units.width,
                      units.height, std::min(units.width, most.width), std::min(units.height, most.height));

@@ -3,5 +3,5 @@
 REGISTER(EdgeCollider2D)
 
 std::vector<Shape> EdgeCollider2D::Cut(const ShapePlacement& placement) const {
-    return Shapes::Polyline(points, placement);
+    return Shapes::Polyline(Points(), placement);
 }

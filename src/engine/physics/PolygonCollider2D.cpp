@@ -3,5 +3,5 @@
 REGISTER(PolygonCollider2D)
 
 std::vector<Shape> PolygonCollider2D::Cut(const ShapePlacement& placement) const {
-    return Shapes::Polygon(points, placement);
+    return Shapes::Polygon(Points(), placement);
 }

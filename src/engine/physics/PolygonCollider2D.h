@@ -1,17 +1,10 @@
 #pragma once
 
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/PointsCollider2D.h"
 
 /// A filled outline, which may be concave.
-class PolygonCollider2D final : public Collider2D {
-public:
-    const std::vector<Vector2>& Points() const { return points; }
-    void SetPoints(std::vector<Vector2> value) { Change(points, std::move(value)); }
-
-private:
+class PolygonCollider2D final : public PointsCollider2D {
     std::vector<Shape> Cut(const ShapePlacement& placement) const override;
 
-    std::vector<Vector2> points;
-
-    COMPONENT(PolygonCollider2D, Collider2D, points)
+    COMPONENT(PolygonCollider2D, PointsCollider2D)
 };

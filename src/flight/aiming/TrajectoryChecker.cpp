@@ -1,6 +1,6 @@
 #include "flight/aiming/TrajectoryChecker.h"
 
-#include "frame/app/GameSettings.h"
+#include "levels/GameSettings.h"
 
 REGISTER(TrajectoryChecker)
 

@@ -4,6 +4,7 @@
 #include "engine/host/UserSettings.h"
 #include "engine/net/Http.h"
 #include "frame/app/CustomDebug.h"
+#include "frame/data/json/JsonConvert.h"
 
 namespace {
 

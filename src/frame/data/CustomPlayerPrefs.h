@@ -1,14 +1,13 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/DateTime.h"
-#include "frame/data/json/JsonConvert.h"
 
 /// The player's saved state, with bools, dates and records on top of the store's integers, floats and strings. A write
-/// is readable at once but does not wait for the disk unless asked to. For a key of your own, declare a Stored.
+/// is readable at once but does not wait for the disk unless asked to. For a key of your own, declare a Stored; for a
+/// whole record, see CustomPlayerPrefsObjects.h.
 namespace CustomPlayerPrefs {
 
 void SetInt(std::string_view key, int value, bool isSaveImmediately = false);
@@ -24,19 +23,6 @@ std::string GetString(std::string_view key, std::string_view defaultValue = {});
 bool GetBool(std::string_view key, bool defaultValue = false);
 /// A stored text that is no date is logged, left as it is, and reads as the default.
 DateTime GetDateTime(std::string_view key, DateTime defaultValue = DateTime::MinValue());
-
-/// Stores JSON, or the empty string for null.
-template <class T>
-void SetObjectValue(std::string_view key, const T& value, bool saveImmediately = false) {
-    const std::string json = JsonConvert::SerializeObject(value);
-    SetString(key, json == "null" ? "" : json, saveImmediately);
-}
-
-template <class T>
-std::optional<T> GetObjectValue(std::string_view key) {
-    const std::string json = GetString(key);
-    return json.empty() ? std::nullopt : JsonConvert::DeserializeObject<T>(json);
-}
 
 bool HasKey(std::string_view key);
 /// Saves at once.

@@ -9,7 +9,6 @@ REGISTER(GUIControl)
 
 namespace {
 
-constexpr float PollSeconds = 0.1f;
 constexpr float VanishedScale = 0.01f;
 
 }  // namespace
@@ -106,9 +105,12 @@ float GUIControl::HideDuration() const {
 Routine GUIControl::StartAnimation(ActionWithInvokes action) {
     if (action.onFinished) completions.push_back(std::move(action.onFinished));
     InterruptionGuard guard(*this);
+    // Looked at in every frame, in game time unless the control ignores its scale: the input locks and the popup
+    // queue wait on these completions, and one that came up to a tenth of a second late would drop the presses on a
+    // window that has already come to rest.
     while (IsAnimating()) {
-        const Wait poll = isAnimatingIgnoreTimeScale ? RealSeconds(PollSeconds) : Seconds(PollSeconds);
-        co_await poll;
+        do co_await NextFrame();
+        while (!isAnimatingIgnoreTimeScale && Time::Delta() == 0);
     }
     guard.Dismiss();
     RunCompletions();

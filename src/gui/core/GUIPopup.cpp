@@ -4,13 +4,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "gui/core/GUIManager.h"
 #include "gui/toolkit/vx2dUIItem.h"
-#include "services/adverts/AdvertisingManager.h"
 
 REGISTER(GUIPopup)
 
 void GUIPopup::Show(Completion onFinished, bool immediately, float delay, bool callInvokes) {
-    // The age is asked before consent, when no advert code may run yet.
-    if (typePopup != PopupType::SelectAge) AdvertisingManager::HideBanner();
     if (touchBlocker) touchBlocker->SetEnabled(true);
     hasReportedHide = false;
     OnPopupShow(*this);
@@ -18,7 +15,7 @@ void GUIPopup::Show(Completion onFinished, bool immediately, float delay, bool c
 }
 
 void GUIPopup::Hide(Completion onFinished, bool immediately, float delay, bool callInvokes) {
-    if (typePopup != PopupType::SelectAge) AdvertisingManager::ShowBanner();
+    OnPopupHiding(*this);
     GUIManager::InputDisable(this);
     if (touchBlocker) touchBlocker->SetEnabled(false);
     const auto finish = [this, onFinished] {

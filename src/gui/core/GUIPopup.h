@@ -7,11 +7,13 @@ class BoxCollider;
 class vx2dUIItem;
 
 /// A window over the game. The GUIPopupManager makes a fresh copy for every showing, and destroys it once it has
-/// hidden. It keeps the banner away while it is up, and input locked while it leaves.
+/// hidden. It keeps input locked while it leaves; the adverts keep the banner away while it is up.
 class GUIPopup : public GUIControl {
 public:
     /// Before the show animation.
     static inline Event<GUIPopup&> OnPopupShow;
+    /// As the hide animation begins, each time Hide is called.
+    static inline Event<GUIPopup&> OnPopupHiding;
     /// After the hide animation; once, however often Hide was called.
     static inline Event<GUIPopup&> OnPopupHide;
 

@@ -2,6 +2,7 @@
 
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "flight/obstacles/movement/ObstacleBehaviours.h"
 #include "frame/data/json/JsonConvert.h"
 #include "frame/util/StuffUtility.h"
 #include "levels/authoring/EarClipping.h"

@@ -2,6 +2,7 @@
 
 #include "engine/storage/AtomicFile.h"
 #include "flight/obstacles/movement/ObstacleBehaviourBase.h"
+#include "flight/obstacles/movement/ObstacleBehaviours.h"
 #include "frame/data/json/JsonConvert.h"
 #include "frame/util/StuffUtility.h"
 #include "levels/authoring/FormCreater.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/match/LevelStateBehaviour.h"
+#include "levels/match/StageLevelStateMachineParameters.h"
 
 enum class CampaignLevelStates {
     None,
@@ -19,15 +20,16 @@ ENUM(CampaignLevelStates, None, Upgrade, Aiming, Flying, Pause, Treasure, Revive
 namespace CampaignLevelStateMachineParameters {
 
 inline constexpr std::string_view UPGRADE_TRIGGER = "UpgradeTrigger";
-inline constexpr std::string_view CATCH_PENGUIN = "CatchPenguin";
-inline constexpr std::string_view FLYING = "Flying";
-inline constexpr std::string_view PAUSE = "Pause";
-inline constexpr std::string_view TREASURE = "Treasure";
-inline constexpr std::string_view REVIVE = "Revive";
-inline constexpr std::string_view REVIVE_ACCEPTED = "ReviveAccepted";
-inline constexpr std::string_view FLYING_EARNING = "FlyingEarning";
-inline constexpr std::string_view RESULT = "Result";
-inline constexpr std::string_view RESTART = "Restart";
+// The others are those of the stage's graph.
+using StageLevelStateMachineParameters::CATCH_PENGUIN;
+using StageLevelStateMachineParameters::FLYING;
+using StageLevelStateMachineParameters::FLYING_EARNING;
+using StageLevelStateMachineParameters::PAUSE;
+using StageLevelStateMachineParameters::RESTART;
+using StageLevelStateMachineParameters::RESULT;
+using StageLevelStateMachineParameters::REVIVE;
+using StageLevelStateMachineParameters::REVIVE_ACCEPTED;
+using StageLevelStateMachineParameters::TREASURE;
 
 }  // namespace CampaignLevelStateMachineParameters
 

@@ -11,6 +11,6 @@ REGISTER(RuntimeAchievement)
 void RuntimeAchievement::Initialize(const MicroAchievement& achievement) {
     iconSprite->SetSprite(achievement.IconSpriteName());
     rewardText->SetText(
-        "+" + StuffUtility::GetAmountText(static_cast<float>(StuffUtility::RoundUp(achievement.Reward(), 5))));
+        "+" + StuffUtility::GetShortNumber(static_cast<float>(StuffUtility::RoundUp(achievement.Reward(), 5))));
     StartRoutine(StuffUtility::FixedCellByText(textCell, rewardText));
 }

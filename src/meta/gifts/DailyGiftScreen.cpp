@@ -1,6 +1,7 @@
 #include "meta/gifts/DailyGiftScreen.h"
 
 #include "audio/AudioManager.h"
+#include "engine/core/Text.h"
 #include "flight/effects/ParticleSystemKeys.h"
 #include "flight/effects/ParticleSystemManager.h"
 #include "frame/app/Scheduler.h"

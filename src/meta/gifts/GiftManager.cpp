@@ -1,8 +1,8 @@
 #include "meta/gifts/GiftManager.h"
 
-#include "frame/app/GameSettings.h"
 #include "frame/data/Settlement.h"
 #include "frame/util/StuffUtility.h"
+#include "levels/GameSettings.h"
 #include "meta/statistics/StatisticsManager.h"
 #include "shop/ShopManager.h"
 

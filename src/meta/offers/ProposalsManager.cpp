@@ -1,9 +1,9 @@
 #include "meta/offers/ProposalsManager.h"
 
 #include "frame/app/GameManager.h"
-#include "frame/app/GameSettings.h"
 #include "frame/util/StuffUtility.h"
 #include "gui/core/GUIManager.h"
+#include "levels/GameSettings.h"
 #include "levels/LevelsManager.h"
 #include "levels/StageLevel.h"
 #include "meta/offers/X2CoinsProposal.h"

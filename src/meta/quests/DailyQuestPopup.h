@@ -2,7 +2,7 @@
 
 #include "frame/app/Timer.h"
 #include "gui/core/GUIPopup.h"
-#include "gui/widgets/ScrollFeedback.h"
+#include "meta/ScrollFeedback.h"
 
 class GUIDailyQuestCell;
 class GUILayoutCell;

@@ -25,7 +25,7 @@ void GUIDailyQuestCell::Initialize(DailyQuest& quest) {
 
     if (quest.IsComplete()) {
         ShowOnly(completeObject);
-        coinLabel->SetText(StuffUtility::GetAmountText(static_cast<float>(quest.Reward())));
+        coinLabel->SetText(StuffUtility::GetShortNumber(static_cast<float>(quest.Reward())));
         StartRoutine(StuffUtility::FixedCellByText(coinCell, coinLabel));
     } else if (quest.IsInProgress()) {
         ShowOnly(progressObject);

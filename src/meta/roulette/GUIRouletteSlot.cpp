@@ -39,6 +39,8 @@ void GUIRouletteSlot::InitSlot(RouletteSlotType slotType, const RouletteRewardIn
     hideControl->HideImmediately();
     AdaptToRetina(rewardLabel->GetTransform());
     rewardLabel->SetText(ShowReward());
+    // A prize without a caption, such as the Jackpot, has no tag either, rather than an empty one.
+    if (captionTag) captionTag->SetActive(!rewardLabel->Text().empty());
 }
 
 void GUIRouletteSlot::PrepareSlot() {

@@ -42,6 +42,7 @@ private:
     Ref<vx2dBaseSprite> rewardSprite;
     Ref<TweenColor> fadeTweenColor;  ///< Dims the sprite, or the figure in its place.
     Ref<vx2dTextMesh> rewardLabel;
+    Ref<SceneObject> captionTag;  ///< Behind the caption, and only there when it has one.
     Ref<GUIControl> hideControl;
     std::vector<FakeRouletteInfoItem> fakeSlotItems;
 
@@ -49,5 +50,6 @@ private:
     RouletteRewardInfo currentRewardInfo;
     Ref<ParticleSystemHandler> handler;
 
-    COMPONENT(GUIRouletteSlot, Component, rewardSprite, fadeTweenColor, rewardLabel, hideControl, fakeSlotItems)
+    COMPONENT(GUIRouletteSlot, Component, rewardSprite, fadeTweenColor, rewardLabel, captionTag, hideControl,
+              fakeSlotItems)
 };

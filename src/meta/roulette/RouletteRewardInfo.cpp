@@ -1,8 +1,8 @@
 #include "meta/roulette/RouletteRewardInfo.h"
 
 #include "flight/consumables/ConsumableInfo.h"
-#include "frame/app/GameSettings.h"
 #include "frame/util/StuffUtility.h"
+#include "levels/GameSettings.h"
 #include "shop/ShopManager.h"
 
 namespace {

@@ -135,6 +135,8 @@ void StoreService::Purchase(const String& productId, const String& rewardId) {
 
     String price = PriceText(*product);
     if (product->periodDays > 0) price += fmt::format(" every {} days", product->periodDays);
+    // The trial is the plan's first period, so the sheet tells what is charged, and when, before the player agrees.
+    if (IsTrial(productId)) price = fmt::format("{} days free, then {}", product->periodDays, price);
     screen.Open(std::make_shared<PhoneDialog>(PhoneDialog::Content{
         .title = product->title,
         .message = product->description,

@@ -15,7 +15,7 @@ public:
         String title;
         String description;
         int periodDays = 0;     ///< Of a subscription plan.
-        bool hasTrial = false;  ///< Offered as a trial until it is first bought.
+        bool hasTrial = false;  ///< Its first period is free, until the plan is first bought.
 
         RECORD(Product, id, price, title, description, periodDays, hasTrial)
     };

@@ -2,6 +2,7 @@
 
 #include "engine/host/Device.h"
 #include "frame/data/CustomPlayerPrefs.h"
+#include "frame/data/json/JsonConvert.h"
 #include "platform/core/QvBridgeRegistry.h"
 #include "platform/store/QvNetworkHelper.h"
 #include "platform/store/QvStoreSettings.h"

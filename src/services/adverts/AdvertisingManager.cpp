@@ -5,6 +5,7 @@
 #include "engine/host/Device.h"
 #include "frame/app/GameManager.h"
 #include "gui/core/GUIManager.h"
+#include "gui/core/GUIPopup.h"
 #include "gui/core/GUIScreenManager.h"
 #include "levels/match/StageLevelStateMachineState.h"
 #include "meta/statistics/StatisticsManager.h"
@@ -118,6 +119,13 @@ void AdvertisingManager::Awake() {
 }
 
 void AdvertisingManager::OnEnable() {
+    // A popup keeps the banner away while it is up. The age is asked before consent, when no advert code may run yet.
+    Listen(GUIPopup::OnPopupShow, [](const GUIPopup& popup) {
+        if (popup.TypePopup() != PopupType::SelectAge) HideBanner();
+    });
+    Listen(GUIPopup::OnPopupHiding, [](const GUIPopup& popup) {
+        if (popup.TypePopup() != PopupType::SelectAge) ShowBanner();
+    });
     Listen(SubscriptionManager::OnSubscriptionActive, [] { HideBanner(); });
     // The store hands over a purchase from an earlier run at start, when the banner may be up already.
     Listen(ShopItem::OnItemPurchased, [](const ShopItem& item) {

@@ -1,5 +1,6 @@
 #include "services/adverts/IronSourcePlatform.h"
 
+#include "engine/core/Text.h"
 #include "frame/app/GameManager.h"
 #include "frame/data/Stored.h"
 #include "meta/statistics/StatisticsManager.h"

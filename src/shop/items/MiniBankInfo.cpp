@@ -1,8 +1,8 @@
 #include "shop/items/MiniBankInfo.h"
 
-#include "frame/app/GameSettings.h"
 #include "frame/util/StuffUtility.h"
 #include "gui/core/LocalisationManager.h"
+#include "levels/GameSettings.h"
 #include "meta/statistics/StatisticsManager.h"
 #include "shop/ShopManager.h"
 

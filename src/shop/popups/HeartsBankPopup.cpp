@@ -1,6 +1,7 @@
 #include "shop/popups/HeartsBankPopup.h"
 
 #include "audio/AudioManager.h"
+#include "engine/core/Text.h"
 #include "flight/animation/AnimatorHandler.h"
 #include "flight/consumables/ConsumableHearth.h"
 #include "flight/consumables/ConsumableInfo.h"

@@ -60,9 +60,9 @@ void MiniBankItem::UpdateBuyButtons() {
 }
 
 void MiniBankItem::UpdateLabels() {
-    valueLabel->SetText(StuffUtility::GetAmountText(info->CoinsValue()));
+    valueLabel->SetText(StuffUtility::GetShortNumber(info->CoinsValue()));
     StartRoutine(StuffUtility::FixedCellByText(valueCell, valueLabel));
-    freeValueLabel->SetText(fmt::format("+ {} free", StuffUtility::GetAmountText(info->FreeCoinsValue())));
+    freeValueLabel->SetText(fmt::format("+ {} free", StuffUtility::GetShortNumber(info->FreeCoinsValue())));
     freeValueLabel->GetObject().SetActive(info->FreeCoinsValue() > 0);
 }
 

@@ -2,9 +2,9 @@
 
 #include "audio/AudioManager.h"
 #include "engine/animation/SkeletonAnimation.h"
+#include "engine/core/Text.h"
 #include "flight/effects/ParticleSystemKeys.h"
 #include "frame/app/GameManager.h"
-#include "frame/app/GameSettings.h"
 #include "frame/data/Settlement.h"
 #include "frame/util/StuffUtility.h"
 #include "gui/core/GUILayoutCell.h"
@@ -12,6 +12,7 @@
 #include "gui/toolkit/vx2dSprite.h"
 #include "gui/toolkit/vx2dTextMesh.h"
 #include "gui/toolkit/vx2dUIItem.h"
+#include "levels/GameSettings.h"
 #include "meta/offers/ProposalsManager.h"
 #include "meta/statistics/StatisticsManager.h"
 #include "platform/vibration/VibrationType.h"
@@ -54,9 +55,9 @@ void MoneyPopup::Initialize(float reward, MoneyPopupType moneyPopupType) {
     cachedReward =
         EndsPlay() ? std::max(reward, static_cast<float>(GameSettings::Instance().minimumCoinsForLevel)) : reward;
 
-    rewardLabel->SetText(StuffUtility::GetAmountText(cachedReward));
+    rewardLabel->SetText(StuffUtility::GetShortNumber(cachedReward));
     StartRoutine(StuffUtility::FixedCellByText(rewardLabelCell, rewardLabel));
-    xRewardLabel->SetText(StuffUtility::GetAmountText(cachedReward * static_cast<float>(multiplayerCoins)));
+    xRewardLabel->SetText(StuffUtility::GetShortNumber(cachedReward * static_cast<float>(multiplayerCoins)));
     StartRoutine(StuffUtility::FixedCellByText(xRewardLabelCell, xRewardLabel));
     coinsXSprite->SetSprite(MULTIPLAYER_SPRITE_PREFIX + ToText(multiplayerCoins));
     if (moneyPopupType != MoneyPopupType::Lose) return;

@@ -1,5 +1,6 @@
 #include "shop/popups/Selling.h"
 
+#include "engine/core/Text.h"
 #include "flight/effects/ParticleSystemHandler.h"
 #include "flight/effects/ParticleSystemManager.h"
 #include "gui/core/GUIManager.h"

@@ -6,15 +6,19 @@
 #include "frame/app/CustomDebug.h"
 #include "frame/data/Settlement.h"
 #include "frame/data/Stored.h"
+#include "frame/data/json/JsonConvert.h"
+#include "gui/core/LocalisationManager.h"
 #include "meta/statistics/StatisticsManager.h"
 #include "platform/analytics/QvAppsflyerManager.h"
 #include "platform/analytics/QvTenjinManager.h"
+#include "platform/core/QvActivity.h"
 #include "platform/store/QvStoreManager.h"
 #include "services/analytics/AnalyticsKeys.h"
 #include "services/device/DeviceInfo.h"
 #include "shop/items/MiniBankInfo.h"
 #include "shop/items/ShopItemSubscription.h"
 #include "shop/prices/ShopPriceReal.h"
+#include "shop/shops/OrderBook.h"
 #include "shop/subscription/SubscriptionManager.h"
 
 using namespace AnalyticsKeys;
@@ -69,11 +73,9 @@ void CountPurchase(const ShopItem& item) {
 }
 
 /// The orders that the game has granted and the store has yet to write down as acknowledged: each is told again after
-/// every save, and at every start, until it has.
+/// every save, and at every start, until it has. They live in the save with the goods that they paid for; once
+/// acknowledged they move to the OrderBook.
 const Stored<std::string> grantedOrders{"granted_orders", StoredRule::Text(StoredRule::DocumentLongest)};
-/// The orders that the store has written down as acknowledged, oldest first, kept for good: a store that loses what it
-/// wrote, as after a crash of its own, hands them over again, as many as it lost, and each must pay only once.
-const Stored<std::string> acknowledgedOrders{"acknowledged_orders", StoredRule::Text(StoredRule::DocumentLongest)};
 
 /// What the game reads of the store's signed purchase data.
 struct PurchaseData {
@@ -102,28 +104,37 @@ void StoreOrders(const Stored<std::string>& list, std::span<const std::string> o
 }
 
 bool IsGranted(const std::string& orderId) {
-    return !orderId.empty() && (std::ranges::count(OrdersIn(grantedOrders), orderId) > 0 ||
-                                std::ranges::count(OrdersIn(acknowledgedOrders), orderId) > 0);
+    return !orderId.empty() && (std::ranges::count(OrdersIn(grantedOrders), orderId) > 0 || OrderBook::Holds(orderId));
+}
+
+/// Whether one more order of any length can be written down, in the save while it waits for the store and in the
+/// book after: an order that could not be would be paid again whenever the store hands it over.
+bool HasRoomForAnOrder() {
+    const std::size_t waiting = grantedOrders.Get().size();
+    return waiting + 1 + OrderBook::LongestOrder <= StoredRule::DocumentLongest && OrderBook::HasRoom(waiting);
+}
+
+void TellNoRoom(const char* textKey) {
+    Log::Warning("No more orders can be written down");
+    QvActivity::ShowToast(LocalisationManager::LocalizedStringOrSource(textKey));
 }
 
 void RememberGranted(const std::string& orderId) {
-    if (orderId.empty() || orderId.find(' ') != std::string::npos || IsGranted(orderId)) return;
+    if (orderId.empty() || IsGranted(orderId)) return;
     std::vector<std::string> orders = OrdersIn(grantedOrders);
     orders.push_back(orderId);
     StoreOrders(grantedOrders, orders);
 }
 
-/// Once a save holds the granted orders, the store is told of each. What it cannot yet write down is told again after
-/// the next save, or at the next start.
+/// Once a save holds the granted orders, the store is told of each, and what it has written down moves to the book.
+/// What it cannot yet write down, or the book cannot, is told again after the next save, or at the next start.
 void AcknowledgeGranted() {
     std::vector<std::string> granted = OrdersIn(grantedOrders);
     if (granted.empty() || !CustomPlayerPrefs::Save()) return;
-    std::vector<std::string> acknowledged = OrdersIn(acknowledgedOrders);
     // A store that cannot write down one will not write down the next.
     std::size_t count = 0;
     while (count < granted.size() && QvStoreManager::AcknowledgePurchase(granted[count])) ++count;
-    acknowledged.insert(acknowledged.end(), granted.begin(), granted.begin() + static_cast<std::ptrdiff_t>(count));
-    StoreOrders(acknowledgedOrders, acknowledged);
+    if (count == 0 || !OrderBook::Add(std::span(granted).first(count))) return;
     StoreOrders(grantedOrders, std::span(granted).subspan(count));
 }
 
@@ -157,6 +168,7 @@ void ShopReal::Initialize(std::span<const Ref<ShopItem>> items) {
     QvStoreManager::SetSubscriptions(ProductIDsOf<ShopItemSubscription>(ShopItems()));
     QvStoreManager::Initialize();
     // What the last run granted and saved, before the store hands it over again.
+    OrderBook::Load();
     AcknowledgeGranted();
     QvStoreManager::RequestProducts(ProductIDs());
     Device::RequestAdvertisingIdentifier(Bind(this, &SendDeveloperPayload));
@@ -183,6 +195,12 @@ void ShopReal::BuyInternal(ShopItem& shopItem, PurchaseCallback onFinishCallback
     // A plan that runs is not sold again, nor another beside it.
     if (dynamic_cast<const ShopItemSubscription*>(&shopItem) && SubscriptionManager::IsSubscriptionActive())
         return onFinishCallback(Transaction(StatusCode::OK, QvTransactionState::Failed, &shopItem));
+
+    // Refused before the store charges anything, rather than charged for goods that could pay again.
+    if (!HasRoomForAnOrder()) {
+        TellNoRoom("ui.shop.orders.full");
+        return onFinishCallback(Transaction(StatusCode::OK, QvTransactionState::Failed, &shopItem));
+    }
 
     Log::Info("----IsDataReceived : {}", ToText(price->IsDataReceived()));
     const std::string productID = shopItem.BundleProductID();
@@ -241,11 +259,11 @@ void ShopReal::QvStoreManager_OnPurchaseSuccessful(const PurchaseCallbackInfo& i
         return AcknowledgeGranted();
     }
     if (!item) return;
-    // A list too long to be stored would be stored empty, and every order in it paid again. Orders move from one list
-    // to the other, so both together are held to what one may hold: past that, the order waits in the store.
-    if (grantedOrders.Get().size() + acknowledgedOrders.Get().size() + orderId.size() + 1 >
-        StoredRule::DocumentLongest) {
-        Log::Warning("No more orders can be remembered: {} is left in the store", orderId);
+    // Not one that could be written down, or no room to: it would pay again at every start, so it waits in the store.
+    // Purchases begun here were refused before the store charged them; this one was begun elsewhere, or before.
+    if (!orderId.empty() && (!OrderBook::IsOrderId(orderId) || !HasRoomForAnOrder())) {
+        Log::Warning("The order {} is left in the store", orderId);
+        TellNoRoom("ui.shop.orders.full_waiting");
         return Answer(Transaction(StatusCode::OK, QvTransactionState::Failed, item, info.rewardID));
     }
 

@@ -1,6 +1,7 @@
 #include "shop/skins/SkinsPopup.h"
 
 #include "audio/AudioManager.h"
+#include "engine/core/Text.h"
 #include "flight/characters/CharactersManager.h"
 #include "flight/effects/ParticleSystemKeys.h"
 #include "frame/app/GameManager.h"
@@ -12,7 +13,6 @@
 #include "gui/toolkit/vx2dTextMesh.h"
 #include "gui/toolkit/vx2dUIItem.h"
 #include "gui/toolkit/vx2dUIScrollView.h"
-#include "gui/widgets/GUIDescriptionCell.h"
 #include "gui/widgets/GUIPointer.h"
 #include "meta/statistics/StatisticsManager.h"
 #include "platform/vibration/VibrationType.h"
@@ -20,6 +20,7 @@
 #include "shop/ShopManager.h"
 #include "shop/items/SkinShopInfo.h"
 #include "shop/popups/Selling.h"
+#include "shop/skins/GUIDescriptionCell.h"
 #include "shop/skins/GUISkinsCell.h"
 #include "shop/skins/SkinInfo.h"
 

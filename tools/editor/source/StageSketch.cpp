@@ -1,5 +1,6 @@
 #include "editor/source/StageSketch.h"
 
+#include "flight/obstacles/movement/ObstacleBehaviours.h"
 #include "frame/util/StuffUtility.h"
 #include "levels/authoring/FormCreater.h"
 #include "levels/authoring/LevelsCreater.h"

@@ -3,6 +3,7 @@
 #include "flight/obstacles/ObstacleBase.h"
 #include "flight/obstacles/movement/ObstacleBehaviourMove.h"
 #include "flight/obstacles/movement/ObstacleBehaviourRotate.h"
+#include "flight/obstacles/movement/ObstacleBehaviours.h"
 #include "frame/data/json/JsonConvert.h"
 #include "frame/util/StuffUtility.h"
 #include "levels/authoring/FormCreater.h"

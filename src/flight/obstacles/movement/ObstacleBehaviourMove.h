@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flight/obstacles/movement/ObstacleBehaviourBase.h"
+#include "flight/obstacles/movement/ObstacleBehaviourOf.h"
 
 struct BehaviourMoveInfo : BehaviourBaseInfo {
     Vector2 moveDistance{0};  ///< In the world.
@@ -9,18 +9,10 @@ struct BehaviourMoveInfo : BehaviourBaseInfo {
 };
 
 /// Slides an obstacle by a fixed distance.
-class ObstacleBehaviourMove final : public ObstacleBehaviourBase {
-public:
-    BehaviourType GetBehaviourType() const override { return BehaviourType::Move; }
-    std::string Serialize() const override;
-
-private:
-    void Deserialize(std::string_view jsonString) override;
-    const BehaviourBaseInfo& Rhythm() const override { return info; }
+class ObstacleBehaviourMove final : public ObstacleBehaviourOf<BehaviourMoveInfo, BehaviourType::Move> {
     void SetEnds(RigidBody& body) override;
     void MoveTo(RigidBody& body, float fraction) const override;
 
-    BehaviourMoveInfo info{{.behaviourType = BehaviourType::Move, .isRevers = true}};
     Vector2 startPosition{0};
 
     COMPONENT(ObstacleBehaviourMove, ObstacleBehaviourBase)

@@ -48,12 +48,6 @@ std::string GetShortNumber(float value, std::string_view format, bool) {
     return FixedText(value, required, static_cast<int>(decimals.size())) + SuffixForThousands(steps);
 }
 
-std::string GetAmountText(float value) {
-    constexpr float LargestWhole = 99'999;
-    if (std::isfinite(value) && value <= LargestWhole) return ToText(FloorToInt(value));
-    return GetShortNumber(value);
-}
-
 int GetCapacity(int value, int base) {
     if (base <= 1) throw std::domain_error("The base must be above 1");
     const auto divisor = static_cast<float>(base);

@@ -21,9 +21,6 @@ float RoundDown(float value, float step);
 /// An amount as the player sees it: "999", "1.23K", "12.35M", and after "B" and "T", "aa" to "zz". In the pattern a "0"
 /// after the point is a decimal that is always written, and a "#" one that is written unless it is a trailing zero.
 std::string GetShortNumber(float value, std::string_view format = "0.##", bool isShortForm = true);
-/// An amount of coins in a label. Up to 99 999 it is written whole, for the label to group its digits ("1 440"), so
-/// that a reward never reads "1.44K" beside the counter's "6 245"; only larger amounts are shortened.
-std::string GetAmountText(float value);
 /// How often the value can be divided by `base`, which must be above 1, while it is at least that large.
 int GetCapacity(int value, int base);
 /// "2m5s" or "125s". Hours are left out.

@@ -5,9 +5,7 @@
 #include "engine/scene/Scene.h"
 
 class GUILayoutCell;
-class ObstacleBehaviourBase;
 class vx2dTextMesh;
-enum class BehaviourType;
 
 namespace StuffUtility {
 
@@ -31,10 +29,6 @@ template <class T>
 void DestroyAllChildren(const Transform& parent) {
     for (const T* component : parent.GetObject().GetComponentsInChildren<T>()) Destroy(component->GetObject());
 }
-
-/// Gives an obstacle the movement that its level file asks for, and starts it unless the JSON text is empty.
-/// Null for BehaviourType::None.
-ObstacleBehaviourBase* AddBehaviourComponent(SceneObject& object, BehaviourType type, const std::string& behaviourText);
 
 /// At the end of the frame, makes the cell as wide as the text (by default the first below it) and lays its row out.
 Routine FixedCellByText(Ref<GUILayoutCell> cell, Ref<vx2dTextMesh> textMesh = nullptr);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/core/GUIScreen.h"
-#include "gui/widgets/ScrollFeedback.h"
+#include "meta/ScrollFeedback.h"
 #include "meta/achievements/screen/BlikCup.h"
 
 class GUIAchievementCell;

@@ -1,4 +1,4 @@
-#include "gui/widgets/ScrollFeedback.h"
+#include "meta/ScrollFeedback.h"
 
 #include "audio/AudioManager.h"
 #include "frame/app/GameManager.h"

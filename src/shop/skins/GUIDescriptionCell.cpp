@@ -1,4 +1,4 @@
-#include "gui/widgets/GUIDescriptionCell.h"
+#include "shop/skins/GUIDescriptionCell.h"
 
 #include "gui/core/GUILayouter.h"
 #include "gui/core/LocalisationManager.h"

@@ -1,7 +1,7 @@
-#include "platform/media/QvSoundManager.h"
+#include "audio/native/QvSoundManager.h"
 
+#include "audio/native/QvSoundsSettings.h"
 #include "frame/app/CustomDebug.h"
-#include "platform/media/QvSoundsSettings.h"
 
 REGISTER(QvSoundsSettings)
 

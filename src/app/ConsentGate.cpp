@@ -1,6 +1,7 @@
 #include "frame/app/ConsentGate.h"
 
 #include "engine/core/Random.h"
+#include "frame/app/CustomDebug.h"
 #include "gui/core/GUIManager.h"
 #include "meta/statistics/StatisticsManager.h"
 #include "platform/analytics/QvAppsflyerManager.h"

@@ -1,0 +1,3 @@
+#include "engine/physics/PointsCollider2D.h"
+
+REGISTER(PointsCollider2D)

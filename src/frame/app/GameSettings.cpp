@@ -1,3 +1,0 @@
-#include "frame/app/GameSettings.h"
-
-REGISTER(GameSettings)

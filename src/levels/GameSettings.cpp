@@ -1,0 +1,3 @@
+#include "levels/GameSettings.h"
+
+REGISTER(GameSettings)
