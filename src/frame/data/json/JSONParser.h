@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/core/Text.h"
 #include "frame/data/json/JSONCustomConverter.h"
 #include "frame/data/json/JSONLexer.h"
