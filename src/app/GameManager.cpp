@@ -76,7 +76,7 @@ void GameManager::Awake() {
     SingletonBehaviour::Awake();
     StoredRule::SetClock([] {
         const Ref<GameManager> game = InstanceIfExist();
-        return game ? game->timeChecker.CurrentTime() : DateTime::Now();
+        return game ? game->timeChecker.CurrentTime() : DateTime::UtcNow();
     });
     QvActivity::SetDebugEnable(CustomDebug::Enable());
     Application::SetTargetFrameRate(DeviceInfo::CurrentClass() <= DeviceInfo::PerformanceClass::iPhone4S ? 30 : 60);

@@ -49,12 +49,13 @@ bool ScriptRunner::RunLaunch(std::span<const Step> steps) {
         play(script, true);
         play(steps, false);
         game.Quit();
+        conditions.zone = game.Zone();
     } catch (const std::exception& error) {
         fmt::print(stderr, "The trace ends:\n{}{}: {}: {}\n", Trace::Tail(), current ? current->place : "",
                    current ? current->source : "", error.what());
         return false;
     }
-    conditions.now = DateTime::Now();
+    conditions.now = DateTime::UtcNow();
     return true;
 }
 
@@ -65,7 +66,7 @@ bool ScriptRunner::RunLaunchInChild(std::span<const Step> steps) {
     if (child == 0) {
         bool isPassed = false;
         Guarded([&] { isPassed = RunLaunch(steps); });
-        std::ofstream(clockFile) << conditions.now.Ticks();
+        std::ofstream(clockFile) << conditions.now.Ticks() << ' ' << conditions.zone.Name();
         // Without unwinding: the scratch folder is the parent's to remove.
         std::exit(isPassed ? EXIT_SUCCESS : EXIT_FAILURE);
     }
@@ -76,8 +77,10 @@ bool ScriptRunner::RunLaunchInChild(std::span<const Step> steps) {
         fmt::print(stderr, "{}: the launch that ends here died of signal {}\n", steps.back().place, WTERMSIG(status));
     }
     std::int64_t ticks = 0;
-    std::ifstream(clockFile) >> ticks;
-    conditions.now = DateTime(ticks);
+    std::string zone;
+    std::ifstream(clockFile) >> ticks >> zone;
+    conditions.now = DateTime(ticks, DateTimeKind::Utc);
+    conditions.zone = SimulatedZone::Named(zone).value_or(conditions.zone);
     ++conditions.seed;
     return status == 0;
 }

@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     std::string traceFile;
     std::string seed = ToText(conditions.seed);
     std::string now = conditions.now.Format(DatePattern);
+    std::string zone = "UTC";
     bool checksData = false;
     bool listsCommands = false;
 
@@ -42,6 +43,10 @@ int main(int argc, char** argv) {
     commandLine.AddValue("script", "FILE", script, "The script to play; - is standard input");
     commandLine.AddValue("--seed", "N", seed, "The random seed (default: " + seed + ")");
     commandLine.AddValue("--now", "DATE", now, "The device's local time at launch (default: " + now + ")");
+    commandLine.AddValue("--zone", "ZONE", zone,
+                         fmt::format("The device's time zone: UTC (the default), UTC+14, UTC-11, UTC+5:45 and the "
+                                     "like, or one of {}",
+                                     SimulatedZone::Known));
     commandLine.AddValue("--trace", "FILE", traceFile, "Write the trace here; - is standard output");
     commandLine.AddFlag("--window", conditions.hasWindow, "Play in a real window, in real time");
     commandLine.AddFlag("--real-time", conditions.isRealTime, "Play in real time, also without a window");
@@ -59,7 +64,11 @@ int main(int argc, char** argv) {
         Door::StrikeFromEnvironment();
         if (script.empty()) throw std::runtime_error("Name a script to play, or try --help.");
         conditions.seed = Required(ParseNumber<std::uint64_t>(seed), "--seed: expected a whole number");
-        conditions.now = Required(DateTime::Parse(now, DatePattern), "--now: expected a date like 2026-01-01T12:00:00");
+        conditions.zone =
+            Required(SimulatedZone::Named(zone), "--zone: expected UTC, UTC+5:45 or a zone named in --help");
+        conditions.now = SimulatedClock::UtcOf(
+            Required(DateTime::Parse(now, DatePattern), "--now: expected a date like 2026-01-01T12:00:00"),
+            conditions.zone);
         return ScriptRunner(ReadScript(script), conditions, traceFile).Run() ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", Memory::Explain(error));

@@ -42,9 +42,21 @@ TEST_F(PrefsTest, DatesAreStoredAsTheirBinaryForm) {
     const Stored<DateTime> date("date", StoredRule::DueTime(TimeSpan::FromDays(1)));
     date = DateTime(5, DateTimeKind::Utc);
     EXPECT_EQ(PlayerStore::GetString("date"), "4611686018427387909");
-    date = DateTime::Now();
+    date = DateTime(5);
+    EXPECT_EQ(PlayerStore::GetString("date"), "4611686018427387909") << "digits of no clock count as UTC";
+    EXPECT_THROW(date = DateTime::Now(), std::logic_error) << "a local date would move with the zone";
+    EXPECT_EQ(PlayerStore::GetString("date"), "4611686018427387909");
+}
+
+// An older version kept the local time of the device, in its stored form: the UTC ticks with the top bit set. Each such
+// date reads as the moment that it names, in UTC, whatever zone the device is in now.
+TEST_F(PrefsTest, ALocalDateOfAnOlderVersionReadsAsTheMomentItNames) {
+    const DateTime local = deviceUtc.ToLocalTime();
+    PlayerStore::SetString("date", std::to_string(local.ToBinary()));
     EXPECT_THAT(PlayerStore::GetString("date"), StartsWith("-"));
-    EXPECT_EQ(date.Get(), deviceUtc.AddHours(3));
+    const DateTime read = CustomPlayerPrefs::GetDateTime("date");
+    EXPECT_EQ(read.ToBinary(), deviceUtc.ToBinary());
+    EXPECT_EQ(read - deviceUtc, TimeSpan{});
 }
 
 TEST_F(PrefsTest, ADamagedDateReadsAsTheDefaultAndIsLeftAlone) {

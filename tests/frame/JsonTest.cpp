@@ -48,8 +48,7 @@ TEST_F(JsonTest, RecordsKeepTheirStoredForm) {
 
     const Sample read = DeserializeObject<Sample>(text).value();
     EXPECT_EQ(SerializeObject(read), text);
-    EXPECT_EQ(read.when, moment.AddHours(3));
-    EXPECT_EQ(read.when.Kind(), DateTimeKind::Local);
+    EXPECT_EQ(read.when.ToBinary(), moment.ToBinary());
 }
 
 TEST_F(JsonTest, FloatsTakeSevenDigitsOrNineAndReadBackUntyped) {

@@ -8,7 +8,7 @@ using namespace testing;
 namespace {
 
 const TimeSpan Day = TimeSpan::FromDays(1);
-const DateTime Start = DateTime::Of({2026, 6, 1, 12});
+const DateTime Start = DateTime::Of({2026, 6, 1, 12}, DateTimeKind::Utc);
 
 DateTime On(double days) {
     return Start.AddSeconds(days * 86'400);
@@ -98,8 +98,8 @@ protected:
             }
         }
     }
-    // The clock of the fixture is three hours east of Greenwich.
-    void At(double days) { deviceUtc = On(days).AddHours(-3).WithKind(DateTimeKind::Utc); }
+    // The game's clock is UTC, whatever the zone of the fixture's device.
+    void At(double days) { deviceUtc = On(days); }
     static DateTime Now() { return StoredRule::Now(); }
 
     /// Claims the reward if it is due, as the game does.
@@ -186,6 +186,46 @@ TEST_F(PaidDatesTest, ASaveWithoutARecordHasPaidItsDate) {
     EXPECT_EQ(LastClaim.Get(), DateTime::MinValue());
     EXPECT_THAT(Days(*PaidPeriods::Parse(CustomPlayerPrefs::GetString(StoredKeys::PaidKey(LastClaim.Key())))),
                 ElementsAre(std::pair(0.5, 1.5)));
+}
+
+// An older version kept each date in the kind of the game's clock at the moment: UTC while the time server had
+// answered, the device's local time while it had not, and joined claims by their digits. Read as the moments that
+// they name, such a save, mid-period, pays nothing twice and waits no longer than the period, whatever the zone.
+TEST_F(PaidDatesTest, ASaveOfAnOlderVersionWithLocalDatesPaysEachPeriodOnce) {
+    const auto local = [](double days) { return std::to_string(On(days).ToLocalTime().ToBinary()); };
+    const auto utc = [](double days) { return std::to_string(On(days).ToBinary()); };
+    const double hour = 1.0 / 24;
+    // Claimed online at 01:00, then again offline an hour before that by the device's clock, three hours east: by
+    // their digits the local claim came last, and ends the run.
+    const struct {
+        const Stored<DateTime>* date;
+        std::string stored;
+        std::string record;
+        double notYet;
+        double due;
+    } cases[] = {
+        {&LastClaim, local(0), fmt::format("{}:{}", utc(hour), local(0)), 1 + hour - 0.001, 1 + hour},
+        {&NextDue, local(1), fmt::format("{}:{}", utc(1 + hour), local(1)), 1 + hour - 0.001, 1 + hour},
+        // A save from before the record: its date alone.
+        {&LastClaim, local(0.25), "", 1.25 - 0.001, 1.25},
+        {&NextDue, local(1.25), "", 1.25 - 0.001, 1.25},
+    };
+    for (const auto& [date, stored, record, notYet, due] : cases) {
+        const std::string what = date->Key() + " " + record;
+        CustomPlayerPrefs::SetString(date->Key(), stored);
+        CustomPlayerPrefs::SetString(StoredKeys::PaidKey(date->Key()), record);
+        for (const double day : {0.5, notYet}) {
+            At(day);
+            EXPECT_FALSE(Claim(*date)) << what << " on day " << day;
+        }
+        At(due);
+        EXPECT_TRUE(Claim(*date)) << what;
+        EXPECT_EQ(date->Get().Kind(), DateTimeKind::Utc) << what;
+        At(due + 0.5);
+        EXPECT_FALSE(Claim(*date)) << what;
+        CustomPlayerPrefs::DeleteKey(date->Key());
+        CustomPlayerPrefs::DeleteKey(StoredKeys::PaidKey(date->Key()));
+    }
 }
 
 }  // namespace

@@ -179,7 +179,7 @@ const Case cases[] = {
      TheOfflineReward,
      [] {
          // A clock set back leaves these ahead of it: each comes back within its period, a day at most.
-         const DateTime now = DateTime::Now();
+         const DateTime now = DateTime::UtcNow();
          for (const char* key : {"last_quest_date", "offline_reward_date_key", "menu_proposal_DailyGift",
                                  "menu_proposal_FreeChest", "last_foolish_popup_date", "last_ingame_chest",
                                  "subscription_reward_date", "last_background_state_change_time"}) {
@@ -201,7 +201,7 @@ const Case cases[] = {
      [] {
          // All long over: the quests have been drawn again, the offline coins paid and their period begun anew,
          // and the minimise noted.
-         const DateTime now = DateTime::Now();
+         const DateTime now = DateTime::UtcNow();
          for (const char* key : {"last_quest_date", "offline_reward_date_key", "last_background_state_change_time"}) {
              EXPECT_GT(CustomPlayerPrefs::GetDateTime(key), now.AddDays(-1)) << key;
          }

@@ -168,7 +168,8 @@ protected:
 };
 
 TEST_F(TimeCheckerTest, AReplyPutsTheClockOnTheServersTime) {
-    EXPECT_EQ(checker.CurrentTime(), deviceUtc.AddHours(3));
+    // UTC whether or not the server has answered: the device's zone, three hours east, moves nothing.
+    EXPECT_EQ(checker.CurrentTime().ToBinary(), deviceUtc.ToBinary());
     Check(good);
     deviceUtc = deviceUtc.AddMinutes(5);
 
@@ -184,7 +185,7 @@ TEST_F(TimeCheckerTest, AnyFailureReturnsToTheDevicesClockAndStoresNothing) {
     for (const auto& failure : failures) {
         Check(good);
         Check(failure);
-        EXPECT_EQ(checker.CurrentTime(), DateTime::Now()) << failure.body;
+        EXPECT_EQ(checker.CurrentTime().ToBinary(), DateTime::UtcNow().ToBinary()) << failure.body;
         EXPECT_EQ(TimeChecker::LastRealUtcDate.Get(), serverTime) << failure.body;
     }
 }

@@ -30,7 +30,7 @@ void PinDeviceFacts() {
 
 }  // namespace
 
-SimulatedGame::SimulatedGame(const Conditions& conditions) : clock(conditions.now) {
+SimulatedGame::SimulatedGame(const Conditions& conditions) : clock(conditions.now, conditions.zone) {
     Random::Seed(conditions.seed);
     Options options = conditions.options;
     if (options.userFolder.empty()) options.userFolder = freshFolder.Path();
@@ -69,15 +69,21 @@ void SimulatedGame::Quit() {
 
 void SimulatedGame::Frame() {
     Launch();
+    // Before the clock moves, so that a server that tells the time answers the time at which it was asked.
+    if (waitsForHttp && !hasQuit) Http::WaitForTransfers();
     clock.Advance(frameSeconds);
     if (hasQuit) return;
     if (pacer) pacer->WaitForFrame(ToInt(std::round(1 / frameSeconds)));
-    if (waitsForHttp) Http::WaitForTransfers();
     PlayerStore::WaitForWrite();
     if (!Application::IsMinimised()) ++frameCount;
     app->Frame(frameSeconds);
     Check();
     if (Application::IsQuitRequested()) Quit();
+}
+
+void SimulatedGame::Skip(double seconds) {
+    if (waitsForHttp && isLaunched && !hasQuit) Http::WaitForTransfers();
+    clock.Advance(seconds);
 }
 
 void SimulatedGame::Wait(double seconds) {

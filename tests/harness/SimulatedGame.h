@@ -23,8 +23,9 @@ public:
     struct Conditions {
         Options options;  ///< Without a user folder, a fresh one is used.
         std::uint64_t seed = 1;
-        DateTime now = DateTime::Of({2026, 1, 1, 12});
-        bool hasWindow = false;  ///< A real one, in real time.
+        DateTime now = DateTime::Of({2026, 1, 1, 12}, DateTimeKind::Utc);  ///< The device's UTC at launch.
+        SimulatedZone zone{};                                              ///< The device's time zone.
+        bool hasWindow = false;                                            ///< A real one, in real time.
         bool isRealTime = false;
     };
 
@@ -54,7 +55,10 @@ public:
     /// Runs until the text is on the screen.
     void UntilShown(std::string_view text, double seconds = DefaultPatience);
     /// Moves the device's clock without running the game.
-    void Skip(double seconds) { clock.Advance(seconds); }
+    void Skip(double seconds);
+    /// Moves the device to another time zone without running the game: its UTC goes on as it was.
+    void SetZone(SimulatedZone zone) { clock.SetZone(std::move(zone)); }
+    const SimulatedZone& Zone() const { return clock.Zone(); }
 
     // The finger, in virtual pixels from the bottom left. Each step takes a frame.
     void Down(Vector2 position);

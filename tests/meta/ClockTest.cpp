@@ -1,16 +1,23 @@
+#include <array>
 #include <cstdlib>
 #include <optional>
 
+#include "engine/host/UserSettings.h"
+#include "engine/net/Http.h"
+#include "frame/app/GameManager.h"
 #include "frame/data/Stored.h"
 #include "harness/MenuGameTest.h"
+#include "harness/SimulatedZone.h"
+#include "support/LoopbackServer.h"
 
 // Every timed reward of the game (each date paid once: gifts, chests, quests, offline coins, a member's coins, hearts
 // and offers) claimed as soon as it is due, while the device's clock takes each path of a table: a period forward and
 // back, back and forth, up a staircase of periods and down again, far ahead, daylight saving time, time zones, and
-// both ends of the calendar. Each reward must be paid at most once a period of its own clock, never be locked out for
-// longer than the periods that it has in fact paid ahead of the clock, and every path must end. CLOCK_CAMPAIGN=full
-// takes every amplitude, staircase and number of round trips in place of a few; tests/campaigns/clock runs it and
-// reports the counts.
+// both ends of the calendar. Each path is played in four time zones far apart, one with summer time, while the time
+// server answers, fails and stays silent in turn between claims. Each reward must be paid at most once a period of its
+// own clock, never be locked out for longer than the periods that it has in fact paid ahead of the clock, and every
+// path must end. CLOCK_CAMPAIGN=full takes every amplitude, staircase and number of round trips in place of a few;
+// tests/campaigns/clock runs it and reports the counts.
 
 namespace {
 
@@ -19,14 +26,30 @@ constexpr double Day = 24 * 3600;
 /// The device's clock in UTC, and the time zone that its local time is in.
 class TravellingClock final : public DeviceClock {
 public:
-    explicit TravellingClock(DateTime start) : utc(start.WithKind(DateTimeKind::Utc)) {}
+    TravellingClock(DateTime start, SimulatedZone home) : utc(start.WithKind(DateTimeKind::Utc)), zone(home) {}
 
     DateTime UtcNow() const override { return utc; }
-    TimeSpan UtcOffset(DateTime) const override { return offset; }
+    TimeSpan UtcOffset(DateTime at) const override { return zone.OffsetAt(at); }
 
     DateTime utc;
-    TimeSpan offset;
+    SimulatedZone zone;
 };
+
+/// Far east, far west, off the hour, and one with summer time.
+const std::vector<SimulatedZone>& Zones() {
+    static const std::vector<SimulatedZone> zones = [] {
+        std::vector<SimulatedZone> named;
+        for (const char* name : {"UTC+14", "UTC-11", "UTC+5:45", "Europe/Berlin"})
+            named.push_back(SimulatedZone::Named(name).value());
+        return named;
+    }();
+    return zones;
+}
+
+/// What the time server does when the game asks it, which it does after each claim, as the game does at every start
+/// and every return to the foreground.
+enum class Server { Answers, Fails, IsSilent };
+constexpr Server ServerStates[] = {Server::Answers, Server::Fails, Server::IsSilent};
 
 /// One step of a path: real time passing, the clock set, or the time zone changed (daylight saving time included).
 struct Shift {
@@ -82,6 +105,10 @@ Path Staircase(int steps, int times, bool isBackAtOnce) {
     return path;
 }
 
+bool IsFull() {
+    return std::getenv("CLOCK_CAMPAIGN") && std::string(std::getenv("CLOCK_CAMPAIGN")) == "full";
+}
+
 std::vector<Path> Paths() {
     std::vector<Path> paths = {
         {"a period forward", Midyear, {Set(1), Wait(0.5)}},
@@ -90,6 +117,9 @@ std::vector<Path> Paths() {
         {"a year ahead and back", Midyear, {SetDays(400), Wait(0.3), SetDays(-400)}},
         {"a year back and forward", Midyear, {SetDays(-400), Wait(0.3), SetDays(400)}},
         {"daylight saving time, both ways", Midyear, {Zone(1), Wait(0.3), Zone(0), Wait(0.3), Zone(1)}},
+        {"the zone's own summer time, in and out",
+         DateTime::Of({2026, 3, 28, 12}),
+         {Wait(1), SetDays(1), Wait(1), SetDays(210), Wait(1), SetDays(1), Wait(1)}},
         {"across the time zones and back", Midyear, {Zone(14), Wait(0.2), Zone(-12), Wait(0.2), Zone(14), Zone(-12)}},
         {"the calendar's end",
          DateTime::Of({9999, 12, 31, 12}),
@@ -103,7 +133,7 @@ std::vector<Path> Paths() {
          {SetDays(4000), Set(-1), SetDays(-4000), Set(1), SetDays(4000)}},
         {"the calendar's start", DateTime::Of({1, 1, 1, 0, 30}), {SetDays(-1), Wait(0.5), SetDays(1)}},
     };
-    const bool isFull = std::getenv("CLOCK_CAMPAIGN") && std::string(std::getenv("CLOCK_CAMPAIGN")) == "full";
+    const bool isFull = IsFull();
     for (const double periods :
          isFull ? std::vector{0.25, 0.5, 0.75, 1.0, 1.5, 2.0, 3.0, 10.0, 100.0} : std::vector{0.5, 1.0, 3.0}) {
         for (const int times : isFull ? std::vector{1, 2, 3, 5} : std::vector{3}) {
@@ -169,16 +199,29 @@ class ClockTest : public MenuGameTest {
 protected:
     /// Plays the path with one reward that comes back after the pause, claiming whenever it can; fails if a period is
     /// paid twice or the reward is held back for long.
-    void Play(const Reward& reward, TimeSpan pause, const Path& path, Tally& tally) {
+    void Play(const Reward& reward, TimeSpan pause, const Path& path, const SimulatedZone& zone, int firstState,
+              Tally& tally) {
         const std::string key = "test_clock_probe_" + std::to_string(++probes);
         const Stored<DateTime> date{key, *reward.rule};
-        TravellingClock device(path.start);
+        TravellingClock device(path.start, zone);
         DeviceClock::Use(&device);
         const TimeSpan period = reward.Period();
         const double step = std::max(pause.TotalSeconds() / 8, 1.0);
-
         std::vector<Claim> claims;  // On the game's device.
-        double sinceClaim = 0;      // Real seconds.
+        // Each run begins where no answer has come yet, and the server goes on from there in turn: after each claim,
+        // or once a period of claims where they come many times a period, and wherever the clock is moved, as the
+        // game asks on every return to the foreground.
+        int state = firstState;
+        Ask(Server::Fails);
+        const auto askAgain = [&] { Ask(ServerStates[state++ % std::size(ServerStates)]); };
+        const std::size_t claimsAnAsk =
+            std::max<std::size_t>(1, ToInt<std::size_t>(period.TotalSeconds() / pause.TotalSeconds()));
+        const auto askAfterClaim = [&] {
+            if (claims.size() % claimsAnAsk == 0) askAgain();
+        };
+        askAgain();
+
+        double sinceClaim = 0;  // Real seconds.
         double longestWait = 0;
         const auto pass = [&](double seconds) {
             for (double passed = 0; passed < seconds; passed += step) {
@@ -193,6 +236,7 @@ protected:
                     date = held + TimeSpan{pauses * pause.ticks};
                     longestWait = std::max(longestWait, sinceClaim);
                     sinceClaim = 0;
+                    askAfterClaim();
                 } else if (isDue) {
                     // In real time: a stored date moves with a change of time zone, as the clock does. A date up to
                     // which the reward is paid ends the pause that it paid.
@@ -201,6 +245,7 @@ protected:
                     date = reward.IsDue() ? now + pause : now;
                     longestWait = std::max(longestWait, sinceClaim);
                     sinceClaim = 0;
+                    askAfterClaim();
                 }
                 device.utc = device.utc.AddSeconds(step);
                 sinceClaim += step;
@@ -214,10 +259,12 @@ protected:
                 case Shift::SetDays:
                     device.utc =
                         device.utc.AddSeconds(move.amount * (move.kind == Shift::Set ? period.TotalSeconds() : Day));
+                    askAgain();
                     pass(step);
                     break;
                 case Shift::Zone:
-                    device.offset = TimeSpan::FromHours(move.amount);
+                    device.zone = SimulatedZone::Fixed(TimeSpan::FromHours(move.amount));
+                    askAgain();
                     pass(step);
                     break;
             }
@@ -230,7 +277,8 @@ protected:
         longestWait = std::max(longestWait, sinceClaim);
         DeviceClock::Use(nullptr);
 
-        const std::string what = fmt::format("{}, every {} s, {}", reward.name, pause.TotalSeconds(), path.name);
+        const std::string what =
+            fmt::format("{}, every {} s, {}, in {}", reward.name, pause.TotalSeconds(), path.name, zone.Name());
         std::ranges::sort(claims);
         // Each claim pays from where the claims before it paid up to, or later.
         std::optional<DateTime> twice;
@@ -250,12 +298,29 @@ protected:
         tally.claims += static_cast<int>(claims.size());
     }
 
+    /// The game asks the time server, which does as it is told: answers with the device's own UTC, so that the
+    /// game's correction is nothing and no claim may move by it; answers with an error; or is never heard from before
+    /// the next claim, so that the game goes on with what it had.
+    void Ask(Server server) {
+        const std::string body = fmt::format(R"("{}")", DateTime::UtcNow().Format("yyyy-MM-ddTHH:mm:ss.fffZ"));
+        timeServer.Answer("/v1/info/time", LoopbackServer::Reply{server == Server::Fails ? 500 : 200, body});
+        GameManager::GetTimeChecker().CheckServerTime();
+        ++asked[static_cast<int>(server)];
+        if (server == Server::IsSilent) return Http::Shutdown();
+        Http::WaitForTransfers();
+        Http::DeliverAnswers();
+    }
+
+    LoopbackServer timeServer;
+    std::array<int, std::size(ServerStates)> asked{};
+
     // Across the process: a key is declared once, however often the test runs.
     static inline int probes = 0;
 };
 
 TEST_F(ClockTest, EveryTimedRewardIsPaidAtMostOnceAPeriodAndNeverLockedOutWhateverTheClockDoes) {
     EnterMenu();
+    UserSettings::Set("time.serverAddress", timeServer.Address());
     const std::vector<Reward> rewards = TimedRewards();
     ASSERT_EQ(rewards.size(), 10u);
     const std::vector<Path> paths = Paths();
@@ -265,12 +330,19 @@ TEST_F(ClockTest, EveryTimedRewardIsPaidAtMostOnceAPeriodAndNeverLockedOutWhatev
         ASSERT_GT(period.TotalSeconds(), 0) << reward.name << " has no period";
         for (const TimeSpan pause : {period, TimeSpan::FromSeconds(period.TotalSeconds() / 96)}) {
             for (const Path& path : paths) {
-                Play(reward, pause, path, tally);
+                // A slice plays each path in one zone, the next path in the next.
+                for (std::size_t zone = 0; zone < (IsFull() ? Zones().size() : 1); ++zone) {
+                    const std::size_t run = static_cast<std::size_t>(tally.runs);
+                    Play(reward, pause, path, Zones()[IsFull() ? zone : run % Zones().size()], tally.runs, tally);
+                }
             }
         }
     }
-    fmt::print("clock campaign: {} timed rewards, {} clock paths, {} runs, {} claims, {} failures\n", rewards.size(),
-               paths.size(), tally.runs, tally.claims, tally.failures);
+    fmt::print(
+        "clock campaign: {} timed rewards, {} clock paths, {} zones, {} runs, {} claims, the time server asked {} "
+        "times: {} answered, {} failed, {} silent; {} failures\n",
+        rewards.size(), paths.size(), Zones().size(), tally.runs, tally.claims, asked[0] + asked[1] + asked[2],
+        asked[0], asked[1], asked[2], tally.failures);
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ protected:
     /// Far enough for the free chest, with the offers that would come before it resting.
     static void UnlockChest() {
         PlayerStore::SetInt("level_complete_count", 3);
-        CustomPlayerPrefs::SetDateTime("menu_proposal_DailyGift", DateTime::Now());
-        ProposalsManager::LastFoolishPopupDate = DateTime::Now().AddDays(1);
+        CustomPlayerPrefs::SetDateTime("menu_proposal_DailyGift", DateTime::UtcNow());
+        ProposalsManager::LastFoolishPopupDate = DateTime::UtcNow().AddDays(1);
     }
 };
 
@@ -42,7 +42,7 @@ TEST_F(OffersTest, PaysForTimeAwayUpToADayAndEndsThePeriod) {
 // The gift of a day taken, the clock a day forward and back three times: the gift of the next day is taken once.
 TEST_F(OffersTest, AClockSentBackAndForthOffersEachDaysGiftOnce) {
     PlayerStore::SetInt("level_complete_count", 3);
-    CustomPlayerPrefs::SetDateTime("menu_proposal_DailyGift", DateTime::Now().AddDays(-2));
+    CustomPlayerPrefs::SetDateTime("menu_proposal_DailyGift", DateTime::UtcNow().AddDays(-2));
     EnterMenu();
     int gifts = 0;
     const auto take = [&] {
@@ -65,7 +65,7 @@ TEST_F(OffersTest, AClockSentBackAndForthOffersEachDaysGiftOnce) {
 }
 
 TEST_F(OffersTest, AnAbsenceBehindAnotherPopupIsPaidOnce) {
-    ProposalsManager::LastOfflineRewardDate = DateTime::Now().AddSeconds(-60);
+    ProposalsManager::LastOfflineRewardDate = DateTime::UtcNow().AddSeconds(-60);
     PlayerStore::SetInt("level_complete_count", 3);
     StatisticsManager::IsOneMoreChestActive = true;
     Until("popup show SubscriptionFoolish");
@@ -118,8 +118,8 @@ TEST_F(OffersTest, TheTabStaysEmptyAndQuietWhileEverythingIsLocked) {
 
 TEST_F(OffersTest, TheCountdownHandsTheTabToTheChestWhenTheClockSaysSo) {
     UnlockChest();
-    CustomPlayerPrefs::SetDateTime("menu_proposal_FreeChest", DateTime::Now().AddSeconds(10 - 1800));
-    FreeChestProposal::AppearTime = DateTime::Now().AddSeconds(10);
+    CustomPlayerPrefs::SetDateTime("menu_proposal_FreeChest", DateTime::UtcNow().AddSeconds(10 - 1800));
+    FreeChestProposal::AppearTime = DateTime::UtcNow().AddSeconds(10);
     EnterMenu();
     EXPECT_EQ(Tab(), MenuProposalType::FreeChestWait);
 
@@ -135,8 +135,8 @@ TEST_F(OffersTest, TheCountdownHandsTheTabToTheChestWhenTheClockSaysSo) {
 
 TEST_F(OffersTest, OffersThatFallDueDuringAMatchWaitForTheMenu) {
     UnlockChest();
-    CustomPlayerPrefs::SetDateTime("menu_proposal_FreeChest", DateTime::Now().AddSeconds(15 - 1800));
-    FreeChestProposal::AppearTime = DateTime::Now().AddSeconds(15);
+    CustomPlayerPrefs::SetDateTime("menu_proposal_FreeChest", DateTime::UtcNow().AddSeconds(15 - 1800));
+    FreeChestProposal::AppearTime = DateTime::UtcNow().AddSeconds(15);
     EnterMenu();
     Swipe({540, 900}, {540, 400}, 1);
     Until("state Flying");
@@ -158,7 +158,7 @@ TEST_F(OffersTest, OffersThatFallDueDuringAMatchWaitForTheMenu) {
 
 TEST_F(OffersTest, TheCountdownStartsAfreshWithEachChest) {
     UnlockChest();
-    FreeChestProposal::AppearTime = DateTime::Now().AddMinutes(10);
+    FreeChestProposal::AppearTime = DateTime::UtcNow().AddMinutes(10);
     EnterMenu();
     ASSERT_EQ(Tab(), MenuProposalType::FreeChest);
 
@@ -169,8 +169,8 @@ TEST_F(OffersTest, TheCountdownStartsAfreshWithEachChest) {
 TEST_F(OffersTest, JoiningTheClubDoesNotCostAChestThatFellDueMeanwhile) {
     UnlockChest();
     PlayerStore::SetInt("level_complete_count", 10);
-    CustomPlayerPrefs::SetDateTime("menu_proposal_FreeChest", DateTime::Now().AddSeconds(15 - 1800));
-    FreeChestProposal::AppearTime = DateTime::Now().AddSeconds(15);
+    CustomPlayerPrefs::SetDateTime("menu_proposal_FreeChest", DateTime::UtcNow().AddSeconds(15 - 1800));
+    FreeChestProposal::AppearTime = DateTime::UtcNow().AddSeconds(15);
     EnterMenu();
     Tap("Offer");
     Until("popup show Subscription");

@@ -29,7 +29,7 @@ protected:
 
     /// Before the launch: makes it one of today's set.
     static void Preset(DailyQuestType type, int required, float progress = 0) {
-        DailyQuestManager::LastQuestDate = DateTime::Now();
+        DailyQuestManager::LastQuestDate = DateTime::UtcNow();
         PlayerStore::SetInt("is_quest_in_progress_" + EnumName(type), 1);
         PlayerStore::SetInt("quest_required_value" + EnumName(type), required);
         PlayerStore::SetFloat("quest_progress_" + EnumName(type), progress);

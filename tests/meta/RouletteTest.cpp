@@ -17,7 +17,7 @@ protected:
     /// Beyond the chests' achievements and without quests, which would pay coins too.
     RouletteTest() {
         PlayerStore::SetInt("opened_chest_count", 100'000);
-        DailyQuestManager::LastQuestDate = DateTime::Now();
+        DailyQuestManager::LastQuestDate = DateTime::UtcNow();
     }
 
     /// Coins, magnets, shields and hearts.

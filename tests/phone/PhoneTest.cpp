@@ -53,7 +53,7 @@ TEST_F(PhoneTest, NotificationsOutlastARunButAreShownOnlyIfDueDuringOne) {
     NotificationService::OnShow.Add([&](const NotificationService::Notification& each) { shown.push_back(each.body); });
     const auto schedule = [](const std::string& key, const std::string& body, double hours, int repeat = 1) {
         QvNotificationManager::ScheduleLocalNotification(key, "same id", "", "Title", body,
-                                                         DateTime::Now().AddHours(hours), repeat);
+                                                         DateTime::UtcNow().AddHours(hours), repeat);
     };
     schedule("gift", "missed", 1);
     schedule("gift", "once", 3);

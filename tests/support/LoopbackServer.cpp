@@ -37,7 +37,9 @@ struct LoopbackServer::State {
         std::unique_lock lock(mutex);
         requests.push_back(
             {request.method, request.target, {request.headers.begin(), request.headers.end()}, request.body});
-        const Reply reply = repliesByPath.contains(request.path) ? repliesByPath[request.path] : defaultReply;
+        const Reply reply = repliersByPath.contains(request.path)  ? repliersByPath[request.path]()
+                            : repliesByPath.contains(request.path) ? repliesByPath[request.path]
+                                                                   : defaultReply;
         stopping.wait_for(lock, reply.delay, [this] { return isStopping; });
         response.status = reply.status;
         response.body = reply.body;
@@ -49,6 +51,7 @@ struct LoopbackServer::State {
     bool isStopping = false;
     Reply defaultReply;
     std::map<std::string, Reply> repliesByPath;
+    std::map<std::string, std::function<Reply()>> repliersByPath;
     std::vector<Request> requests;
     std::unique_ptr<httplib::Server> server;
     std::jthread thread;
@@ -89,11 +92,18 @@ void LoopbackServer::Answer(Reply reply) {
     const std::scoped_lock lock(state->mutex);
     state->defaultReply = std::move(reply);
     state->repliesByPath.clear();
+    state->repliersByPath.clear();
 }
 
 void LoopbackServer::Answer(const std::string& path, Reply reply) {
     const std::scoped_lock lock(state->mutex);
+    state->repliersByPath.erase(path);
     state->repliesByPath[path] = std::move(reply);
+}
+
+void LoopbackServer::Answer(const std::string& path, std::function<Reply()> replier) {
+    const std::scoped_lock lock(state->mutex);
+    state->repliersByPath[path] = std::move(replier);
 }
 
 std::vector<LoopbackServer::Request> LoopbackServer::Requests() const {

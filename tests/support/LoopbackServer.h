@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -41,6 +42,8 @@ public:
     /// For every request from now on, or for those to one path.
     void Answer(Reply reply);
     void Answer(const std::string& path, Reply reply);
+    /// Asks for the reply to each request to the path as it comes, on the server's thread.
+    void Answer(const std::string& path, std::function<Reply()> replier);
     std::vector<Request> Requests() const;
 
 private:

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <chrono>
 #include <ctime>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -56,7 +57,7 @@ DateTime DateTime::Of(const Parts& parts, DateTimeKind kind) {
 }
 
 DateTime DateTime::UtcNow() {
-    return DeviceClock::Current().UtcNow();
+    return DeviceClock::Current().UtcNow().WithKind(DateTimeKind::Utc);
 }
 
 DateTime::Parts DateTime::Split() const {
@@ -96,6 +97,21 @@ std::optional<DateTime> DateTime::FromBinary(std::int64_t binary) {
     }
     if (ticks > MaxTicks) return std::nullopt;
     return DateTime(ticks, kind);
+}
+
+std::optional<DateTime> DateTime::UtcFromBinary(std::int64_t binary) {
+    std::int64_t ticks = binary & (KindUnit - 1);
+    // A local date before the calendar's start by less than a day wraps round, as ToBinary wrote it.
+    if (binary < 0 && ticks > KindUnit - TimeSpan::TicksPerDay) ticks -= KindUnit;
+    if (ticks > MaxTicks) return std::nullopt;
+    if (binary == 0) return MinValue();
+    return DateTime(ticks, DateTimeKind::Utc);
+}
+
+void DateTime::ThrowAcrossKinds(const DateTime& one, const DateTime& other) {
+    const auto name = [](const DateTime& date) { return date.kind == DateTimeKind::Utc ? "UTC" : "local"; };
+    throw std::logic_error(fmt::format("A {} date ({}) set against a {} one ({})", name(one),
+                                       one.Format(GeneralPattern), name(other), other.Format(GeneralPattern)));
 }
 
 std::string DateTime::Format(std::string_view pattern) const {

@@ -37,8 +37,10 @@ struct TimeSpan {
 
 enum class DateTimeKind { Unspecified, Utc, Local };
 
-/// A date as ticks of 100 ns from 0001-01-01, plus the clock that its digits belong to. Comparing and subtracting
-/// ignore the kind, and all arithmetic stops at the ends of the range. The default is the minimum date.
+/// A date as ticks of 100 ns from 0001-01-01, plus the clock that its digits belong to. Comparing or subtracting a
+/// UTC date and a local one throws std::logic_error: their ticks differ by the time zone, so whatever such a sum
+/// decided would move with it. An unspecified date, such as the minimum one, goes with either. All arithmetic stops
+/// at the ends of the range. The default is the minimum date.
 class DateTime {
 public:
     static constexpr std::int64_t MaxTicks = 3'652'059 * TimeSpan::TicksPerDay - 1;
@@ -78,6 +80,9 @@ public:
     /// The stored form: the kind in the top two bits, and a local date as its UTC ticks.
     std::int64_t ToBinary() const;
     static std::optional<DateTime> FromBinary(std::int64_t binary);
+    /// The stored form read as the moment that it names, in UTC: a local date is the UTC ticks that it is kept in,
+    /// whatever the zone is now, and an unspecified one's digits count as UTC. The minimum date stays as it is.
+    static std::optional<DateTime> UtcFromBinary(std::int64_t binary);
 
     static constexpr std::string_view GeneralPattern = "MM/dd/yyyy HH:mm:ss";
     /// In a pattern yyyy, MM, dd, HH, mm, ss and fff stand for digits and all else for itself.
@@ -87,11 +92,20 @@ public:
 
     DateTime operator+(TimeSpan span) const { return DateTime(ticks + span.ticks, kind); }
     DateTime operator-(TimeSpan span) const { return *this + -span; }
-    TimeSpan operator-(DateTime other) const { return {ticks - other.ticks}; }
-    bool operator==(const DateTime& other) const { return ticks == other.ticks; }
-    auto operator<=>(const DateTime& other) const { return ticks <=> other.ticks; }
+    TimeSpan operator-(DateTime other) const { return {ticks - Comparable(other).ticks}; }
+    bool operator==(const DateTime& other) const { return ticks == Comparable(other).ticks; }
+    auto operator<=>(const DateTime& other) const { return ticks <=> Comparable(other).ticks; }
 
 private:
+    /// The other date, if its ticks count on the same clock as these.
+    const DateTime& Comparable(const DateTime& other) const {
+        if ((kind == DateTimeKind::Utc && other.kind == DateTimeKind::Local) ||
+            (kind == DateTimeKind::Local && other.kind == DateTimeKind::Utc))
+            ThrowAcrossKinds(*this, other);
+        return other;
+    }
+    [[noreturn]] static void ThrowAcrossKinds(const DateTime& one, const DateTime& other);
+
     std::int64_t ticks = 0;
     DateTimeKind kind = DateTimeKind::Unspecified;
 };

@@ -26,7 +26,7 @@ void TimeChecker::CheckServerTime(Callback<> callback) {
 }
 
 DateTime TimeChecker::CurrentTime() const {
-    const DateTime now = timeOffset ? (DateTime::Now() + *timeOffset).WithKind(DateTimeKind::Utc) : DateTime::Now();
+    const DateTime now = DateTime::UtcNow() + timeOffset.value_or(TimeSpan{});
     // Short of the calendar's end by more than the longest period that the game counts (a year's plan), so that
     // whatever falls due a period from now lies ahead of now: at the very end, now plus a period would be now, and
     // due at once, again and again.
@@ -41,6 +41,7 @@ void TimeChecker::TakeReply(const HttpResponse& response) {
     const auto text = JsonConvert::TryDeserializeObject<std::string>(response.body);
     const auto serverTime = text ? DateTime::Parse(*text, TIME_FORMAT) : std::nullopt;
     if (!serverTime) return;
-    timeOffset = *serverTime - DateTime::Now();
-    LastRealUtcDate = serverTime->WithKind(DateTimeKind::Utc);
+    const DateTime serverUtc = serverTime->WithKind(DateTimeKind::Utc);
+    timeOffset = serverUtc - DateTime::UtcNow();
+    LastRealUtcDate = serverUtc;
 }

@@ -7,7 +7,9 @@
 struct HttpResponse;
 
 /// The game's clock: the device's, corrected by the time service whose address is the user setting
-/// "time.serverAddress". Without an address every check fails, and nothing is sent.
+/// "time.serverAddress". Without an address every check fails, and nothing is sent. It is always UTC: the service's
+/// answer is an offset on the device's UTC, so a check that fails, or one that has not been answered yet, moves the
+/// clock only by the device's own error, never by its time zone.
 class TimeChecker final : public Object {
 public:
     /// The last time that the service reported, in this run or an earlier one. Setting the device's clock back cannot
@@ -19,12 +21,12 @@ public:
     /// The callback runs once, in a later frame, however the check ends.
     void CheckServerTime(Callback<> callback = nullptr);
 
-    /// UTC while the latest check has succeeded, and otherwise the device's local time.
+    /// The device's UTC, plus the service's correction while the latest check has succeeded.
     DateTime CurrentTime() const;
     bool IsServerTimeReceived() const { return timeOffset.has_value(); }
 
 private:
     void TakeReply(const HttpResponse& response);
 
-    std::optional<TimeSpan> timeOffset;  ///< The service's time minus the device's local time.
+    std::optional<TimeSpan> timeOffset;  ///< The service's time minus the device's UTC.
 };

@@ -1,5 +1,7 @@
 #include "frame/data/CustomPlayerPrefs.h"
 
+#include <stdexcept>
+
 #include "engine/core/Text.h"
 #include "engine/storage/PlayerStore.h"
 #include "frame/app/CustomDebug.h"
@@ -26,7 +28,11 @@ void SetBool(std::string_view key, bool value, bool isSaveImmediately) {
 }
 
 void SetDateTime(std::string_view key, DateTime value, bool isSaveImmediately) {
-    SetString(key, std::to_string(value.ToBinary()), isSaveImmediately);
+    if (value.Kind() == DateTimeKind::Local)
+        throw std::logic_error(
+            fmt::format("The local date {} kept as \"{}\"", value.Format(DateTime::GeneralPattern), key));
+    const DateTime kept = value == DateTime::MinValue() ? DateTime::MinValue() : value.WithKind(DateTimeKind::Utc);
+    SetString(key, std::to_string(kept.ToBinary()), isSaveImmediately);
 }
 
 int GetInt(std::string_view key, int defaultValue) {
@@ -50,7 +56,8 @@ DateTime GetDateTime(std::string_view key, DateTime defaultValue) {
     if (text.empty()) return defaultValue;
 
     const auto binary = ParseNumber<std::int64_t>(text);
-    const auto date = binary ? DateTime::FromBinary(*binary) : std::nullopt;
+    // A save of an older version may hold local dates, which read as the moments that they name.
+    const auto date = binary ? DateTime::UtcFromBinary(*binary) : std::nullopt;
     if (!date) CustomDebug::LogError("The stored \"{}\" is no date: {}", key, text);
     return date.value_or(defaultValue);
 }

@@ -14,6 +14,8 @@ void SetInt(std::string_view key, int value, bool isSaveImmediately = false);
 void SetFloat(std::string_view key, float value, bool isSaveImmediately = false);
 void SetString(std::string_view key, std::string_view value, bool isSaveImmediately = false);
 void SetBool(std::string_view key, bool value, bool isSaveImmediately = false);
+/// Every date is kept in UTC: an unspecified one's digits count as UTC, and a local one is refused with
+/// std::logic_error, since it would move with the time zone.
 void SetDateTime(std::string_view key, DateTime value, bool isSaveImmediately = false);
 
 int GetInt(std::string_view key, int defaultValue = 0);
@@ -21,7 +23,7 @@ float GetFloat(std::string_view key, float defaultValue = 0);
 std::string GetString(std::string_view key, std::string_view defaultValue = {});
 /// Only a stored 1 is true.
 bool GetBool(std::string_view key, bool defaultValue = false);
-/// A stored text that is no date is logged, left as it is, and reads as the default.
+/// In UTC, or the minimum date. A stored text that is no date is logged, left as it is, and reads as the default.
 DateTime GetDateTime(std::string_view key, DateTime defaultValue = DateTime::MinValue());
 
 bool HasKey(std::string_view key);

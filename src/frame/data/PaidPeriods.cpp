@@ -8,11 +8,14 @@
 
 namespace {
 
-std::optional<DateTime> ReadDate(std::string_view text) {
+/// In UTC. `isOlder` is set for a local date, which only an older version of the game wrote.
+std::optional<DateTime> ReadDate(std::string_view text, bool& isOlder) {
     std::int64_t binary = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), binary);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return DateTime::FromBinary(binary);
+    // Claims were never kept as unspecified dates: one is damage, held to the order of a record as it always was.
+    if (binary < 0) isOlder = true;
+    return DateTime::UtcFromBinary(binary);
 }
 
 /// From one date to a later one, in ticks: both lie within the calendar, so the difference cannot overflow.
@@ -24,6 +27,10 @@ std::int64_t Between(DateTime from, DateTime to) {
 
 std::optional<PaidPeriods> PaidPeriods::Parse(std::string_view text) {
     PaidPeriods record;
+    // An older version kept each claim in the kind of the clock that it was made on, and ordered them by their digits;
+    // as the moments that they name, its runs may cross, and are put in order and joined where they meet.
+    bool isOlder = false;
+    std::vector<Run> older;
     while (!text.empty()) {
         const std::size_t comma = text.find(',');
         const std::string_view entry = text.substr(0, comma);
@@ -31,12 +38,27 @@ std::optional<PaidPeriods> PaidPeriods::Parse(std::string_view text) {
         if (comma != std::string_view::npos && text.empty()) return std::nullopt;
         const std::size_t colon = entry.find(':');
         if (colon == std::string_view::npos) return std::nullopt;
-        const std::optional<DateTime> first = ReadDate(entry.substr(0, colon));
-        const std::optional<DateTime> last = ReadDate(entry.substr(colon + 1));
-        if (!first || !last || *last < *first) return std::nullopt;
+        bool isOlderRun = false;
+        const std::optional<DateTime> first = ReadDate(entry.substr(0, colon), isOlderRun);
+        const std::optional<DateTime> last = ReadDate(entry.substr(colon + 1), isOlderRun);
+        if (!first || !last) return std::nullopt;
+        if (older.size() == Most) return std::nullopt;
+        older.push_back({std::min(*first, *last), std::max(*first, *last)});
+        isOlder |= isOlderRun;
+        if (isOlder) continue;
+        if (*last < *first) return std::nullopt;
         if (!record.runs.empty() && *first <= record.runs.back().last) return std::nullopt;
-        if (record.runs.size() == Most) return std::nullopt;
         record.runs.push_back({*first, *last});
+    }
+    if (!isOlder) return record;
+    std::ranges::sort(older, {}, &Run::first);
+    record.runs.clear();
+    for (const Run& run : older) {
+        if (!record.runs.empty() && run.first <= record.runs.back().last) {
+            record.runs.back().last = std::max(record.runs.back().last, run.last);
+        } else {
+            record.runs.push_back(run);
+        }
     }
     return record;
 }

@@ -217,5 +217,5 @@ void StoredRule::SetClock(std::function<DateTime()> clock) {
 }
 
 DateTime StoredRule::Now() {
-    return Clock() ? Clock()() : DateTime::Now();
+    return Clock() ? Clock()() : DateTime::UtcNow();
 }

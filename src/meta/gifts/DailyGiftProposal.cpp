@@ -32,7 +32,8 @@ void DailyGiftProposal::DisappearProposal() {
     }
 
     using enum NotificationManager::LocalNotificationType;
-    const DateTime morning = DateTime::Now().Date().AddMinutes(DailyReminderMinute);
+    // The player's morning, in UTC as every date of the game is.
+    const DateTime morning = DateTime::Now().Date().AddMinutes(DailyReminderMinute).ToUniversalTime();
     NotificationManager::RegisterNotification(Daily, morning < now ? morning.AddDays(1) : morning, DailyReminderDays);
     NotificationManager::RegisterNotification(DailyGift, now.AddDays(dayBetweenGift), GiftReminderDays);
 }

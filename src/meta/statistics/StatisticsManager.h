@@ -138,7 +138,7 @@ public:
     /// Time with the game in front, over all runs. Reading it refreshes its user property.
     static float MinutesInGame();
     static void CheckMinutesInGame(bool isEnteredBackground);
-    static Stored<DateTime> FirstLaunchTime() { return firstLaunchTime.Or(DateTime::Now()); }
+    static Stored<DateTime> FirstLaunchTime() { return firstLaunchTime.Or(DateTime::UtcNow()); }
     static const Stored<bool> IsNeedSendRetentionEvents;
     static const Stored<int> CurrentDayReturnCount;
     static const Stored<int> DayForCurrentDayReturnCount;

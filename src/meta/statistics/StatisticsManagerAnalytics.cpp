@@ -99,7 +99,7 @@ void StatisticsManager::CheckRetentionEvents(bool isEnteredBackground) {
     if (isEnteredBackground || !IsNeedSendRetentionEvents) return;
 
     // A clock that is set back goes on counting under the latest day seen.
-    if (const int today = (DateTime::Now() - FirstLaunchTime().Get()).Days(); today > DayForCurrentDayReturnCount) {
+    if (const int today = (DateTime::UtcNow() - FirstLaunchTime().Get()).Days(); today > DayForCurrentDayReturnCount) {
         DayForCurrentDayReturnCount = today;
         CurrentDayReturnCount = 0;
     }

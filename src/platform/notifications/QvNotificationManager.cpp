@@ -25,7 +25,7 @@ void QvNotificationManager::ScheduleLocalNotification(const std::string& notific
                                                       const std::string& alertBody, DateTime fireDate, int daysRepeat) {
     const std::string icon = std::filesystem::path(iconFileName).stem();
     Call(METHOD_SCHEDULE_LOCAL_NOTIFICATION, {notificationKey, notificationId, icon, title, alertBody,
-                                              fireDate.Format(DateTime::GeneralPattern), daysRepeat});
+                                              fireDate.ToLocalTime().Format(DateTime::GeneralPattern), daysRepeat});
 }
 
 void QvNotificationManager::CancelAllLocalNotification(const std::string& notificationKey) {

@@ -7,7 +7,7 @@
 class QvNotificationManager final : QvBridge<QvNotificationManager> {
 public:
     static void Init();
-    /// `fireDate` is in local time.
+    /// `fireDate` is in UTC; the phone is given its local time, in the time zone of the moment of the call.
     static void ScheduleLocalNotification(const std::string& notificationKey, const std::string& notificationId,
                                           const std::string& iconFileName, const std::string& title,
                                           const std::string& alertBody, DateTime fireDate, int daysRepeat);

@@ -42,11 +42,14 @@ const Kind& KindOf(LocalNotificationType type) {
     return Kinds.at(static_cast<std::size_t>(type));
 }
 
-DateTime ChoseDate(DateTime date) {
-    DateTime::Parts parts = date.Split();
+/// In UTC, from a date in UTC: the hour before which nobody is woken, and the days of a series, are the player's.
+DateTime ChoseDate(DateTime date, int day) {
+    const DateTime local = date.ToLocalTime();
+    DateTime::Parts parts = local.Split();
     parts.millisecond = 0;
-    return parts.hour < MIN_NOTIFICATION_HOUR ? date.Date().AddHours(MIN_NOTIFICATION_HOUR)
-                                              : DateTime::Of(parts, date.Kind());
+    const DateTime chosen = parts.hour < MIN_NOTIFICATION_HOUR ? local.Date().AddHours(MIN_NOTIFICATION_HOUR)
+                                                               : DateTime::Of(parts, DateTimeKind::Local);
+    return chosen.AddDays(day).ToUniversalTime();
 }
 
 /// A text key; for offline coins the finished text, since it holds a number.
@@ -70,7 +73,7 @@ void NotificationManager::RegisterNotification(LocalNotificationType type, DateT
         if (body.empty()) continue;
         QvNotificationManager::ScheduleLocalNotification(
             KindOf(type).notificationKey, id, QvNotificationSettings::IconFileName(),
-            TargetSettings::TargetApplicationName(), body, ChoseDate(fireDate).AddDays(day), 1);
+            TargetSettings::TargetApplicationName(), body, ChoseDate(fireDate, day), 1);
     }
 }
 

@@ -9,6 +9,15 @@ const Registered<Command> waiting({"wait SECONDS", "Run the game",
 const Registered<Command> skip({"skip SECONDS", "Move the device's clock, forwards or back",
                                 [](SimulatedGame& game, const Arguments& args) { game.Skip(args.Number(0)); }});
 
+const Registered<Command> zone(
+    {"zone NAME",
+     "Move the device to another time zone (see --zone), or have its zone change its clocks: its UTC goes on",
+     [](SimulatedGame& game, const Arguments& args) {
+         const std::optional<SimulatedZone> named = SimulatedZone::Named(args.Text(0));
+         if (!named) throw std::runtime_error("expected UTC, UTC+5:45 or a zone named in --help");
+         game.SetZone(*named);
+     }});
+
 const Registered<Command> minimise({"minimise", "Send the game to the background",
                                     [](SimulatedGame& game, const Arguments&) { game.Minimise(); }});
 

@@ -1,9 +1,11 @@
 #include "drive/Command.h"
+#include "engine/host/UserSettings.h"
 #include "frame/data/AsyncOperationExtension.h"
 #include "frame/render/textures/TextureCache.h"
 #include "services/adverts/Advertising.h"
 #include "services/rating/HTTPRequestManager.h"
 #include "services/rating/HTTPRequestsManager.h"
+#include "support/LoopbackServer.h"
 
 namespace {
 
@@ -50,5 +52,35 @@ const Registered<Command> ask(
      "HTTPRequestManager.server_URL and HTTPRequestsManager.server_URL, the advert revenue at "
      "adRevenueUrl, a picture at the address",
      Ask});
+
+// A time server on the loopback, at the user setting that the game asks. Answering, it tells the simulated device's
+// UTC at the moment that it is asked, so the game's correction is nothing and only the kind of its dates could move
+// them; failing, it answers 500; silent, it lets the request run out of time (ten seconds of real time, in which the
+// game waits for it), as a server that has gone away would.
+void StartTimeServer(const Arguments& args) {
+    static std::unique_ptr<LoopbackServer> server;
+    if (!server) server = std::make_unique<LoopbackServer>();
+    const std::string& mode = args.Text(0);
+    constexpr const char* Path = "/v1/info/time";
+    if (mode == "answers") {
+        server->Answer(Path, [] {
+            return LoopbackServer::Reply{
+                200, fmt::format(R"("{}")", SimulatedClock::LatestUtc().Format("yyyy-MM-ddTHH:mm:ss.fffZ"))};
+        });
+    } else if (mode == "fails") {
+        server->Answer(Path, LoopbackServer::Reply{500, "{}"});
+    } else if (mode == "silent") {
+        server->Answer(Path, LoopbackServer::Reply{200, "", std::chrono::seconds(15)});
+    } else {
+        throw std::runtime_error("expected answers, fails or silent");
+    }
+    UserSettings::Set("time.serverAddress", server->Address());
+}
+const Registered<Command> timeServer(
+    {"time server MODE",
+     "Start a time server at time.serverAddress, or change how it answers (answers, fails or silent): with the "
+     "device's UTC, with an error, or "
+     "not before the request runs out of time. Like a setting, it lasts until the game closes",
+     [](SimulatedGame&, const Arguments& args) { StartTimeServer(args); }});
 
 }  // namespace

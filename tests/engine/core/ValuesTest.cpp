@@ -113,6 +113,28 @@ TEST(DateTime, SurvivesStorageAndTheEndsOfItsRange) {
     EXPECT_FALSE(DateTime::FromBinary((1LL << 62) - 1));
 }
 
+// The ticks of a UTC date and of a local one count on clocks a zone apart: any sum of the two is a fault, and says so.
+TEST(DateTime, AUtcDateAndALocalOneAreNeverSetAgainstEachOther) {
+    const EasternClock clock;
+    const DateTime utc = DateTime::Of({2024, 2, 29, 12}, DateTimeKind::Utc);
+    const DateTime local = utc.ToLocalTime();
+    EXPECT_THROW((void)(utc - local), std::logic_error);
+    EXPECT_THROW((void)(local < utc), std::logic_error);
+    EXPECT_THROW((void)(utc == local), std::logic_error);
+    EXPECT_THROW((void)std::max(local, utc), std::logic_error);
+    // The minimum date, which is "never", and the digits of no clock go with either.
+    for (const DateTime date : {utc, local}) {
+        EXPECT_FALSE(date == DateTime::MinValue());
+        EXPECT_EQ(date - date.WithKind(DateTimeKind::Unspecified), TimeSpan{});
+    }
+    EXPECT_EQ(local.ToUniversalTime() - utc, TimeSpan{});
+    // A stored local date reads as the moment that it names, in UTC.
+    for (const DateTime date : {utc, local, local.WithKind(DateTimeKind::Unspecified).AddHours(-3)})
+        EXPECT_EQ(DateTime::UtcFromBinary(date.ToBinary())->ToBinary(), utc.ToBinary()) << date.ToBinary();
+    EXPECT_EQ(DateTime::UtcFromBinary(0)->Kind(), DateTimeKind::Unspecified);
+    EXPECT_FALSE(DateTime::UtcFromBinary((1LL << 62) - 1));
+}
+
 TEST(DateTime, ParsesOnlyRealDates) {
     EXPECT_EQ(DateTime::Parse("2024-02-29T12", "yyyy-MM-ddTHH"), DateTime::Of({2024, 2, 29, 12}));
     for (const char* text : {"2023-02-29T12", "2024-13-01T12", "2024-02-01T24", "2024-02-0xT12", "2024-02-01 12", ""}) {

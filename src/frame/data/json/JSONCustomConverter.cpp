@@ -29,10 +29,12 @@ float NumberMember(const JsonObject& members, std::string_view name) {
     return static_cast<float>(*number);
 }
 
-/// A date, optionally followed by a time, its fraction, and "Z" or an offset. Without either it is local already.
-std::optional<DateTime> ParseIsoAsLocal(std::string_view text) {
+/// A date, optionally followed by a time, its fraction, and "Z" or an offset; in UTC, as the game keeps every date.
+/// Without either it is the device's local time.
+std::optional<DateTime> ParseIsoAsUtc(std::string_view text) {
     constexpr std::string_view Pattern = "yyyy-MM-ddTHH:mm:ss";
-    if (const auto day = DateTime::Parse(text, "yyyy-MM-dd")) return day;
+    if (const auto day = DateTime::Parse(text, "yyyy-MM-dd"))
+        return day->WithKind(DateTimeKind::Local).ToUniversalTime();
     auto date = DateTime::Parse(text.substr(0, Pattern.size()), Pattern);
     if (!date) return std::nullopt;
     text.remove_prefix(Pattern.size());
@@ -44,13 +46,13 @@ std::optional<DateTime> ParseIsoAsLocal(std::string_view text) {
         date = date->AddSeconds(*seconds);
         text.remove_prefix(fraction.size());
     }
-    if (text.empty()) return date;
-    if (text == "Z") return date->ToLocalTime();
+    if (text.empty()) return date->WithKind(DateTimeKind::Local).ToUniversalTime();
+    if (text == "Z") return date->WithKind(DateTimeKind::Utc);
 
     const bool isEast = text.starts_with('+');
     const auto offset = DateTime::Parse(text, isEast ? "+HH:mm" : "-HH:mm");
     if (!offset) return std::nullopt;
-    return (isEast ? *date - offset->TimeOfDay() : *date + offset->TimeOfDay()).ToLocalTime();
+    return (isEast ? *date - offset->TimeOfDay() : *date + offset->TimeOfDay()).WithKind(DateTimeKind::Utc);
 }
 
 class JSONDateTimeConverter final : public JSONCustomConverter {
@@ -64,7 +66,7 @@ public:
 
     std::any Deserialize(const JsonObject& members) const override {
         const auto& text = Member<std::string>(members, "iso");
-        const auto date = ParseIsoAsLocal(text);
+        const auto date = ParseIsoAsUtc(text);
         if (!date) throw JsonError(fmt::format("\"{}\" is no date", text));
         return *date;
     }
