@@ -6,6 +6,16 @@
 #include <memory>
 #include <stdexcept>
 
+// Debian's shared build of the image library reads every format that it knows, and some of those readers are far less
+// tried than others (its 16-bit PNM reader wrote past its buffer). The game reads PNG and JPEG with it, and nothing
+// else, so its reader is built here with those two alone, private to this file; QOI has a decoder of our own.
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_NO_STDIO
+#define STBI_NO_LINEAR
+#define STBI_MAX_DIMENSIONS (1 << 16)
 #include <stb_image.h>
 #include <stb_image_write.h>
 
@@ -15,6 +25,20 @@ namespace {
 
 constexpr int Channels = sizeof(Pixel);
 
+enum class Kind { Png, Jpeg, Qoi, Other };
+
+/// Known from the first bytes alone, whatever a name or a server says.
+Kind KindOf(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG\r\n\x1a\n")) return Kind::Png;
+    if (bytes.starts_with("\xff\xd8\xff")) return Kind::Jpeg;
+    if (bytes.starts_with("qoif")) return Kind::Qoi;
+    return Kind::Other;
+}
+
+const stbi_uc* BytesOf(std::string_view bytes) {
+    return reinterpret_cast<const stbi_uc*>(bytes.data());
+}
+
 }  // namespace
 
 Image::Image(int initialWidth, int initialHeight, Pixel fill)
@@ -22,40 +46,36 @@ Image::Image(int initialWidth, int initialHeight, Pixel fill)
       height(initialHeight),
       pixels(static_cast<std::size_t>(initialWidth) * initialHeight, fill) {}
 
-std::optional<Image> Image::Decode(std::string_view bytes) {
-    if (std::optional<Image> image = DecodeQoi(bytes)) return image;
-    if (bytes.size() > std::numeric_limits<int>::max()) return std::nullopt;
+std::optional<Image> Image::Decode(std::string_view bytes, int largestSide) {
+    // Held to the largest side before a byte is decoded, so that a small file cannot ask for any amount of memory.
+    const std::optional<PixelRect> size = MeasureBytes(bytes);
+    if (!size || size->width > largestSide || size->height > largestSide) return std::nullopt;
+    if (KindOf(bytes) == Kind::Qoi) return DecodeQoi(bytes);
     int width = 0, height = 0;
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
-                              &height, nullptr, Channels),
+        stbi_load_from_memory(BytesOf(bytes), static_cast<int>(bytes.size()), &width, &height, nullptr, Channels),
         stbi_image_free);
-    if (!decoded) return std::nullopt;
+    if (!decoded || width != size->width || height != size->height) return std::nullopt;
     Image image(width, height);
     std::copy_n(reinterpret_cast<const Pixel*>(decoded.get()), image.pixels.size(), image.pixels.begin());
     return image;
 }
 
-std::optional<Image> Image::Load(const std::filesystem::path& file) {
+std::optional<Image> Image::Load(const std::filesystem::path& file, int largestSide) {
     std::ifstream stream(file, std::ios::binary | std::ios::ate);
     if (!stream) return std::nullopt;
     std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(stream.tellg(), 0)), '\0');
     stream.seekg(0);
     if (!stream.read(bytes.data(), std::ssize(bytes))) return std::nullopt;
-    return Decode(bytes);
-}
-
-std::optional<PixelRect> Image::Measure(const std::filesystem::path& file) {
-    PixelRect size;
-    if (!stbi_info(file.c_str(), &size.width, &size.height, nullptr)) return std::nullopt;
-    return size;
+    return Decode(bytes, largestSide);
 }
 
 std::optional<PixelRect> Image::MeasureBytes(std::string_view bytes) {
+    const Kind kind = KindOf(bytes);
+    if (kind == Kind::Qoi) return MeasureQoi(bytes);
     PixelRect size;
-    if (bytes.size() > std::numeric_limits<int>::max() ||
-        !stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
-                               &size.width, &size.height, nullptr)) {
+    if (kind == Kind::Other || bytes.size() > std::numeric_limits<int>::max() ||
+        !stbi_info_from_memory(BytesOf(bytes), static_cast<int>(bytes.size()), &size.width, &size.height, nullptr)) {
         return std::nullopt;
     }
     return size;
