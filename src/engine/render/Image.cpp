@@ -35,6 +35,50 @@ Kind KindOf(std::string_view bytes) {
     return Kind::Other;
 }
 
+/// Whether every Huffman table that the library's JPEG reader could find in the bytes holds at most the 256 codes that
+/// it has room for: its reader of this version writes past its tables otherwise. Every FF C4 is taken for the start of
+/// a table segment, wherever it stands, and read as that reader reads one, with nothing past the end; a picture in
+/// which those bytes stand for something else may be refused, and none with a table too long gets through.
+bool HasRoomForItsHuffmanTables(std::string_view bytes) {
+    const auto at = [&](std::size_t index) {
+        return index < bytes.size() ? static_cast<std::uint8_t>(bytes[index]) : std::uint8_t{0};
+    };
+    for (std::size_t marker = bytes.find("\xff\xc4"); marker != bytes.npos;
+         marker = bytes.find("\xff\xc4", marker + 1)) {
+        std::size_t next = marker + 2;
+        int left = (at(next) << 8 | at(next + 1)) - 2;
+        next += 2;
+        while (left > 0 && next < bytes.size()) {
+            int codes = 0;
+            for (std::size_t length = 0; length < 16; ++length) codes += at(next + 1 + length);
+            if (codes > 256) return false;
+            next += 17 + static_cast<std::size_t>(codes);
+            left -= 17 + codes;
+        }
+    }
+    return true;
+}
+
+/// Whether every chunk of picture data holds something and lies within the bytes: the library's PNG reader copies an
+/// empty first one from nowhere, and makes room for what a chunk says it holds before it looks, so that a few bytes
+/// could ask for gigabytes. Its chunks are walked as that reader walks them, from the signature on.
+bool HasWholePictureData(std::string_view bytes) {
+    const auto word = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t index = at; index < at + 4; ++index)
+            value = value << 8 | static_cast<std::uint8_t>(bytes[index]);
+        return value;
+    };
+    for (std::size_t at = 8; at + 8 <= bytes.size();) {
+        const std::uint32_t length = word(at);
+        const std::string_view type = bytes.substr(at + 4, 4);
+        if (type == "IDAT" && (length == 0 || length > bytes.size() - at - 8)) return false;
+        if (type == "IEND" || length > bytes.size()) break;
+        at += 12 + std::size_t{length};
+    }
+    return true;
+}
+
 const stbi_uc* BytesOf(std::string_view bytes) {
     return reinterpret_cast<const stbi_uc*>(bytes.data());
 }
@@ -74,6 +118,9 @@ std::optional<PixelRect> Image::MeasureBytes(std::string_view bytes) {
     const Kind kind = KindOf(bytes);
     if (kind == Kind::Qoi) return MeasureQoi(bytes);
     PixelRect size;
+    // Its header is read with its tables.
+    if (kind == Kind::Jpeg && !HasRoomForItsHuffmanTables(bytes)) return std::nullopt;
+    if (kind == Kind::Png && !HasWholePictureData(bytes)) return std::nullopt;
     if (kind == Kind::Other || bytes.size() > std::numeric_limits<int>::max() ||
         !stbi_info_from_memory(BytesOf(bytes), static_cast<int>(bytes.size()), &size.width, &size.height, nullptr)) {
         return std::nullopt;

@@ -39,7 +39,7 @@ bool IsSameFile(const struct stat& one, const struct stat& other) {
 
 }  // namespace
 
-bool FolderGuard::Take(const Folder& folder) {
+bool FolderGuard::Take(const Folder& folder, std::string& told) {
     struct stat status {};
     FileDescriptor taken = OpenOurs(folder, status);
     if (!taken && folder.Status(FolderLock::Name)) {
@@ -53,10 +53,10 @@ bool FolderGuard::Take(const Folder& folder) {
     if (!taken) taken = Make(folder, status);
     if (!taken) {
         const std::error_code error(errno, std::generic_category());
-        Door::Tell(
-            fmt::format("{} cannot be made ({}), so this game could not keep a second one off the folder: it "
-                        "will save nothing until you let it write there, and start it again",
-                        folder.PathOf(FolderLock::Name), error.message()));
+        told = fmt::format(
+            "{} cannot be made ({}), so this game could not keep a second one off the folder: it will save nothing "
+            "until you let it write there, and start it again",
+            folder.PathOf(FolderLock::Name), error.message());
         state = State::NoLock;
         return false;
     }
@@ -68,39 +68,45 @@ bool FolderGuard::Take(const Folder& folder) {
 }
 
 std::error_code FolderGuard::MayWrite(const Folder& folder) {
-    const std::lock_guard hold(mutex);
-    if (state == State::Held) {
-        const auto status = folder.Status(FolderLock::Name);
-        if (status && IsSameFile(*status, locked) && IsOurs(*status)) return {};
-        Log::Warning("{} is no longer the lock that this game holds; it locks the folder again",
-                     folder.PathOf(FolderLock::Name));
-        lock = FileDescriptor(-1);
-        if (Take(folder)) {
-            state = State::Lost;
-            Door::Tell(
-                fmt::format("Another game has taken {}, so this one saves nothing more, and the other keeps "
-                            "your progress. Close this one",
-                            folder.Path().string()));
+    std::string told;
+    std::error_code error;
+    {
+        const std::lock_guard hold(mutex);
+        if (state == State::Held) {
+            const auto status = folder.Status(FolderLock::Name);
+            if (status && IsSameFile(*status, locked) && IsOurs(*status)) return {};
+            Log::Warning("{} is no longer the lock that this game holds; it locks the folder again",
+                         folder.PathOf(FolderLock::Name));
+            lock = FileDescriptor(-1);
+            if (Take(folder, told)) {
+                state = State::Lost;
+                told = fmt::format(
+                    "Another game has taken {}, so this one saves nothing more, and the other keeps your progress. "
+                    "Close this one",
+                    folder.Path().string());
+            }
         }
+        if (state == State::NoLock) error = make_error_code(std::errc::read_only_file_system);
+        if (state == State::Lost) error = make_error_code(std::errc::device_or_resource_busy);
     }
-    switch (state) {
-        case State::Free:
-        case State::Held: return {};
-        case State::NoLock: return make_error_code(std::errc::read_only_file_system);
-        case State::Lost: return make_error_code(std::errc::device_or_resource_busy);
-    }
-    return {};
+    // Told once the other writers may go on, since the player may take a while to read it.
+    if (!told.empty()) Door::Tell(told);
+    return error;
 }
 
 FolderLock::FolderLock(const Folder& initialFolder) : folder(initialFolder) {
     FolderGuard* guard = folder.Guard();
     if (!guard) return;
-    const std::lock_guard hold(guard->mutex);
-    if (guard->Take(folder)) {
-        guard->state = FolderGuard::State::Free;
-        throw std::runtime_error("The game is already running on " + folder.Path().string() +
-                                 ". Close it first, or choose another folder with --user-dir.");
+    std::string told;
+    {
+        const std::lock_guard hold(guard->mutex);
+        if (guard->Take(folder, told)) {
+            guard->state = FolderGuard::State::Free;
+            throw std::runtime_error("The game is already running on " + folder.Path().string() +
+                                     ". Close it first, or choose another folder with --user-dir.");
+        }
     }
+    if (!told.empty()) Door::Tell(told);
 }
 
 FolderLock::~FolderLock() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+#include <string>
 
 #include "engine/storage/Door.h"
 
@@ -40,8 +41,9 @@ private:
     friend class FolderLock;
     enum class State { Free, Held, NoLock, Lost };
 
-    /// Locks the file at the lock's name, or one made there. Whether another game holds it.
-    bool Take(const Folder& folder);
+    /// Locks the file at the lock's name, or one made there. Whether another game holds it; `told` gets what the
+    /// player must hear, if anything.
+    bool Take(const Folder& folder, std::string& told);
 
     std::mutex mutex;
     State state = State::Free;
