@@ -493,7 +493,8 @@ std::string Folder::PathOf(std::string_view name) const {
     return (path / name).string();
 }
 
-std::error_code Folder::Write(std::string_view name, std::string_view contents, std::string_view backup) const {
+std::error_code Folder::Write(std::string_view name, std::string_view contents, std::string_view backup,
+                              Door::Sharing sharing) const {
     if (!descriptor) return make_error_code(std::errc::no_such_file_or_directory);
     if (contents.size() > Door::MaxSize) return make_error_code(std::errc::file_too_large);
     if (guard) {
@@ -509,12 +510,17 @@ std::error_code Folder::Write(std::string_view name, std::string_view contents, 
         if (const std::error_code error = Remove(temporary)) return error;
     }
     if (const auto fault = Count(isUser, Operation::Create, temporary)) return SystemError(ErrorOf(*fault));
+    std::optional<mode_t> keptMode;
+    if (const auto replaced = Status(name); sharing == Door::Sharing::Content && replaced && S_ISREG(replaced->st_mode))
+        keptMode = replaced->st_mode & 0777;
+    // The umask is the system's to apply to a new file.
+    const mode_t mode = sharing == Door::Sharing::Content && !keptMode ? 0644 : 0600;
     const int flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW;
-    FileDescriptor output(openat(folder, temporary.c_str(), flags, 0600));
+    FileDescriptor output(openat(folder, temporary.c_str(), flags, mode));
     std::minstd_rand random(std::random_device{}());
     for (int attempt = 0; !output && errno == EEXIST && attempt < 8; ++attempt) {
         temporary = fmt::format("{}.tmp-{:06x}", name, random() & 0xffffff);
-        output = FileDescriptor(openat(folder, temporary.c_str(), flags, 0600));
+        output = FileDescriptor(openat(folder, temporary.c_str(), flags, mode));
     }
     if (!output) return LastError();
 
@@ -522,6 +528,8 @@ std::error_code Folder::Write(std::string_view name, std::string_view contents, 
         unlinkat(folder, temporary.c_str(), 0);
         return error;
     };
+    // Given before a byte is written. Only the permissions of a regular file are taken over, not those of a link.
+    if (keptMode && fchmod(output.Get(), *keptMode) != 0) return failed(LastError());
     std::string_view left = contents;
     if (const auto fault = Count(isUser, Operation::Write, temporary)) {
         if (fault == Door::Fault::Short) [[maybe_unused]]

@@ -71,6 +71,11 @@ std::uint64_t OperationCount();
 /// Reads the variables above. Whether any was set.
 bool StrikeFromEnvironment();
 
+/// Who may read what a write leaves. The player's files are theirs alone. The game's content, such as a stage that the
+/// editor saves, is read by the build and by others who work on it: it keeps the permissions of the file that it
+/// replaces, and a new one gets the usual 0644 (less the umask).
+enum class Sharing { Private, Content };
+
 /// Whether the error of a read says that there is no such file, rather than one that cannot be read.
 bool IsMissing(const std::error_code& error);
 /// Whether the system refused us the file: someone else owns it, or took our rights to it.
@@ -112,10 +117,11 @@ public:
     std::optional<std::string> Read(std::string_view name, std::error_code& error,
                                     std::size_t limit = Door::MaxSize) const;
     /// Replaces the file in one step, so that a crash or a full disk leaves the old contents or the new, never a
-    /// mixture. The file is readable by its owner only. If `backup` is given, what the file held before is kept under
-    /// that name, by a link or a rename and never by a copy, and only if it is a regular file of our own.
-    [[nodiscard]] std::error_code Write(std::string_view name, std::string_view contents,
-                                        std::string_view backup = {}) const;
+    /// mixture. The file is readable by its owner only, unless it is `Sharing::Content`. If `backup` is given, what
+    /// the file held before is kept under that name, by a link or a rename and never by a copy, and only if it is a
+    /// regular file of our own.
+    [[nodiscard]] std::error_code Write(std::string_view name, std::string_view contents, std::string_view backup = {},
+                                        Door::Sharing sharing = Door::Sharing::Private) const;
     [[nodiscard]] std::error_code Remove(std::string_view name) const;
 
     /// What stands at the name, without following a link: nothing if it is missing.

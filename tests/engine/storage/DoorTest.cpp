@@ -1,6 +1,7 @@
 #include <csignal>
 #include <fstream>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -126,6 +127,37 @@ TEST_F(DoorTest, AKeptFileIsHeldToItsOwnLimitAndOneBeyondItIsSetAsideAndTold) {
     ASSERT_FALSE(folder.Write("device-id.tmp", "123456789"));
     EXPECT_EQ(file.Load([](std::string_view) { return true; }), KeptFile::Outcome::Missing);
     EXPECT_FALSE(file.Text());
+}
+
+TEST_F(DoorTest, TheFilesOfThePlayerAreTheirsAloneAndContentKeepsItsPermissions) {
+    struct Case {
+        Door::Sharing sharing;
+        std::optional<mode_t> before;  ///< None: the file is new.
+        mode_t umask;
+        mode_t after;
+    };
+    using enum Door::Sharing;
+    const Case cases[]{{Private, std::nullopt, 0, 0600},   {Private, 0644, 022, 0600},
+                       {Content, std::nullopt, 022, 0644}, {Content, std::nullopt, 077, 0600},
+                       {Content, std::nullopt, 0, 0644},   {Content, 0640, 022, 0640},
+                       {Content, 0755, 077, 0755},         {Content, 0444, 022, 0444}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("{} {:o} {:o}", test.sharing == Private, test.before.value_or(0), test.umask));
+        const fs::path file = base.Path() / "stage.txt";
+        fs::remove(file);
+        if (test.before) {
+            ASSERT_FALSE(folder.Write("stage.txt", "old"));
+            fs::permissions(file, fs::perms(*test.before));
+        }
+        const mode_t previous = umask(test.umask);
+        const std::error_code error = folder.Write("stage.txt", "new", {}, test.sharing);
+        umask(previous);
+        ASSERT_FALSE(error);
+        struct stat status {};
+        ASSERT_EQ(stat(file.c_str(), &status), 0);
+        EXPECT_EQ(fmt::format("{:o}", status.st_mode & 07777), fmt::format("{:o}", test.after));
+        EXPECT_EQ(Text(file), "new");
+    }
 }
 
 // Under a limit on the size of files, the system signals a write beyond it, and that signal ends a program by default.
