@@ -2,9 +2,13 @@
 # entry, the metadata and the icon are named after the game's identifier, so that software centres can tie them up.
 
 set(identifier org.floefling.game)
+# The folders that installing makes are 0755 whatever the umask, as the files are 0644, so that no one else may put a
+# launcher, a library or a changed picture among them.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 install(TARGETS floefling RUNTIME DESTINATION bin)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/data/Resources ${PROJECT_BINARY_DIR}/data/StreamingAssets
-    DESTINATION share/floefling)
+    DESTINATION share/floefling DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
 install(FILES packaging/${identifier}.desktop DESTINATION share/applications)
 install(FILES packaging/${identifier}.metainfo.xml DESTINATION share/metainfo)
 install(FILES data/textures/icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME ${identifier}.svg)

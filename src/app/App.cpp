@@ -10,6 +10,7 @@
 #include "engine/host/UserSettings.h"
 #include "engine/net/Http.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/storage/Door.h"
 #include "engine/storage/PlayerStore.h"
 #include "levels/LevelsManager.h"
 #include "phone/Phone.h"
@@ -28,6 +29,25 @@ const Type& SdkTestScreen(std::string_view sdk) {
         if (type && Lowered(name) == Lowered(sdk)) return *type;
     }
     throw std::runtime_error(fmt::format("--sdk-test: expected one of {}", fmt::join(Sdks, ", ")));
+}
+
+/// Far more than the authorities of any system.
+constexpr std::size_t LongestCertificates = std::size_t(4) << 20;
+
+/// The authorities of the file that the settings name, read once; none, and the player told, if it could be changed by
+/// anyone else. Then the system's are trusted.
+std::string TrustedCertificates(const std::string& file) {
+    if (file.empty()) return {};
+    std::string why;
+    std::optional<std::string> text = Door::ReadNamed(file, LongestCertificates, why);
+    if (!text) {
+        Door::Tell(
+            fmt::format("The certificates of http.trustedCertificates are not trusted: {}. The system's are "
+                        "trusted instead",
+                        why));
+        return {};
+    }
+    return std::move(*text);
 }
 
 }  // namespace
@@ -81,7 +101,7 @@ App::~App() {
 void App::Launch() {
     // An installation that runs its own servers names the authorities that sign them; a player's game trusts the
     // system's. Read here, after the settings of the run are all in.
-    Http::Settings().trustedCertificatesFile = UserSettings::GetString("http.trustedCertificates");
+    Http::Settings().trustedCertificates = TrustedCertificates(UserSettings::GetString("http.trustedCertificates"));
     Scene::Load("splash");
     FrameLoop::RunFrame(0);
     // Nothing else runs until the window shows something.

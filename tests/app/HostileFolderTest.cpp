@@ -160,7 +160,7 @@ void PrintTo(const Case& hostile, std::ostream* stream) {
 
 class HostileFolderTest : public testing::Test {
 protected:
-    HostileFolderTest() {
+    explicit HostileFolderTest(const fs::path& in = fs::temp_directory_path()) : base(in) {
         fs::permissions(base.Path(), fs::perms(0755));
         fs::create_directories(user);
         fs::create_directories(elsewhere);
@@ -480,9 +480,16 @@ void PrintTo(const FolderCase& hostile, std::ostream* stream) {
     *stream << hostile.name;
 }
 
+/// Moves the player's folder into a sticky folder of the owner given, which anyone may write, as /tmp.
+template <uid_t Owner>
+void MoveIntoAStickyFolderOf(const fs::path& user, const fs::path& chosen) {
+    fs::create_directories(chosen.parent_path());
+    chown(chosen.parent_path().c_str(), Owner, Owner);
+    fs::permissions(chosen.parent_path(), fs::perms(01777));
+    fs::rename(user, chosen);
+}
+
 const FolderCase FolderCases[] = {
-    {"IsALink", [](const fs::path& user, const fs::path& link) { fs::create_directory_symlink(user, link); },
-     "is a link to"},
     {"IsWritableByOthers",
      [](const fs::path& user, const fs::path& chosen) {
          fs::permissions(user, fs::perms(0777));
@@ -561,6 +568,14 @@ const FolderCase FolderCases[] = {
          fs::rename(user, chosen);
      },
      "lies in {base}/open, which can be written by its group", true, "open/chosen", Sandbox::AsPlayer},
+    // A sticky folder's owner may move anything in it, and in a sandbox no one can tell root from another account.
+    {"LiesInAStrangersStickyFolder", MoveIntoAStickyFolderOf<Stranger>,
+     "lies in {base}/open, which belongs to user number 4242", true, "open/chosen"},
+    {"InASandboxLiesInAStrangersStickyFolder", MoveIntoAStickyFolderOf<Stranger>,
+     "lies in {base}/open, which is sticky and belongs to nobody (65534), whom this sandbox does not know", true,
+     "open/chosen", Sandbox::AsPlayer},
+    {"InASandboxLiesInTheMachinesStickyFolder", MoveIntoAStickyFolderOf<0>,
+     "lies in {base}/open, which is sticky and belongs to nobody (65534)", true, "open/chosen", Sandbox::AsPlayer},
     // An owner that the sandbox does not know is not the player.
     {"InASandboxBelongsToAnOwnerThatItDoesNotKnow",
      [](const fs::path& user, const fs::path& chosen) {
@@ -571,7 +586,13 @@ const FolderCase FolderCases[] = {
      "belongs to user nobody (65534)", true, "chosen", Sandbox::AsPlayer},
 };
 
-class HostileUserFolderTest : public HostileFolderTest, public testing::WithParamInterface<FolderCase> {};
+/// In a sandbox, the machine's temporary folder is sticky and no one's that the sandbox knows, so a sandbox plays in a
+/// folder made where the tests run.
+class HostileUserFolderTest : public HostileFolderTest, public testing::WithParamInterface<FolderCase> {
+protected:
+    HostileUserFolderTest()
+        : HostileFolderTest(GetParam().sandbox == Sandbox::None ? fs::temp_directory_path() : fs::current_path()) {}
+};
 
 TEST_P(HostileUserFolderTest, IsRefusedWithAMessageThatNamesItAndSaysWhy) {
     const Sandbox sandbox = GetParam().sandbox;
@@ -603,6 +624,86 @@ TEST_P(HostileUserFolderTest, IsRefusedWithAMessageThatNamesItAndSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(, HostileUserFolderTest, testing::ValuesIn(FolderCases),
                          [](const auto& parameter) { return std::string(parameter.param.name); });
 
+/// A link on the way to the user folder, and the ways of naming the folder through it.
+struct WayCase {
+    const char* name;
+    /// Makes the link, and gives the user folder's path through it, under the test's own folder.
+    fs::path (*make)(const fs::path& base, const fs::path& user);
+    /// Refused with this, where {base} stands for the folder that the test works in; accepted if none.
+    const char* why;
+    bool needsOtherUser = false;
+};
+
+void PrintTo(const WayCase& link, std::ostream* stream) {
+    *stream << link.name;
+}
+
+const WayCase WayCases[] = {
+    // As a player who moved the folder to another disk: a link of their own, in a folder that only they may write.
+    {"ThePlayersOwn",
+     [](const fs::path& base, const fs::path& user) {
+         fs::create_directories(base / "mine");
+         fs::create_directory_symlink(user, base / "mine/link");
+         return base / "mine/link";
+     },
+     nullptr},
+    // In a shared sticky folder, the link's owner may point it anywhere at any time.
+    {"AStrangersInAStickyFolder",
+     [](const fs::path& base, const fs::path& user) {
+         fs::create_directories(base / "shared");
+         fs::permissions(base / "shared", fs::perms(01777));
+         fs::create_directory_symlink(user, base / "shared/link");
+         lchown((base / "shared/link").c_str(), Stranger, Stranger);
+         return base / "shared/link";
+     },
+     "is reached through the link {base}/shared/link, which belongs to user number 4242, who may point it elsewhere",
+     true},
+    // The folder that holds the link is judged too, though the folder it leads to is not under it.
+    {"InAnotherUsersFolder",
+     [](const fs::path& base, const fs::path& user) {
+         fs::create_directories(base / "other/pub");
+         fs::create_directory_symlink(user.parent_path(), base / "other/pub/link");
+         for (const char* mine : {"other", "other/pub", "other/pub/link"}) {
+             lchown((base / mine).c_str(), Stranger, Stranger);
+         }
+         return base / "other/pub/link" / user.filename();
+     },
+     "lies in {base}/other, which belongs to user number 4242", true},
+};
+
+class LinkOnTheWayTest : public HostileFolderTest,
+                         public testing::WithParamInterface<std::tuple<WayCase, const char*>> {};
+
+// However the folder is named through the link, with a slash or a dot after it, one rule judges the link.
+TEST_P(LinkOnTheWayTest, IsFollowedOnlyWhereNoOneElseCouldChangeIt) {
+    const auto& [link, suffix] = GetParam();
+    if (link.needsOtherUser && !player.isOther) GTEST_SKIP() << NeedsOther;
+    const std::string before = Text(user / "prefs.json");
+    const fs::path folder = link.make(base.Path(), user).string() + suffix;
+    for (const char* mine : {"mine", "mine/link"}) {
+        if (fs::exists(fs::symlink_status(base.Path() / mine))) lchown((base.Path() / mine).c_str(), player.user, -1);
+    }
+    const int status = Play(folder);
+    if (!link.why) {
+        ASSERT_EQ(status, 0) << Text(log);
+        EXPECT_NE(Text(user / "prefs.json"), before);
+        return;
+    }
+    EXPECT_EQ(status, 3) << Text(log);
+    const std::string why = fmt::format(fmt::runtime(link.why), fmt::arg("base", base.Path().string()));
+    EXPECT_THAT(Text(log), testing::HasSubstr(fmt::format("refused The user folder {} {}", folder.string(), why)));
+    EXPECT_EQ(Text(user / "prefs.json"), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LinkOnTheWayTest,
+                         testing::Combine(testing::ValuesIn(WayCases), testing::Values("", "/", "/.")),
+                         [](const auto& parameter) {
+                             const std::string_view suffix = std::get<1>(parameter.param);
+                             return std::string(std::get<0>(parameter.param).name) + (suffix.empty()  ? ""
+                                                                                      : suffix == "/" ? "WithASlash"
+                                                                                                      : "WithADot");
+                         });
+
 // Many systems give each user a group of the same name, and then a folder that the group may write is the player's
 // alone; but not once another account has that group, as a member or as its primary group.
 TEST_F(HostileFolderTest, AGroupIsThePlayersOwnOnlyWhileNoOtherAccountHasIt) {
@@ -618,7 +719,10 @@ TEST_F(HostileFolderTest, AGroupIsThePlayersOwnOnlyWhileNoOtherAccountHasIt) {
     };
     for (const Accounts& accounts :
          {Accounts{owner, group, true}, Accounts{owner + other, group, false},
-          Accounts{owner + fmt::format("other:x:{}:1::/:/bin/false\n", Player + 1), member, false}}) {
+          Accounts{owner + fmt::format("other:x:{}:1::/:/bin/false\n", Player + 1), member, false},
+          // The same number under a second name (groupadd -o), which lists a member.
+          Accounts{owner + fmt::format("other:x:{}:1::/:/bin/false\n", Player + 1),
+                   group + fmt::format("players:x:{}:other\n", Player), false}}) {
         const int status = InChild([&] {
             // In a mount namespace of its own, the system's accounts are the test's.
             if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return 4;
@@ -675,6 +779,25 @@ TEST_F(HostileFolderTest, AnotherUsersLockOnTheFolderDoesNotKeepTheGameFromStart
     ASSERT_EQ(flock(running.Get(), LOCK_EX | LOCK_NB), 0);
     EXPECT_EQ(Play(user), 3);
     EXPECT_THAT(Text(log), testing::HasSubstr(fmt::format("refused The game is already running on {}", user.string())));
+}
+
+// A folder in which no lock can be made used to be locked by its own handle, which anyone who may look into it can
+// lock too: it is played without saving now, and the player told.
+TEST_F(HostileFolderTest, AFolderInWhichNoLockCanBeMadeIsPlayedWithoutSaving) {
+    // Root may write in any folder.
+    if (!player.isOther) GTEST_SKIP() << NeedsOther;
+    const int coins = Coins();
+    fs::permissions(user, fs::perms(0500));
+    const FileDescriptor folder(open(user.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_EQ(flock(folder.Get(), LOCK_EX | LOCK_NB), 0);
+    const int status = Play(user);
+    fs::permissions(user, fs::perms(0700));
+    ASSERT_EQ(status, 0) << Text(log);
+    EXPECT_THAT(Text(log), testing::HasSubstr(fmt::format("{}/running.lock cannot be made (Permission denied), so this "
+                                                          "game could not keep a second one off the folder",
+                                                          user.string())));
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_FALSE(fs::exists(user / FolderLock::Name));
 }
 
 /// As under `ulimit -u`: the system refuses the game a thread, and then gives it one again. Raising the limit back is

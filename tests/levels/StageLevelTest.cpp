@@ -151,12 +151,16 @@ TEST_F(StageLevelTest, FreeObstaclesComeFirstThenEachWallAfterItsChildren) {
     const ObstacleDescription fixed{.obstacleTypes = SnowPlatform, .behaviourType = BehaviourType::Move};
     ObstacleDescription wall = Wall({0, 1, 2}, {fixed, std::nullopt});
     wall.behaviourType = BehaviourType::Move;
+    // Of a kind without a template, or of a kind that this build does not know, nothing is made, and the log says so.
     LevelFiles::Replace("stage_1_1", FileOf({ObstacleDescription{.obstacleTypes = Chest}, std::nullopt,
-                                             ObstacleDescription{.position = {0, 9, 0}, .obstacleTypes = Coin}},
+                                             ObstacleDescription{.position = {0, 9, 0}, .obstacleTypes = Coin},
+                                             ObstacleDescription{.obstacleTypes = ObstacleTypes{99999999}}},
                                             wall));
     Rebuild();
 
     ASSERT_THAT(BuiltTypes(), ElementsAre(Coin, SnowPlatform, ObstacleTypes::BackgroundForm));
+    EXPECT_EQ(Trace::Count("warning Obstacle NULL - with type: Chest"), 1);
+    EXPECT_EQ(Trace::Count("warning Obstacle NULL - with type: 99999999"), 1);
     const auto& built = Stage().Obstacles();
     EXPECT_TRUE(built[1]->GetTransform().IsBelow(built[2]->GetTransform()));
     EXPECT_EQ(built[1]->ObstacleBehaviour(), nullptr);

@@ -8,6 +8,7 @@
 #include "flight/obstacles/ObstacleCoin.h"
 #include "flight/obstacles/tutorials/ObstacleFlyTutorial.h"
 #include "gui/core/GUIManager.h"
+#include "gui/toolkit/vx2dTextMesh.h"
 #include "harness/MenuGameTest.h"
 #include "harness/ScreenContents.h"
 #include "harness/autopilot/Autopilot.h"
@@ -189,6 +190,60 @@ TEST_P(StageStartTest, ShowsEveryCoinOfItsStartClearOfTheMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, StageStartTest, testing::ValuesIn(StagesAfterTheTutorial()),
+                         [](const auto& stage) { return stage.param; });
+
+/// Whether the point lies within the outline of something that stands still: an odd number of its edges cross the
+/// line to its left.
+bool IsInsideAWall(const Course& course, Vector2 point) {
+    return std::ranges::any_of(course.things, [&](const Course::Thing& thing) {
+        if (thing.IsMoving()) return false;
+        int crossings = 0;
+        for (const Course::Stroke& stroke : thing.strokes) {
+            const Vector2 a = stroke.from, b = stroke.to;
+            if ((a.y > point.y) != (b.y > point.y) && a.x + (point.y - a.y) / (b.y - a.y) * (b.x - a.x) < point.x)
+                ++crossings;
+        }
+        return crossings % 2 == 1;
+    });
+}
+
+class StartLabelsTest : public StageStartTest {};
+
+// Ice behind a button's label reads as a line through the word. The side walls stand behind the corner buttons by
+// design, so only what reaches into the way between them counts.
+TEST_P(StartLabelsTest, RunsNoLedgeBehindTheLabelsOfTheButtonsOnTheRight) {
+    constexpr float Reach = 4.6f;  ///< Inside the faces of the side walls and their facets.
+    PlayerStore::SetString("stage_level_id", GetParam());
+    PlayerStore::SetInt("level_complete_count", 12);
+    EnterMenu();
+    const SceneObject& hud = Scene::FindAll<UniversalScreen>().at(0)->GetObject();
+    const Camera& camera = LevelsManager::CurrentLevel()->CachedCameraController()->GameCamera();
+    const Course course = Course::Read(0, std::numeric_limits<float>::max());
+
+    int labels = 0;
+    for (const char* button : {"Achievements", "Skins", "Quests"}) {
+        const SceneObject* part = hud.FindDescendant(button);
+        ASSERT_TRUE(part) << button;
+        for (const vx2dTextMesh* label : part->GetComponentsInChildren<vx2dTextMesh>()) {
+            const Rect pixels = OnScreen(label->GetObject(), GUIManager::GUICamera());
+            ++labels;
+            const Vector2 a{camera.ScreenToWorld(pixels.Min())}, b{camera.ScreenToWorld(pixels.Max())};
+            const Vector2 low = glm::min(a, b), high = glm::max(a, b);
+            std::optional<Vector2> inside;
+            for (float x = low.x; x <= std::min(high.x, Reach) && !inside; x += 0.05f) {
+                for (float y = low.y; y <= high.y && !inside; y += 0.05f) {
+                    if (IsInsideAWall(course, {x, y})) inside = Vector2(x, y);
+                }
+            }
+            EXPECT_FALSE(inside) << "ice at " << inside->x << ", " << inside->y << " stands behind the label of "
+                                 << button;
+        }
+    }
+    EXPECT_EQ(labels, 3);
+}
+
+// The stages that a newcomer meets in the full menu.
+INSTANTIATE_TEST_SUITE_P(Stages, StartLabelsTest, testing::Values("tutorial_3", "stage_1_1", "stage_1_2", "stage_1_3"),
                          [](const auto& stage) { return stage.param; });
 
 class JourneyTest : public GameTest {};

@@ -20,7 +20,7 @@ protected:
     using Record = QvPrivacyRecord;
 
     Privacy() {
-        Http::Settings().trustedCertificatesFile = server.CertificateFile();
+        Http::Settings().trustedCertificates = server.Certificate();
         const std::string host = server.Address().substr(std::strlen("https://"));
         for (const auto& [key, value] :
              std::map<std::string, std::string>{{"privacy.productionHost", host},
@@ -130,7 +130,7 @@ TEST_F(Privacy, AnAgreementMadeOfflineWaitsForTheNetwork) {
 }
 
 TEST_F(Privacy, NothingIsSentToAServerWithAnUntrustedCertificate) {
-    Http::Settings().trustedCertificatesFile.clear();
+    Http::Settings().trustedCertificates.clear();
     server.Answer({.body = R"({"id":"u1"})"});
     AnswerConsent("ACCEPT");
     EXPECT_THAT(Requests(), IsEmpty());

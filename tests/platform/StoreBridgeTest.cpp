@@ -46,7 +46,7 @@ protected:
         return std::exchange(heard, {});
     }
     void UseServer(const LoopbackServer& server) {
-        Http::Settings().trustedCertificatesFile = server.CertificateFile();
+        Http::Settings().trustedCertificates = server.Certificate();
         UserSettings::Set("store.purchaseEventHost", server.Address().substr(std::strlen("https://")));
     }
 
@@ -335,7 +335,7 @@ TEST_F(StoreBridge, AReportSucceedsOnlyWithStatus200FromATrustedServerAndIsNever
     for (const int status : {200, 204, 500}) report({status});
     Http::Settings().requestTimeout = 0.5f;
     report({.delay = 10s});
-    Http::Settings().trustedCertificatesFile.clear();
+    Http::Settings().trustedCertificates.clear();
     report({200});
     EXPECT_THAT(results, ElementsAre(false, true, false, false, false, false));
     EXPECT_THAT(server.Requests(), SizeIs(4));

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <csignal>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -77,6 +78,11 @@ LoopbackServer::LoopbackServer(Scheme scheme) : state(std::make_unique<State>())
     address = std::string(scheme == Scheme::Https ? "https" : "http") + "://127.0.0.1:" + std::to_string(port);
     state->thread = std::jthread([&server] { server.listen_after_bind(); });
     while (port > 0 && !server.is_running()) std::this_thread::yield();
+}
+
+std::string LoopbackServer::Certificate() const {
+    std::ifstream stream(CertificateFile(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
 }
 
 LoopbackServer::~LoopbackServer() {

@@ -31,13 +31,15 @@ public:
         std::vector<std::pair<std::string, std::string>> headers{};
     };
 
-    /// HTTPS uses a new self-signed certificate, which nobody trusts unless given `CertificateFile()`.
+    /// HTTPS uses a new self-signed certificate, which nobody trusts unless given `Certificate()`.
     explicit LoopbackServer(Scheme scheme = Scheme::Http);
     ~LoopbackServer();
 
     /// Without a trailing slash.
     std::string Address() const { return address; }
     std::string CertificateFile() const { return folder.Path() / "certificate.pem"; }
+    /// The PEM text of that file.
+    std::string Certificate() const;
 
     /// For every request from now on, or for those to one path.
     void Answer(Reply reply);

@@ -8,8 +8,8 @@
 /// A new, empty folder that is removed with all it holds.
 class TemporaryFolder final {
 public:
-    TemporaryFolder() {
-        std::string name = std::filesystem::temp_directory_path() / "floefling-XXXXXX";
+    explicit TemporaryFolder(const std::filesystem::path& in = std::filesystem::temp_directory_path()) {
+        std::string name = in / "floefling-XXXXXX";
         if (!mkdtemp(name.data())) throw std::runtime_error("Cannot make " + name);
         path = name;
     }

@@ -16,6 +16,7 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 
@@ -124,7 +125,7 @@ TEST_F(EditorTest, AnObstacleIsSavedOnceWithItsRecordAndMovementOrWithItsWall) {
     EXPECT_EQ(level.formInfos.at(0)->backgroundFormInfo->childObstacleDescriptions.at(0)->position, Vector3(0));
 }
 
-TEST_F(EditorTest, ADamagedFileLoadsNothingAndAnUnknownKindIsSkipped) {
+TEST_F(EditorTest, ADamagedFileLoadsNothing) {
     EXPECT_FALSE(bench.LoadLevel());
     EXPECT_TRUE(logged.empty());
 
@@ -136,11 +137,65 @@ TEST_F(EditorTest, ADamagedFileLoadsNothingAndAnUnknownKindIsSkipped) {
         EXPECT_EQ(bench.ParentTransform().ChildCount(), 0);
         EXPECT_THAT(logged, Contains(HasSubstr("level.txt was not loaded")));
     }
+}
 
-    Application::SetDevelopment(true);
-    EXPECT_TRUE(Load(R"({"obstacleDescriptions": [{"obstacleTypes": 14}, null, {"obstacleTypes": 9}]})"));
-    EXPECT_EQ(bench.ParentTransform().ChildCount(), 1);
-    EXPECT_THAT(logged, Contains(HasSubstr("Obstacle NULL - with type: Chest")));
+// Whatever the editor could not save again as it stands, it refuses to load, naming it, and then does not save over.
+TEST_F(EditorTest, AStageThatWouldLoseSomethingOnSavingIsRefusedWithItsPlace) {
+    bench.CreateForm();
+    bench.SetCreateObstacleType(ObstacleTypes::Coin);
+    bench.CreateObstacle();
+    bench.SetCreateObstacleType(ObstacleTypes::Trampoline);
+    bench.CreateObstacle();
+    ASSERT_TRUE(bench.SaveLevel());
+    const std::string sound = FileText();
+    const std::string corner = R"("vertexes":[{"x":-1,"y":0,"z":0})";
+    const std::string coin = R"("obstacleTypes":9,)";
+    const std::string power = R"(\"power\":)";
+    ASSERT_NE(sound.find(corner), std::string::npos);
+    ASSERT_NE(sound.find(coin), std::string::npos);
+    ASSERT_NE(sound.find(power), std::string::npos);
+    const auto damaged = [&](const std::string& from, const std::string& to) { return Replaced(sound, from, to); };
+    const std::pair<std::string, std::string> cases[]{
+        {damaged(coin, R"("obstacleTypes":99999999,)"), "99999999 is no ObstacleTypes"},
+        {damaged(coin, R"("obstacleTypes":14,)"), "the Chest at 0, 10 is of a kind that has no template"},
+        {damaged(corner, R"("vertexes":[{"x":1e300,"y":1e300,"z":0})"), "1e300 does not fit a float"},
+        {damaged(corner, R"("vertexes":[{"x":1e999,"y":-1e999,"z":0})"), "1e999 does not fit a float"},
+        {damaged(corner, R"("vertexes":[{"x":-1,"y":0,"z":0,"w":0})"), R"(Vector3 has no field "w")"},
+        {damaged(coin, R"("obstacleTypes":9,"colour":"red",)"), R"(ObstacleDescription has no field "colour")"},
+        {damaged(coin, R"("obstacleTypes":true,)"), R"("obstacleTypes" is no ObstacleTypes)"},
+        {damaged(power, R"(\"power\":1e300,\"power\":)"),
+         "the Trampoline at 0, 10: line 1, column 10: 1e300 does not fit"},
+        {sound + "{}", "more follows the value"},
+    };
+    for (const auto& [text, complaint] : cases) {
+        SCOPED_TRACE(complaint);
+        logged.clear();
+        EXPECT_FALSE(Load(text));
+        EXPECT_EQ(bench.ParentTransform().ChildCount(), 0);
+        ASSERT_THAT(logged, Contains(AllOf(HasSubstr("level.txt was not loaded: "), HasSubstr(complaint))));
+        if (!complaint.starts_with("the ")) {
+            EXPECT_THAT(logged, Contains(testing::ContainsRegex("not loaded: line 1, column [0-9]+: ")));
+        }
+
+        bench.CreateForm();
+        EXPECT_FALSE(bench.SaveLevel());
+        EXPECT_EQ(FileText(), text);
+    }
+
+    // Mended, it loads, and is saved as before.
+    EXPECT_TRUE(Load(sound));
+    EXPECT_TRUE(bench.SaveLevel());
+    EXPECT_EQ(FileText(), sound);
+}
+
+TEST_F(EditorTest, ASavedLevelKeepsThePermissionsOfItsFile) {
+    const mode_t previous = umask(022);
+    EXPECT_TRUE(bench.SaveLevel());
+    umask(previous);
+    EXPECT_EQ(std::filesystem::status(folder.Path() / "level.txt").permissions(), std::filesystem::perms(0644));
+    std::filesystem::permissions(folder.Path() / "level.txt", std::filesystem::perms(0664));
+    EXPECT_TRUE(bench.SaveLevel());
+    EXPECT_EQ(std::filesystem::status(folder.Path() / "level.txt").permissions(), std::filesystem::perms(0664));
 }
 
 TEST_F(EditorTest, AFailedSaveIsReportedAndAPathIsRefused) {

@@ -13,6 +13,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// Far more than any of our sheets, whose renderings are our own.
+constexpr int LargestSheetSide = 8192;
+
 /// The texels that lie wholly inside the sprite. Half-covered ones would show as seams in sliced and tiled sprites.
 PixelRect TexelsOf(const SheetSprite& sprite, float density) {
     constexpr float Slack = 0.01f;
@@ -109,7 +112,8 @@ std::vector<Group> Split(Group sheet) {
 }
 
 Group Cut(const Sheet& sheet) {
-    const std::optional<Image> rendering = Image::Load(sheet.rendering);
+    // A sheet is cut into sprites, each within a page, and may be larger than one.
+    const std::optional<Image> rendering = Image::Load(sheet.rendering, LargestSheetSide);
     if (!rendering) throw ContentError(sheet.source, 1, "the sheet was not rendered");
 
     Group cuttings;

@@ -184,6 +184,10 @@ void Window::ReleaseContext(bool isThreadEnding) {
     if (isThreadEnding) SDL_TLSCleanup();
 }
 
+void Window::SetTitle(const std::string& title) {
+    SDL_SetWindowTitle(window.get(), title.c_str());
+}
+
 void Window::Present() {
     SDL_GL_SwapWindow(window.get());
 }

@@ -37,6 +37,8 @@ public:
     /// nothing larger.
     void KeepDrawableWithin(WindowSize most);
 
+    void SetTitle(const std::string& title);
+
     void PollEvents();
     /// Sleeps until there is an event to poll, or for a moment.
     void WaitForEvent();

@@ -25,9 +25,9 @@ struct HttpRequest {
     std::string body{};  ///< Sent in one piece, never chunked.
     std::optional<Credentials> basicAuthentication{};
     std::optional<float> timeout{};  ///< Seconds, in place of `HttpSettings::requestTimeout`.
-    /// Bytes. A longer answer fails, so that a broken server cannot fill the memory: a server's JSON asks for far less
-    /// than this, which is room for a picture.
-    std::size_t longestAnswer = std::size_t(16) << 20;
+    /// Bytes. A longer answer fails, so that a broken server cannot fill the memory. Small unless the caller names
+    /// what it expects, so that a request that forgets to fails safe: a picture names room for itself.
+    std::size_t longestAnswer = std::size_t(64) << 10;
 };
 
 enum class HttpState { Pending, Finished, Failed, Aborted, ConnectionTimedOut, TimedOut };

@@ -17,8 +17,9 @@ struct HttpSettings {
     float connectTimeout = 20;                  ///< Seconds.
     float requestTimeout = 60;                  ///< Seconds, connecting included.
 
-    /// A PEM file of authorities to trust in place of the system's.
-    std::string trustedCertificatesFile;
+    /// The PEM text of authorities to trust in place of the system's, as read once from the file that the settings
+    /// name (`Door::ReadNamed`).
+    std::string trustedCertificates;
     /// Asked, on the network thread, about a PEM chain that has passed the standard validation: it can refuse a server
     /// but never admit one.
     std::function<bool(const std::string& url, const std::vector<std::string>& chain)> certificateCheck;

@@ -115,7 +115,12 @@ private:
         Set(CURLOPT_TIMEOUT_MS, Milliseconds(request.timeout.value_or(settings.requestTimeout)));
         Set(CURLOPT_FORBID_REUSE, long{!settings.keepAlive});
         Set(CURLOPT_MAXAGE_CONN, long{settings.maxConnectionIdleTime});
-        if (!settings.trustedCertificatesFile.empty()) Set(CURLOPT_CAINFO, settings.trustedCertificatesFile.c_str());
+        if (!settings.trustedCertificates.empty()) {
+            // Copied by curl, and from memory: no file is read again at a transfer.
+            curl_blob authorities{const_cast<char*>(settings.trustedCertificates.data()),
+                                  settings.trustedCertificates.size(), CURL_BLOB_COPY};
+            Set(CURLOPT_CAINFO_BLOB, &authorities);
+        }
         if (settings.certificateCheck) {
             // Only a full handshake shows the chain.
             Set(CURLOPT_CERTINFO, 1L);

@@ -28,12 +28,14 @@ public:
     Image() = default;
     Image(int width, int height, Pixel fill = {});
 
-    /// Nothing when the bytes are no PNG, JPEG or QOI picture.
-    static std::optional<Image> Decode(std::string_view bytes);
-    static std::optional<Image> Load(const std::filesystem::path& file);
-    /// The size of the PNG or JPEG picture in a file, read from its header alone.
-    static std::optional<PixelRect> Measure(const std::filesystem::path& file);
-    /// The size that the encoded picture says it has.
+    /// The side of the game's largest texture, an atlas page, which every GPU that the game runs on can hold.
+    static constexpr int LargestTexture = 2048;
+
+    /// Nothing when the bytes are no PNG, JPEG or QOI picture, by their first bytes, or when its width or height is
+    /// more than `largestSide`, which is known before anything is decoded.
+    static std::optional<Image> Decode(std::string_view bytes, int largestSide = LargestTexture);
+    static std::optional<Image> Load(const std::filesystem::path& file, int largestSide = LargestTexture);
+    /// The size that the encoded PNG, JPEG or QOI picture says it has, read from its header alone.
     static std::optional<PixelRect> MeasureBytes(std::string_view bytes);
 
     /// Throws when the file cannot be written.

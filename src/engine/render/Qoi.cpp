@@ -65,19 +65,25 @@ std::string EncodeQoi(const Image& image) {
     return bytes += Trailer;
 }
 
-std::optional<Image> DecodeQoi(std::string_view bytes) {
+std::optional<PixelRect> MeasureQoi(std::string_view bytes) {
     if (!bytes.starts_with(Magic) || bytes.size() < HeaderSize + Trailer.size()) return std::nullopt;
-    std::size_t at = Magic.size();
-    const auto take = [&] { return static_cast<std::uint8_t>(bytes[at++]); };
     std::array<std::uint32_t, 2> sides{};
+    std::size_t at = Magic.size();
     for (std::uint32_t& side : sides) {
-        for (int i = 0; i < 4; ++i) side = side << 8 | take();
+        for (int i = 0; i < 4; ++i) side = side << 8 | static_cast<std::uint8_t>(bytes[at++]);
         if (side > MaxSide) return std::nullopt;
     }
     if (std::size_t{sides[0]} * sides[1] > bytes.size() * MaxRun) return std::nullopt;
-    at = HeaderSize;
+    return PixelRect{.width = static_cast<int>(sides[0]), .height = static_cast<int>(sides[1])};
+}
 
-    Image image(static_cast<int>(sides[0]), static_cast<int>(sides[1]));
+std::optional<Image> DecodeQoi(std::string_view bytes) {
+    const std::optional<PixelRect> size = MeasureQoi(bytes);
+    if (!size) return std::nullopt;
+    std::size_t at = HeaderSize;
+    const auto take = [&] { return static_cast<std::uint8_t>(bytes[at++]); };
+
+    Image image(size->width, size->height);
     std::array<Pixel, 64> seen{};
     Pixel pixel = Start;
     for (std::span<Pixel> rest = image.Pixels(); !rest.empty();) {

@@ -12,3 +12,5 @@
 std::string EncodeQoi(const Image& image);
 /// Nothing when the bytes are of another format or cut short.
 std::optional<Image> DecodeQoi(std::string_view bytes);
+/// The size that its header gives; nothing without one.
+std::optional<PixelRect> MeasureQoi(std::string_view bytes);

@@ -27,8 +27,10 @@ inline bool IsMissing(const std::error_code& error) {
     return Door::IsMissing(error);
 }
 
-/// The file is readable by its owner only. What it held before is kept as `backup`, in the same folder, if given.
+/// The file is readable by its owner only, unless it is `Door::Sharing::Content`. What it held before is kept as
+/// `backup`, in the same folder, if given.
 [[nodiscard]] std::error_code Write(const std::filesystem::path& file, std::string_view contents,
-                                    const std::filesystem::path& backup = {});
+                                    const std::filesystem::path& backup = {},
+                                    Door::Sharing sharing = Door::Sharing::Private);
 
 }  // namespace AtomicFile

@@ -4,23 +4,23 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <deque>
 #include <mutex>
 #include <random>
 #include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <grp.h>
-#include <pwd.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/storage/FolderLock.h"
+#include "engine/storage/FolderRules.h"
 
 namespace fs = std::filesystem;
 
@@ -114,116 +114,6 @@ bool IsSameFile(const struct stat& one, const struct stat& other) {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
-std::string UserName(uid_t user) {
-    const passwd* entry = getpwuid(user);
-    return entry ? fmt::format("{} ({})", entry->pw_name, user) : fmt::format("number {}", user);
-}
-
-std::string GroupName(gid_t number) {
-    const struct group* entry = getgrgid(number);
-    return entry ? fmt::format("{} ({})", entry->gr_name, number) : fmt::format("number {}", number);
-}
-
-/// A group of the player's own, as many systems give every user, lets no one else write: one that bears the player's
-/// name, lists no members, and is no other account's primary group.
-bool IsPrivateGroup(gid_t number) {
-    if (number != getegid()) return false;
-    const struct group* entry = getgrgid(number);
-    const passwd* user = getpwuid(geteuid());
-    if (!entry || !user || (entry->gr_mem && entry->gr_mem[0]) || std::string_view(entry->gr_name) != user->pw_name) {
-        return false;
-    }
-    // Only at the start, on the main thread, so the system's one walk through the accounts is ours.
-    bool isShared = false;
-    setpwent();
-    while (const passwd* other = getpwent()) isShared |= other->pw_gid == number && other->pw_uid != geteuid();
-    endpwent();
-    return !isShared;
-}
-
-/// An entry of a POSIX access list as the system keeps it in the folder's extended attribute: little-endian, after a
-/// 4-byte version, which is 2.
-struct AccessEntry {
-    std::uint16_t tag;
-    std::uint16_t rights;
-    std::uint32_t id;
-};
-
-constexpr std::uint32_t AccessListVersion = 2;
-constexpr std::uint16_t NamedUser = 0x02;
-constexpr std::uint16_t OwningGroup = 0x04;
-constexpr std::uint16_t NamedGroup = 0x08;
-constexpr std::uint16_t Mask = 0x10;
-constexpr std::uint16_t Writes = 0x02;
-
-/// The entries of the folder's access list; none if it has none, or the system has no access lists. Nothing if it
-/// cannot be told.
-std::optional<std::vector<AccessEntry>> AccessList(const fs::path& folder) {
-    const ssize_t size = lgetxattr(folder.c_str(), "system.posix_acl_access", nullptr, 0);
-    if (size < 0) {
-        return errno == ENODATA || errno == ENOTSUP ? std::optional(std::vector<AccessEntry>()) : std::nullopt;
-    }
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    const ssize_t read = lgetxattr(folder.c_str(), "system.posix_acl_access", bytes.data(), bytes.size());
-    std::uint32_t version = 0;
-    if (read < 4 || (read - 4) % 8 != 0 || (std::memcpy(&version, bytes.data(), 4), version != AccessListVersion)) {
-        return std::nullopt;
-    }
-    std::vector<AccessEntry> entries(static_cast<std::size_t>(read - 4) / 8);
-    for (std::size_t index = 0; index < entries.size(); ++index) {
-        const char* at = bytes.data() + 4 + index * 8;
-        std::memcpy(&entries[index].tag, at, 2);
-        std::memcpy(&entries[index].rights, at + 2, 2);
-        std::memcpy(&entries[index].id, at + 4, 4);
-    }
-    return entries;
-}
-
-/// Why someone other than the player may write in a folder, and how to mend that; nothing if no one may. `modeMend`
-/// says how to mend the folder's mode.
-struct Exposure {
-    std::string why;
-    std::string mend;
-};
-
-std::optional<Exposure> WhoElseMayWrite(const fs::path& folder, const struct stat& status,
-                                        const std::string& modeMend) {
-    const std::string path = folder.string();
-    const auto list = AccessList(folder);
-    if (!list) {
-        return Exposure{"has an access list that the game cannot read", fmt::format("Remove it (setfacl -b {})", path)};
-    }
-    // With an access list, the mode's group bits are its mask, which bounds every entry but the owner's and others'.
-    std::uint16_t mask = 07;
-    bool isGroupWriting = status.st_mode & S_IWGRP;
-    for (const AccessEntry& entry : *list) {
-        if (entry.tag == Mask) mask = entry.rights;
-    }
-    for (const AccessEntry& entry : *list) {
-        if (!(entry.rights & mask & Writes)) {
-            if (entry.tag == OwningGroup) isGroupWriting = false;
-            continue;
-        }
-        if (entry.tag == OwningGroup) isGroupWriting = true;
-        const bool isSomeoneElse =
-            (entry.tag == NamedUser && entry.id != geteuid()) || (entry.tag == NamedGroup && !IsPrivateGroup(entry.id));
-        if (!isSomeoneElse) continue;
-        const bool isUser = entry.tag == NamedUser;
-        return Exposure{fmt::format("has an access list that lets {} {} write in it", isUser ? "user" : "group",
-                                    isUser ? UserName(entry.id) : GroupName(entry.id)),
-                        fmt::format("Take that entry away (setfacl -x {}:{} {})", isUser ? 'u' : 'g', entry.id, path)};
-    }
-    const mode_t mode = status.st_mode & 07777;
-    if (status.st_mode & S_IWOTH)
-        return Exposure{fmt::format("can be written by others (mode {:04o})", mode), modeMend};
-    if (isGroupWriting && !IsPrivateGroup(status.st_gid)) {
-        return Exposure{fmt::format("can be written by its group {}, which is not yours alone (mode {:04o})",
-                                    GroupName(status.st_gid), mode),
-                        modeMend};
-    }
-    return std::nullopt;
-}
-
 [[noreturn]] void RefuseFolder(const fs::path& path, std::string_view why, std::string_view mend) {
     throw std::runtime_error(
         fmt::format("The user folder {} {}, so the game will not keep your progress in it. {}, or "
@@ -231,50 +121,155 @@ std::optional<Exposure> WhoElseMayWrite(const fs::path& folder, const struct sta
                     path.string(), why, mend));
 }
 
-/// Whether no user of the game's user namespace has this number. Sandboxes and rootless containers run the game in a
-/// namespace that maps the player alone, or a range around them, and the system shows whatever belongs to anyone else
-/// of the machine, root first of all, as owned by the overflow user (nobody, 65534). No process in the namespace can
-/// act as that owner, the player's own included, so its folders are the machine's, as root's are outside. Outside a
-/// namespace every number is mapped, and nobody is an account like any other.
-bool IsUnmapped(uid_t user) {
-    // Each line is a range: its first number inside, its first outside, and its length.
-    std::ifstream map("/proc/self/uid_map");
-    bool isRead = false;
-    for (std::uint64_t inside = 0, outside = 0, count = 0; map >> inside >> outside >> count;) {
-        if (user >= inside && user - inside < count) return false;
-        isRead = true;
+/// What stands in the way of a walk, phrased as it ends "The user folder PATH ...".
+struct WalkRefusal {
+    FolderRules::Refusal refusal;
+};
+
+/// A folder on the way that was missing and could not be made.
+struct CannotMake {
+    fs::path path;
+    std::error_code error;
+};
+
+/// One folder on the way, held by a handle that may only look.
+struct Step {
+    FileDescriptor handle{-1};
+    struct stat status {};
+    fs::path path;
+    bool isJudged = false;
+
+    FolderRules::Held Held() const { return {handle.Get(), status, path}; }
+};
+
+/// The end of a walk: the folders that lead to it, from the top folder down, the last of them the folder reached or
+/// the one that holds the file reached.
+struct Walked {
+    std::vector<Step> chain;
+    bool isMissing = false;
+    std::string file;  ///< The file's name in the last folder, when a file was asked for.
+};
+
+/// As many as the system's own walk of a path follows.
+constexpr int MostLinks = 40;
+
+/// Judges a folder that the walk goes on from, once.
+void JudgeOnTheWay(Step& step) {
+    if (step.isJudged) return;
+    for (const auto rule : {FolderRules::IsThePlayersOrTheMachines, FolderRules::NoOneElseMayMoveItsEntries}) {
+        if (auto refusal = rule(step.Held())) {
+            throw WalkRefusal{{fmt::format("lies in {}, which {}", step.path.string(), refusal->why), refusal->mend}};
+        }
     }
-    // Without the map the answer is unknown, and the stricter one holds.
-    return isRead;
+    step.isJudged = true;
 }
 
-/// Whoever may rename a folder's entries may put another folder in the user folder's place. So each folder above it
-/// must be the player's or root's (or, in a sandbox, an owner's that it does not map), and writable by no one else
-/// unless it is sticky, as /tmp is: then no one but its owner may move an entry of the player's.
-void CheckParents(const fs::path& path) {
+void PutInFront(std::deque<std::string>& names, const fs::path& path) {
+    std::vector<std::string> parts;
+    for (const fs::path& part : path.relative_path()) parts.push_back(part.string());
+    names.insert(names.begin(), parts.begin(), parts.end());
+}
+
+/// Walks to a folder (or, if `wantsFile`, a file) from the top folder down, one name at a time, and never by a path
+/// that could lead elsewhere between two calls: each name is looked up from the handle of the folder that holds it,
+/// without following a link, and each folder that the walk goes on from is judged from its handle. A link is followed
+/// only from a folder that passes, and if no one else could change it; what it points at is walked the same way.
+/// Missing folders are made, for the player alone, if `makes`.
+Walked Walk(const fs::path& path, bool makes, bool wantsFile) {
     std::error_code error;
-    const fs::path real = fs::canonical(path, error);
-    if (error) RefuseFolder(path, fmt::format("cannot be found ({})", error.message()), "Mend its owner and mode");
-    for (fs::path parent = real.parent_path();; parent = parent.parent_path()) {
-        struct stat status {};
-        if (lstat(parent.c_str(), &status) != 0) {
-            RefuseFolder(
-                path, fmt::format("lies in {}, which cannot be looked at ({})", parent.string(), LastError().message()),
-                "Mend its owner and mode");
-        }
-        if (status.st_uid != geteuid() && status.st_uid != 0 && !IsUnmapped(status.st_uid)) {
-            RefuseFolder(path,
-                         fmt::format("lies in {}, which belongs to user {}", parent.string(), UserName(status.st_uid)),
-                         fmt::format("Give it to yourself or to root (chown {} {})", geteuid(), parent.string()));
-        }
-        if (!(status.st_mode & S_ISVTX)) {
-            const std::string mend = fmt::format("Let only its owner write in it (chmod go-w {})", parent.string());
-            if (const auto exposure = WhoElseMayWrite(parent, status, mend)) {
-                RefuseFolder(path, fmt::format("lies in {}, which {}", parent.string(), exposure->why), exposure->mend);
-            }
-        }
-        if (parent == parent.parent_path()) break;
+    const fs::path absolute = fs::absolute(path, error);
+    if (error) throw WalkRefusal{{fmt::format("cannot be found ({})", error.message()), "Name it in full"}};
+    std::deque<std::string> names;
+    PutInFront(names, absolute);
+    Walked walked;
+    Step& top = walked.chain.emplace_back();
+    top.handle = FileDescriptor(open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    top.path = "/";
+    if (!top.handle || fstat(top.handle.Get(), &top.status) != 0) {
+        throw WalkRefusal{{fmt::format("cannot be reached ({})", LastError().message()), "Mend the system's folders"}};
     }
+    for (int links = 0; !names.empty();) {
+        const std::string name = std::move(names.front());
+        names.pop_front();
+        if (name.empty() || name == ".") continue;
+        if (name == "..") {
+            if (walked.chain.size() > 1) walked.chain.pop_back();
+            continue;
+        }
+        Step& holder = walked.chain.back();
+        Step step;
+        step.path = holder.path / name;
+        constexpr int flags = O_PATH | O_NOFOLLOW | O_CLOEXEC;
+        step.handle = FileDescriptor(openat(holder.handle.Get(), name.c_str(), flags));
+        if (!step.handle && errno == ENOENT && makes && !wantsFile) {
+            // Made from the handle of the folder that will hold it, and for the player alone, whatever the umask.
+            JudgeOnTheWay(holder);
+            if (mkdirat(holder.handle.Get(), name.c_str(), 0700) != 0 && errno != EEXIST) {
+                throw CannotMake{step.path, LastError()};
+            }
+            step.handle = FileDescriptor(openat(holder.handle.Get(), name.c_str(), flags));
+        }
+        if (!step.handle && (errno == ENOENT || errno == ENOTDIR)) {
+            walked.isMissing = true;
+            return walked;
+        }
+        if (!step.handle || fstat(step.handle.Get(), &step.status) != 0) {
+            throw WalkRefusal{{fmt::format("cannot be reached: {} cannot be looked at ({})", step.path.string(),
+                                           LastError().message()),
+                               "Mend its owner and mode"}};
+        }
+        JudgeOnTheWay(holder);
+        if (S_ISLNK(step.status.st_mode)) {
+            if (++links > MostLinks) {
+                throw WalkRefusal{{fmt::format("is reached through more than {} links", MostLinks),
+                                   fmt::format("Mend the link {}", step.path.string())}};
+            }
+            if (auto refusal = FolderRules::MayFollow(holder.Held(), step.Held())) {
+                throw WalkRefusal{
+                    {fmt::format("is reached through the link {}, which {}", step.path.string(), refusal->why),
+                     refusal->mend}};
+            }
+            std::array<char, PATH_MAX> target{};
+            const ssize_t length = readlinkat(step.handle.Get(), "", target.data(), target.size());
+            if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) {
+                throw WalkRefusal{{fmt::format("is reached through the link {}, which cannot be read ({})",
+                                               step.path.string(), LastError().message()),
+                                   "Mend that link"}};
+            }
+            const fs::path to(std::string(target.data(), static_cast<std::size_t>(length)));
+            PutInFront(names, to);
+            if (to.is_absolute()) walked.chain.erase(walked.chain.begin() + 1, walked.chain.end());
+            continue;
+        }
+        if (S_ISDIR(step.status.st_mode)) {
+            walked.chain.push_back(std::move(step));
+            continue;
+        }
+        if (wantsFile && names.empty()) {
+            walked.file = name;
+            return walked;
+        }
+        // A file in the way of a folder that is to be made, as the system's own walk would find it.
+        if (makes && !wantsFile) throw CannotMake{absolute, SystemError(ENOTDIR)};
+        throw WalkRefusal{
+            {fmt::format("lies in {}, which is not a folder", step.path.string()), "Move that file away"}};
+    }
+    if (wantsFile) throw WalkRefusal{{"is a folder, not a file", "Name a file"}};
+    return walked;
+}
+
+/// Reads what the handle holds, up to `wanted` bytes; fails if it holds more than `limit`.
+std::error_code ReadInto(std::string& contents, int input, std::size_t wanted, std::size_t limit) {
+    std::array<char, 16384> block;
+    while (contents.size() < wanted) {
+        const ssize_t count = read(input, block.data(), std::min(block.size(), wanted - contents.size()));
+        if (count == 0) break;
+        if (count < 0 && errno != EINTR) return LastError();
+        if (count > 0) contents.append(block.data(), static_cast<size_t>(count));
+        // It may grow while it is read.
+        if (contents.size() > limit) return make_error_code(std::errc::file_too_large);
+    }
+    return {};
 }
 
 /// NAME.STEM.EXT of "NAME.EXT"; the extension is the last one, as a file manager shows it.
@@ -367,48 +362,67 @@ Folder Folder::Open(const fs::path& path, std::error_code& error) {
 Folder Folder::OpenUser(const fs::path& path, bool makes) {
     // An over-large write is to fail, and take the failed save's path, rather than end the game.
     std::signal(SIGXFSZ, SIG_IGN);
-    std::error_code error;
-    if (makes) fs::create_directories(path.parent_path(), error);
-    if (makes && mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
-        Door::Tell(fmt::format("Cannot make {} ({}), so nothing will be saved", path.string(), LastError().message()));
+    auto descriptor = std::make_shared<FileDescriptor>(-1);
+    try {
+        const Walked walked = Walk(path, makes, false);
+        if (walked.isMissing) return {};
+        // Judged from the handle that the walk reached, and opened for reading through it: nothing after the walk
+        // goes by the folder's name.
+        const Step& reached = walked.chain.back();
+        for (const auto rule : {FolderRules::IsFolder, FolderRules::IsThePlayers, FolderRules::NoOneElseMayWrite}) {
+            if (const auto refusal = rule({reached.handle.Get(), reached.status, path})) {
+                RefuseFolder(path, refusal->why, refusal->mend);
+            }
+        }
+        *descriptor = FileDescriptor(openat(reached.handle.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    } catch (const WalkRefusal& refused) {
+        RefuseFolder(path, refused.refusal.why, refused.refusal.mend);
+    } catch (const CannotMake& failure) {
+        Door::Tell(fmt::format("Cannot make {} ({}), so nothing will be saved", failure.path.string(),
+                               failure.error.message()));
         return {};
     }
-    // Looked at, then opened without following a link, then looked at again through the handle: what is checked is
-    // what is used.
-    struct stat status {};
-    if (lstat(path.c_str(), &status) != 0) {
-        if (!makes && errno == ENOENT) return {};
+    if (!*descriptor) {
         RefuseFolder(path, fmt::format("cannot be opened ({})", LastError().message()), "Mend its owner and mode");
     }
-    auto descriptor = std::make_shared<FileDescriptor>(-1);
-    for (int look = 0; look < 2; ++look) {
-        if (S_ISLNK(status.st_mode)) {
-            std::error_code ignored;
-            RefuseFolder(path, fmt::format("is a link to {}", fs::read_symlink(path, ignored).string()),
-                         "Put a folder of your own in its place");
-        }
-        if (!S_ISDIR(status.st_mode)) RefuseFolder(path, "is not a folder", "Move that file away");
-        if (status.st_uid != geteuid()) {
-            RefuseFolder(
-                path, fmt::format("belongs to user {}, not to you ({})", UserName(status.st_uid), UserName(geteuid())),
-                fmt::format("Give it to yourself (chown -R {} {})", geteuid(), path.string()));
-        }
-        const std::string mend = fmt::format("Make it yours alone (chmod 700 {})", path.string());
-        if (const auto exposure = WhoElseMayWrite(path, status, mend))
-            RefuseFolder(path, exposure->why, exposure->mend);
-        if (look == 1) break;
-        *descriptor = FileDescriptor(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (!*descriptor) {
-            RefuseFolder(path, fmt::format("cannot be opened ({})", LastError().message()), "Mend its owner and mode");
-        }
-        fstat(descriptor->Get(), &status);
-    }
-    CheckParents(path);
     Folder folder;
     folder.descriptor = std::move(descriptor);
     folder.path = path;
     folder.isUser = true;
+    folder.guard = std::make_shared<FolderGuard>();
     return folder;
+}
+
+std::optional<std::string> Door::ReadNamed(const fs::path& path, std::size_t limit, std::string& why) {
+    const auto refuse = [&](std::string reason) {
+        why = fmt::format("{} {}", path.string(), reason);
+        return std::nullopt;
+    };
+    if (!path.is_absolute()) return refuse("is not named in full, from the top folder down");
+    try {
+        const Walked walked = Walk(path, false, true);
+        if (walked.isMissing) return refuse("cannot be found");
+        const FileDescriptor input(openat(walked.chain.back().handle.Get(), walked.file.c_str(),
+                                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        struct stat status {};
+        if (!input || fstat(input.Get(), &status) != 0) {
+            return refuse(fmt::format("cannot be read ({})", LastError().message()));
+        }
+        if (const auto refusal = FolderRules::IsTheirsAlone({input.Get(), status, path})) {
+            return refuse(fmt::format("{}. {}", refusal->why, refusal->mend));
+        }
+        if (static_cast<std::size_t>(status.st_size) > limit) {
+            return refuse(fmt::format("holds more than the {} bytes that the game reads of it", limit));
+        }
+        std::string contents;
+        if (const std::error_code error = ReadInto(contents, input.Get(), limit + 1, limit)) {
+            return refuse(fmt::format("cannot be read ({})", error.message()));
+        }
+        why.clear();
+        return contents;
+    } catch (const WalkRefusal& refused) {
+        return refuse(fmt::format("{}. {}", refused.refusal.why, refused.refusal.mend));
+    }
 }
 
 std::optional<std::string> Folder::Read(std::string_view name, std::error_code& error, std::size_t limit) const {
@@ -444,15 +458,7 @@ std::optional<std::string> Folder::Read(std::string_view name, std::error_code& 
     }
     std::string contents;
     contents.reserve(std::min(static_cast<std::size_t>(status.st_size), wanted));
-    std::array<char, 16384> block;
-    while (contents.size() < wanted) {
-        const ssize_t count = read(input.Get(), block.data(), std::min(block.size(), wanted - contents.size()));
-        if (count == 0) break;
-        if (count < 0 && errno != EINTR) return Failure(error, LastError());
-        if (count > 0) contents.append(block.data(), static_cast<size_t>(count));
-        // It may grow while it is read.
-        if (contents.size() > limit) return Failure(error, make_error_code(std::errc::file_too_large));
-    }
+    if (const std::error_code why = ReadInto(contents, input.Get(), wanted, limit)) return Failure(error, why);
     error.clear();
     return contents;
 }
@@ -487,9 +493,13 @@ std::string Folder::PathOf(std::string_view name) const {
     return (path / name).string();
 }
 
-std::error_code Folder::Write(std::string_view name, std::string_view contents, std::string_view backup) const {
+std::error_code Folder::Write(std::string_view name, std::string_view contents, std::string_view backup,
+                              Door::Sharing sharing) const {
     if (!descriptor) return make_error_code(std::errc::no_such_file_or_directory);
     if (contents.size() > Door::MaxSize) return make_error_code(std::errc::file_too_large);
+    if (guard) {
+        if (const std::error_code error = guard->MayWrite(*this)) return error;
+    }
     const int folder = Descriptor();
 
     // Nothing but this game writes in the folder (see FolderLock), so a regular file at the temporary's name is the
@@ -500,12 +510,17 @@ std::error_code Folder::Write(std::string_view name, std::string_view contents, 
         if (const std::error_code error = Remove(temporary)) return error;
     }
     if (const auto fault = Count(isUser, Operation::Create, temporary)) return SystemError(ErrorOf(*fault));
+    std::optional<mode_t> keptMode;
+    if (const auto replaced = Status(name); sharing == Door::Sharing::Content && replaced && S_ISREG(replaced->st_mode))
+        keptMode = replaced->st_mode & 0777;
+    // The umask is the system's to apply to a new file.
+    const mode_t mode = sharing == Door::Sharing::Content && !keptMode ? 0644 : 0600;
     const int flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW;
-    FileDescriptor output(openat(folder, temporary.c_str(), flags, 0600));
+    FileDescriptor output(openat(folder, temporary.c_str(), flags, mode));
     std::minstd_rand random(std::random_device{}());
     for (int attempt = 0; !output && errno == EEXIST && attempt < 8; ++attempt) {
         temporary = fmt::format("{}.tmp-{:06x}", name, random() & 0xffffff);
-        output = FileDescriptor(openat(folder, temporary.c_str(), flags, 0600));
+        output = FileDescriptor(openat(folder, temporary.c_str(), flags, mode));
     }
     if (!output) return LastError();
 
@@ -513,6 +528,8 @@ std::error_code Folder::Write(std::string_view name, std::string_view contents, 
         unlinkat(folder, temporary.c_str(), 0);
         return error;
     };
+    // Given before a byte is written. Only the permissions of a regular file are taken over, not those of a link.
+    if (keptMode && fchmod(output.Get(), *keptMode) != 0) return failed(LastError());
     std::string_view left = contents;
     if (const auto fault = Count(isUser, Operation::Write, temporary)) {
         if (fault == Door::Fault::Short) [[maybe_unused]]
@@ -586,7 +603,7 @@ std::string RefusedMessage(const Folder& folder, std::string_view which, const s
     return fmt::format(
         "{} cannot be read ({}): it belongs to user {} and has mode {:04o}{}. It is left as it is, and nothing is "
         "saved in its place until it is mended: {}, then start the game again.",
-        file, error.message(), UserName(status.st_uid), status.st_mode & 07777,
+        file, error.message(), FolderRules::UserName(status.st_uid), status.st_mode & 07777,
         isOurs ? "" : ", as after a run of the game as another user", mend);
 }
 
@@ -638,7 +655,7 @@ bool KeptFile::IsStrange(const std::string& which, bool mustBeOurs) {
     } else if (!S_ISREG(status->st_mode)) {
         why = Refused(RefusalCategory::NotRegular).message();
     } else if (mustBeOurs && status->st_uid != geteuid()) {
-        why = fmt::format("it belongs to user {}", UserName(status->st_uid));
+        why = fmt::format("it belongs to user {}", FolderRules::UserName(status->st_uid));
     }
     if (why.empty()) return false;
     std::error_code error;
@@ -679,7 +696,7 @@ KeptFile::Outcome KeptFile::Load(const std::function<bool(std::string_view)>& is
     // write removes the one before it, and a whole one was written in full and synced.
     if (hasPrevious && current != Read::Refused) {
         std::error_code ignored;
-        if (std::optional<std::string> unfinished = folder.Read(temporary, ignored);
+        if (std::optional<std::string> unfinished = folder.Read(temporary, ignored, longest);
             unfinished && isWhole(*unfinished)) {
             Log::Warning(
                 "The last write of {} was cut off before it took the file's place; {} is whole and the newest "

@@ -17,12 +17,20 @@
 /// The one door to files. A `Folder` is a folder held open, and its files are reached through that handle by name,
 /// never by a path that could lead elsewhere between two calls.
 ///
-/// The user folder is held strictly: it and every folder above it must be writable by no one but the player (or root,
-/// above it, or in a sandbox an owner that its user namespace does not map), by mode, access list or group, and nothing
-/// in it is ever reached through a symbolic link. Whatever stands at one of the game's names that is not a regular file
-/// of the player's (a link, a pipe, a folder) is never read, copied or written through: it is set aside as
-/// NAME.damaged-N.EXT, and the player is told. A regular file of the player's is read however many hard links it has,
-/// as backups and tools that save room leave them: the game never writes into a file, it renames a new one into place.
+/// The user folder is held strictly, and judged from the handles that the game then uses, never by its name: it is
+/// walked to from the top folder down, one name at a time, and each folder on the way is judged as it is opened
+/// (FolderRules.h, in this order):
+/// - the user folder is a folder, of the player's, that no one else may write in, by mode, access list or group;
+/// - every folder on the way to it is the player's or root's (or, in a sandbox, an owner's that the sandbox does not
+///   know, unless it is sticky), and no one else may write in it unless it is sticky;
+/// - a link on the way is followed only from such a folder, and only if no one else could put another in its place,
+///   and what it points at is walked the same way;
+/// - a missing folder is made from the handle of the one that holds it, for the player alone.
+/// Nothing in the user folder is ever reached through a symbolic link. Whatever stands at one of the game's names that
+/// is not a regular file of the player's (a link, a pipe, a folder) is never read, copied or written through: it is set
+/// aside as NAME.damaged-N.EXT, and the player is told. A regular file of the player's is read however many hard links
+/// it has, as backups and tools that save room leave them: the game never writes into a file, it renames a new one into
+/// place.
 ///
 /// Every operation of the door on the user folder is counted, over all threads, so that a test can strike any one of
 /// them. Writes always count: create, write (all of a file's bytes), sync, rename, link and unlink. Reads count only
@@ -63,10 +71,20 @@ std::uint64_t OperationCount();
 /// Reads the variables above. Whether any was set.
 bool StrikeFromEnvironment();
 
+/// Who may read what a write leaves. The player's files are theirs alone. The game's content, such as a stage that the
+/// editor saves, is read by the build and by others who work on it: it keeps the permissions of the file that it
+/// replaces, and a new one gets the usual 0644 (less the umask).
+enum class Sharing { Private, Content };
+
 /// Whether the error of a read says that there is no such file, rather than one that cannot be read.
 bool IsMissing(const std::error_code& error);
 /// Whether the system refused us the file: someone else owns it, or took our rights to it.
 bool IsRefused(const std::error_code& error);
+
+/// A file that the player names outside the user folder, as certificates to trust, read once: named in full, reached
+/// by the user folder's walk, and the player's or the machine's alone, so that no one else can change what the game
+/// trusts. Nothing if not, and then `why` names it and says why.
+std::optional<std::string> ReadNamed(const std::filesystem::path& path, std::size_t limit, std::string& why);
 
 /// Called with what the player must be told about a file of theirs: something set aside, or a file that cannot be
 /// read. The game shows it in a box. Messages go to the log as well.
@@ -74,6 +92,8 @@ void SetTellListener(std::function<void(const std::string& message)> listener);
 void Tell(const std::string& message);
 
 }  // namespace Door
+
+class FolderGuard;
 
 class Folder final {
 public:
@@ -97,10 +117,11 @@ public:
     std::optional<std::string> Read(std::string_view name, std::error_code& error,
                                     std::size_t limit = Door::MaxSize) const;
     /// Replaces the file in one step, so that a crash or a full disk leaves the old contents or the new, never a
-    /// mixture. The file is readable by its owner only. If `backup` is given, what the file held before is kept under
-    /// that name, by a link or a rename and never by a copy, and only if it is a regular file of our own.
-    [[nodiscard]] std::error_code Write(std::string_view name, std::string_view contents,
-                                        std::string_view backup = {}) const;
+    /// mixture. The file is readable by its owner only, unless it is `Sharing::Content`. If `backup` is given, what
+    /// the file held before is kept under that name, by a link or a rename and never by a copy, and only if it is a
+    /// regular file of our own.
+    [[nodiscard]] std::error_code Write(std::string_view name, std::string_view contents, std::string_view backup = {},
+                                        Door::Sharing sharing = Door::Sharing::Private) const;
     [[nodiscard]] std::error_code Remove(std::string_view name) const;
 
     /// What stands at the name, without following a link: nothing if it is missing.
@@ -110,9 +131,12 @@ public:
     std::optional<std::string> SetAside(std::string_view name, std::error_code& error) const;
     /// The path of a name in it, for messages.
     std::string PathOf(std::string_view name) const;
+    /// What the user folder's writes are held to (see FolderLock); none for any other folder.
+    FolderGuard* Guard() const { return guard.get(); }
 
 private:
     std::shared_ptr<const FileDescriptor> descriptor;
+    std::shared_ptr<FolderGuard> guard;
     std::filesystem::path path;
     bool isUser = false;  ///< Counted, and held strictly.
 };

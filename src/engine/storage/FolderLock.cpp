@@ -11,38 +11,108 @@
 
 namespace {
 
-/// The lock file, if a regular file of the player's stands at its name or can be made there.
-FileDescriptor OpenLock(const Folder& folder) {
-    FileDescriptor lock(openat(folder.Descriptor(), FolderLock::Name,
-                               O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600));
-    struct stat status {};
-    if (!lock || fstat(lock.Get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != geteuid()) {
-        return FileDescriptor(-1);
-    }
-    // Whoever else could open it could hold it.
-    if ((status.st_mode & 0777) != 0600) fchmod(lock.Get(), 0600);
+constexpr int Flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+/// Whether a file is a lock of the game's that no one else could have open.
+bool IsOurs(const struct stat& status) {
+    return S_ISREG(status.st_mode) && status.st_uid == geteuid() && (status.st_mode & 07777) == 0600 &&
+           status.st_nlink == 1;
+}
+
+/// The lock of the game's that stands at the name, if one does.
+FileDescriptor OpenOurs(const Folder& folder, struct stat& status) {
+    FileDescriptor lock(openat(folder.Descriptor(), FolderLock::Name, Flags));
+    if (!lock || fstat(lock.Get(), &status) != 0 || !IsOurs(status)) return FileDescriptor(-1);
     return lock;
+}
+
+/// A new lock at the name, where nothing stands; readable by the player alone, whatever the umask.
+FileDescriptor Make(const Folder& folder, struct stat& status) {
+    FileDescriptor lock(openat(folder.Descriptor(), FolderLock::Name, Flags | O_CREAT | O_EXCL, 0600));
+    if (!lock || fchmod(lock.Get(), 0600) != 0 || fstat(lock.Get(), &status) != 0) return FileDescriptor(-1);
+    return lock;
+}
+
+bool IsSameFile(const struct stat& one, const struct stat& other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
 }  // namespace
 
-FolderLock::FolderLock(const Folder& initialFolder) : folder(initialFolder) {
-    if (!folder) return;
-    lock = OpenLock(folder);
-    if (!lock && folder.Status(Name)) {
-        // Not a lock of ours: nothing holds what stands there, and it is kept, out of the way.
+bool FolderGuard::Take(const Folder& folder, std::string& told) {
+    struct stat status {};
+    FileDescriptor taken = OpenOurs(folder, status);
+    if (!taken && folder.Status(FolderLock::Name)) {
+        // Not a lock of ours, or one that someone else may have open: it is kept, out of the way.
         std::error_code error;
-        if (const auto aside = folder.SetAside(Name, error)) {
-            Log::Warning("{} was not a file of the game's; it has been set aside as {}", folder.PathOf(Name), *aside);
+        if (const auto aside = folder.SetAside(FolderLock::Name, error)) {
+            Log::Warning("{} was not a lock of the game's alone; it has been set aside as {}",
+                         folder.PathOf(FolderLock::Name), *aside);
         }
-        lock = OpenLock(folder);
     }
-    // A folder in which nothing can be made cannot be saved to either, but the game may still be played: the lock
-    // falls back to the folder's own handle, which the door shares, so it lasts while any of its users holds it.
-    const int held = lock ? lock.Get() : folder.Descriptor();
-    if (!lock) Log::Warning("{} cannot be made: the folder itself is locked instead", folder.PathOf(Name));
-    if (flock(held, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        throw std::runtime_error("The game is already running on " + folder.Path().string() +
-                                 ". Close it first, or choose another folder with --user-dir.");
+    if (!taken) taken = Make(folder, status);
+    if (!taken) {
+        const std::error_code error(errno, std::generic_category());
+        told = fmt::format(
+            "{} cannot be made ({}), so this game could not keep a second one off the folder: it will save nothing "
+            "until you let it write there, and start it again",
+            folder.PathOf(FolderLock::Name), error.message());
+        state = State::NoLock;
+        return false;
+    }
+    if (flock(taken.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return true;
+    lock = std::move(taken);
+    locked = status;
+    state = State::Held;
+    return false;
+}
+
+std::error_code FolderGuard::MayWrite(const Folder& folder) {
+    std::string told;
+    std::error_code error;
+    {
+        const std::lock_guard hold(mutex);
+        if (state == State::Held) {
+            const auto status = folder.Status(FolderLock::Name);
+            if (status && IsSameFile(*status, locked) && IsOurs(*status)) return {};
+            Log::Warning("{} is no longer the lock that this game holds; it locks the folder again",
+                         folder.PathOf(FolderLock::Name));
+            lock = FileDescriptor(-1);
+            if (Take(folder, told)) {
+                state = State::Lost;
+                told = fmt::format(
+                    "Another game has taken {}, so this one saves nothing more, and the other keeps your progress. "
+                    "Close this one",
+                    folder.Path().string());
+            }
+        }
+        if (state == State::NoLock) error = make_error_code(std::errc::read_only_file_system);
+        if (state == State::Lost) error = make_error_code(std::errc::device_or_resource_busy);
+    }
+    // Told once the other writers may go on, since the player may take a while to read it.
+    if (!told.empty()) Door::Tell(told);
+    return error;
+}
+
+FolderLock::FolderLock(const Folder& initialFolder) : folder(initialFolder) {
+    FolderGuard* guard = folder.Guard();
+    if (!guard) return;
+    std::string told;
+    {
+        const std::lock_guard hold(guard->mutex);
+        if (guard->Take(folder, told)) {
+            guard->state = FolderGuard::State::Free;
+            throw std::runtime_error("The game is already running on " + folder.Path().string() +
+                                     ". Close it first, or choose another folder with --user-dir.");
+        }
+    }
+    if (!told.empty()) Door::Tell(told);
+}
+
+FolderLock::~FolderLock() {
+    if (FolderGuard* guard = folder.Guard()) {
+        const std::lock_guard hold(guard->mutex);
+        guard->state = FolderGuard::State::Free;
+        guard->lock = FileDescriptor(-1);
     }
 }

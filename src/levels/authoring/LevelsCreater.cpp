@@ -51,7 +51,7 @@ void LevelsCreater::Clear() {
     DestroyChildrenFrom(0);
 }
 
-bool LevelsCreater::SaveLevel() {
+std::string LevelsCreater::LevelText() const {
     LevelDescription level;
     for (const FormCreater* form : GetObject().GetComponentsInChildren<FormCreater>()) {
         level.formInfos.emplace_back(Describe(*form));
@@ -60,7 +60,22 @@ bool LevelsCreater::SaveLevel() {
         if (parentTransform == obstacle->GetTransform().Parent())
             level.obstacleDescriptions.emplace_back(obstacle->GetDescription());
     }
-    return WriteString(JsonConvert::SerializeObject(level));
+    return JsonConvert::SerializeObject(level);
+}
+
+bool LevelsCreater::SaveLevel() {
+    if (const auto file = LevelFile(); file && file == unloaded) {
+        Log::Error("{} was not saved: it holds what the editor could not load, which this would lose", file->string());
+        return false;
+    }
+    std::string text = LevelText();
+    if (!WriteString(text)) return false;
+    savedText = std::move(text);
+    return true;
+}
+
+bool LevelsCreater::HasChanges() const {
+    return LevelText() != savedText.value_or(JsonConvert::SerializeObject(LevelDescription{}));
 }
 
 bool LevelsCreater::LoadLevel() {
@@ -71,20 +86,25 @@ bool LevelsCreater::LoadLevel() {
     try {
         const std::optional<std::string> json = AtomicFile::Read(*file);
         if (!json) throw std::runtime_error("it cannot be read");
+        // What the editor cannot read back as it stands, it would lose on saving.
+        const JsonConvert::StrictReading strict;
         Build(*json);
-        return true;
     } catch (const std::exception& error) {
         Log::Error("{} was not loaded: {}", file->string(), error.what());
         DestroyChildrenFrom(childrenBefore);
+        unloaded = *file;
         return false;
     }
+    if (unloaded == *file) unloaded.reset();
+    if (childrenBefore == 0) savedText = LevelText();
+    return true;
 }
 
 bool LevelsCreater::WriteString(std::string_view str) const {
     const std::optional<std::filesystem::path> file = LevelFile();
     if (!file) return false;
 
-    const std::error_code error = AtomicFile::Write(*file, str);
+    const std::error_code error = AtomicFile::Write(*file, str, {}, Door::Sharing::Content);
     if (error) Log::Error("{} was not saved: {}", file->string(), error.message());
     return !error;
 }

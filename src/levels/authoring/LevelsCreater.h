@@ -21,10 +21,17 @@ public:
 
     /// Leaves out what is inactive.
     bool SaveLevel();
-    /// Adds the file's contents to what is there; of a damaged file, nothing. A missing one is no error, but false.
+    /// Adds the file's contents to what is there. A file that the editor could not save again as it stands, such as
+    /// one with an obstacle of a kind that has no template or a number that does not fit its field, adds nothing,
+    /// and SaveLevel does not write over it until it loads. A missing one is no error, but false.
     bool LoadLevel();
-    /// Replaces the file in one step, or not at all.
+    /// Replaces the file in one step, or not at all. Keeps the file's permissions, and makes a new one readable by all.
     bool WriteString(std::string_view str) const;
+    /// What SaveLevel would write.
+    std::string LevelText() const;
+    /// Whether the bench holds what its file does not: anything since the last save, or since a load onto an empty
+    /// bench; at first, anything at all.
+    bool HasChanges() const;
 
     const std::string& LevelName() const { return levelName; }
     /// Without folder and extension. A name with a path in it is refused when it is used.
@@ -48,6 +55,8 @@ private:
     ObstacleTypes createObstacleType = ObstacleTypes::None;
 
     std::filesystem::path levelsFolder = "data/levels";
+    std::optional<std::string> savedText;           ///< None: an empty level.
+    std::optional<std::filesystem::path> unloaded;  ///< A file that was refused on loading.
 
     COMPONENT(LevelsCreater, Component, formCreaterTemplate, cameraTransform, parentTransform, levelsCreaterManager,
               levelName, createObstacleType)

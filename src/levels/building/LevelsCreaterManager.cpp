@@ -20,10 +20,6 @@ void RejectUnreadable(std::string_view record) {
         throw JsonError("a record is no object");
 }
 
-void WarnOfMissingTemplate(ObstacleTypes type) {
-    CustomDebug::LogWarning("Obstacle NULL - with type: {}", EnumName(type));
-}
-
 }  // namespace
 
 void LevelsCreaterManager::LoadLevel(std::string_view levelId, Transform& parent) {
@@ -63,8 +59,9 @@ void LevelsCreaterManager::Build(std::string_view json, Transform& parent) const
         if (form) level->obstacleDescriptions.push_back(std::move(form->obstacleDescription));
     }
     for (const std::optional<ObstacleDescription>& description : level->obstacleDescriptions) {
+        // Logged in any build: a stage that is built without something of its own may be one that cannot be won.
         if (description && !BuildObstacle(*description, parent, true)) {
-            WarnOfMissingTemplate(description->obstacleTypes);
+            Log::Warning("Obstacle NULL - with type: {}", EnumName(description->obstacleTypes));
         }
     }
 }
@@ -88,14 +85,20 @@ ObstacleBase* LevelsCreaterManager::BuildObstacle(const ObstacleDescription& des
 }
 
 ObstacleBase* LevelsCreaterManager::PlaceObstacle(const ObstacleDescription& description, Transform& parent) const {
-    RejectUnreadable(description.additionalInfo);
+    const auto which = [&] {
+        return fmt::format("the {} at {}, {}", EnumName(description.obstacleTypes), description.position.x,
+                           description.position.y);
+    };
     ObstacleBase* obstacle = CreateObstacle(description.obstacleTypes);
-    if (!obstacle) {
-        WarnOfMissingTemplate(description.obstacleTypes);
-        return nullptr;
+    if (!obstacle) throw JsonError(fmt::format("{} is of a kind that has no template", which()));
+    try {
+        RejectUnreadable(description.additionalInfo);
+        obstacle->GetTransform().SetParentKeepLocal(&parent);
+        obstacle->SetDescription(description);
+    } catch (const JsonError& error) {
+        DestroyImmediate(obstacle->GetObject());
+        throw JsonError(fmt::format("{}: {}", which(), error.what()));
     }
-    obstacle->GetTransform().SetParentKeepLocal(&parent);
-    obstacle->SetDescription(description);
     return obstacle;
 }
 

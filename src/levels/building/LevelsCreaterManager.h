@@ -18,7 +18,8 @@ public:
     /// Makes, places and initialises one obstacle of a file, and lists it in the current level, if there is one.
     /// Null for a type without a template; throws JsonError for a damaged record.
     ObstacleBase* BuildObstacle(const ObstacleDescription& description, Transform& parent, bool withBehaviour) const;
-    /// For the editor: only makes and places it, and warns of a type without a template.
+    /// For the editor: only makes and places it. Throws JsonError, naming the obstacle, for a type without a template
+    /// or a damaged record, which the editor could not save as it stands.
     ObstacleBase* PlaceObstacle(const ObstacleDescription& description, Transform& parent) const;
     static void AddBehaviourComponent(Transform& target, BehaviourType behaviourType, const std::string& behaviourInfo);
 

@@ -99,7 +99,7 @@ TEST_F(HttpTest, CertificatesAreVerifiedAndTheCheckCanOnlyRefuse) {
     };
     EXPECT_EQ(Exchange({.url = secure.Address()}).state, HttpState::Failed);
 
-    Http::Settings().trustedCertificatesFile = secure.CertificateFile();
+    Http::Settings().trustedCertificates = secure.Certificate();
     EXPECT_TRUE(Exchange({.url = secure.Address()}).IsSuccess());
     EXPECT_EQ(chainLength, 1u);
 

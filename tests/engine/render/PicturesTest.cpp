@@ -1,5 +1,7 @@
 #include <random>
 
+#include <stb_image_write.h>
+
 #include "engine/render/Atlas.h"
 #include "engine/render/Font.h"
 #include "engine/render/Qoi.h"
@@ -28,6 +30,53 @@ TEST_F(PicturesTest, QoiKeepsEveryPixelAndRefusesAFileCutShort) {
     EXPECT_TRUE(std::ranges::equal(Image::Decode(bytes).value().Pixels(), image.Pixels()));
     for (const long size : {0L, 10L, 30L, std::ssize(bytes) - 9})
         EXPECT_FALSE(Image::Decode(bytes.substr(0, size))) << size;
+}
+
+/// A picture of one kind, of any size, as a file holds it.
+std::string Encoded(std::string_view kind, int width, int height) {
+    const Image image(width, height, {10, 200, 30, 255});
+    if (kind == "qoi") return EncodeQoi(image);
+    std::string bytes;
+    const auto write = [](void* target, void* data, int size) {
+        static_cast<std::string*>(target)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+    };
+    const bool isWritten = kind == "png"
+                               ? stbi_write_png_to_func(write, &bytes, width, height, 4, image.Pixels().data(), 0)
+                               : stbi_write_jpg_to_func(write, &bytes, width, height, 4, image.Pixels().data(), 90);
+    return isWritten ? bytes : std::string();
+}
+
+// The largest texture is known from the header, before anything is decoded.
+TEST_F(PicturesTest, OnlyPngJpegAndQoiAsLargeAsTheLargestTextureAreRead) {
+    constexpr int Largest = Image::LargestTexture;
+    for (const char* kind : {"png", "jpeg", "qoi"}) {
+        for (const auto& [width, height] : {std::pair(Largest, 1), std::pair(1, Largest)}) {
+            const auto image = Image::Decode(Encoded(kind, width, height));
+            ASSERT_TRUE(image) << kind << " " << width << " x " << height;
+            EXPECT_EQ(image->At(width - 1, height - 1).g, 200) << kind;
+            EXPECT_FALSE(Image::Decode(Encoded(kind, width + (width > 1), height + (height > 1))))
+                << kind << " one beyond " << width << " x " << height;
+        }
+    }
+    // Of the same pixel, in kinds that the system's image library reads as well, and that the game does not.
+    const std::string gif("GIF89a\1\0\1\0\x80\0\0\0\xff\0\xff\xff\xff!\xf9\4\1\0\0\0\0,\0\0\0\0\1\0\1\0\0\2\2D\1\0;",
+                          43);
+    std::string bmp(
+        "BM\x3a\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\1\0\0\0\1\0\0\0\1\0\x18\0\0\0\0\0\4\0\0\0"
+        "\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\x1e\xc8\x0a\0",
+        58);
+    const std::string tga("\0\0\2\0\0\0\0\0\0\0\0\0\1\0\1\0\x18\0\x1e\xc8\x0a", 21);
+    const std::string ppm16 = std::string("P6 1 1 65535\n") + std::string("\x0a\0\xc8\0\x1e\0", 6);
+    const std::string ppm = std::string("P6 1 1 255\n") + "\x0a\xc8\x1e";
+    const std::string hdr = std::string("#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 1 +X 1\n") + "\x10\x80\x20\x81";
+    const std::string psd = std::string("8BPS\0\1\0\0\0\0\0\0\0\3\0\0\0\1\0\0\0\1\0\x08\0\3", 26) +
+                            std::string(12, '\0') + std::string("\0\0\x0a\xc8\x1e", 5);
+    for (const auto& [kind, bytes] :
+         {std::pair("GIF", gif), std::pair("BMP", bmp), std::pair("TGA", tga), std::pair("16-bit PPM", ppm16),
+          std::pair("PPM", ppm), std::pair("HDR", hdr), std::pair("PSD", psd)}) {
+        EXPECT_FALSE(Image::Decode(bytes)) << kind;
+        EXPECT_FALSE(Image::MeasureBytes(bytes)) << kind;
+    }
 }
 
 TEST_F(PicturesTest, EverySpriteIsFoundByNameWithItsPageAndInsideItsFrame) {

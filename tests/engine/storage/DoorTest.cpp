@@ -1,8 +1,10 @@
 #include <csignal>
 #include <fstream>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "engine/storage/Door.h"
 #include "engine/storage/PlayerStore.h"
@@ -119,6 +121,43 @@ TEST_F(DoorTest, AKeptFileIsHeldToItsOwnLimitAndOneBeyondItIsSetAsideAndTold) {
     EXPECT_THAT(told, ElementsAre(testing::HasSubstr("device-id cannot be read (File too large: the game keeps at "
                                                      "most 8 bytes in it); it has been kept as device-id.damaged-1")));
     Door::SetTellListener({});
+
+    // Its temporary too, which stands in for it after a crash cut a write off.
+    for (const char* name : {"device-id", "device-id.previous"}) fs::remove(base.Path() / name);
+    ASSERT_FALSE(folder.Write("device-id.tmp", "123456789"));
+    EXPECT_EQ(file.Load([](std::string_view) { return true; }), KeptFile::Outcome::Missing);
+    EXPECT_FALSE(file.Text());
+}
+
+TEST_F(DoorTest, TheFilesOfThePlayerAreTheirsAloneAndContentKeepsItsPermissions) {
+    struct Case {
+        Door::Sharing sharing;
+        std::optional<mode_t> before;  ///< None: the file is new.
+        mode_t umask;
+        mode_t after;
+    };
+    using enum Door::Sharing;
+    const Case cases[]{{Private, std::nullopt, 0, 0600},   {Private, 0644, 022, 0600},
+                       {Content, std::nullopt, 022, 0644}, {Content, std::nullopt, 077, 0600},
+                       {Content, std::nullopt, 0, 0644},   {Content, 0640, 022, 0640},
+                       {Content, 0755, 077, 0755},         {Content, 0444, 022, 0444}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("{} {:o} {:o}", test.sharing == Private, test.before.value_or(0), test.umask));
+        const fs::path file = base.Path() / "stage.txt";
+        fs::remove(file);
+        if (test.before) {
+            ASSERT_FALSE(folder.Write("stage.txt", "old"));
+            fs::permissions(file, fs::perms(*test.before));
+        }
+        const mode_t previous = umask(test.umask);
+        const std::error_code error = folder.Write("stage.txt", "new", {}, test.sharing);
+        umask(previous);
+        ASSERT_FALSE(error);
+        struct stat status {};
+        ASSERT_EQ(stat(file.c_str(), &status), 0);
+        EXPECT_EQ(fmt::format("{:o}", status.st_mode & 07777), fmt::format("{:o}", test.after));
+        EXPECT_EQ(Text(file), "new");
+    }
 }
 
 // Under a limit on the size of files, the system signals a write beyond it, and that signal ends a program by default.
@@ -201,8 +240,15 @@ namespace {
 TEST(UserFolderTest, IsMadeForThePlayerAloneAndRefusedWhenOthersMayWrite) {
     const TemporaryFolder base;
     const fs::path made = base.Path() / "a/b/user";
-    ASSERT_TRUE(Folder::OpenUser(made));
-    EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all);
+    // Every folder that it makes, those on the way included, whatever the umask.
+    ASSERT_EQ(InChild([&] {
+                  umask(0);
+                  return Folder::OpenUser(made) ? 0 : 1;
+              }),
+              0);
+    for (const fs::path& folder : {base.Path() / "a", base.Path() / "a/b", made}) {
+        EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all) << folder;
+    }
     fs::permissions(made, fs::perms(0755));
     EXPECT_TRUE(Folder::OpenUser(made));
     fs::permissions(made, fs::perms(0757));
@@ -213,5 +259,86 @@ TEST(UserFolderTest, IsMadeForThePlayerAloneAndRefusedWhenOthersMayWrite) {
     EXPECT_FALSE(Folder::OpenUser(base.Path() / "none", false));
     EXPECT_FALSE(fs::exists(base.Path() / "none"));
 }
+
+}  // namespace
+
+namespace {
+
+/// A file that the player names outside the user folder, as the certificates of the settings, in a folder of the test.
+struct NamedCase {
+    const char* name;
+    /// Makes the file, and gives the name that the player gives it.
+    fs::path (*make)(const fs::path& base);
+    /// Refused with this, where {base} stands for the test's folder; read if none.
+    const char* why;
+    bool needsRoot = false;
+};
+
+constexpr uid_t Stranger = 4242;
+
+fs::path Planted(const fs::path& file, fs::perms mode = fs::perms(0644)) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << "authorities";
+    fs::permissions(file, mode);
+    return file;
+}
+
+const NamedCase NamedCases[] = {
+    {"TheirOwn", [](const fs::path& base) { return Planted(base / "own/ca.pem"); }, nullptr},
+    {"ThroughALinkOfTheirOwn",
+     [](const fs::path& base) {
+         fs::create_symlink(Planted(base / "own/ca.pem"), base / "link.pem");
+         return base / "link.pem";
+     },
+     nullptr},
+    {"NamedFromWhereverTheGameRuns", [](const fs::path&) { return fs::path("ca.pem"); },
+     "ca.pem is not named in full, from the top folder down"},
+    {"WritableByOthers", [](const fs::path& base) { return Planted(base / "own/ca.pem", fs::perms(0666)); },
+     "{base}/own/ca.pem can be written by others (mode 0666)"},
+    {"InAFolderThatOthersMayWrite",
+     [](const fs::path& base) {
+         const fs::path file = Planted(base / "open/ca.pem");
+         fs::permissions(file.parent_path(), fs::perms(0777));
+         return file;
+     },
+     "{base}/open/ca.pem lies in {base}/open, which can be written by others (mode 0777)"},
+    {"AnotherUsers",
+     [](const fs::path& base) {
+         const fs::path file = Planted(base / "own/ca.pem");
+         chown(file.c_str(), Stranger, Stranger);
+         return file;
+     },
+     "{base}/own/ca.pem belongs to user number 4242", true},
+    {"ThroughAStrangersLinkInAStickyFolder",
+     [](const fs::path& base) {
+         fs::create_directories(base / "shared");
+         fs::permissions(base / "shared", fs::perms(01777));
+         fs::create_symlink(Planted(base / "own/ca.pem"), base / "shared/ca.pem");
+         lchown((base / "shared/ca.pem").c_str(), Stranger, Stranger);
+         return base / "shared/ca.pem";
+     },
+     "{base}/shared/ca.pem is reached through the link {base}/shared/ca.pem, which belongs to user number 4242", true},
+};
+
+class NamedFileTest : public testing::TestWithParam<NamedCase> {};
+
+TEST_P(NamedFileTest, IsReadOnlyWhereNoOneElseCouldChangeIt) {
+    if (GetParam().needsRoot && geteuid() != 0) GTEST_SKIP() << "only root can give a file to another account";
+    const TemporaryFolder base;
+    fs::permissions(base.Path(), fs::perms(0755));
+    const fs::path file = GetParam().make(base.Path());
+    std::string why;
+    const std::optional<std::string> text = Door::ReadNamed(file, 64, why);
+    if (!GetParam().why) {
+        EXPECT_EQ(text, "authorities") << why;
+        return;
+    }
+    EXPECT_FALSE(text);
+    EXPECT_THAT(why,
+                testing::StartsWith(fmt::format(fmt::runtime(GetParam().why), fmt::arg("base", base.Path().string()))));
+}
+
+INSTANTIATE_TEST_SUITE_P(, NamedFileTest, testing::ValuesIn(NamedCases),
+                         [](const auto& parameter) { return std::string(parameter.param.name); });
 
 }  // namespace

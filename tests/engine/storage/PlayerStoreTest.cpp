@@ -3,7 +3,9 @@
 #include <functional>
 #include <limits>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -305,6 +307,74 @@ TEST(FolderLockTest, RefusesASecondHolderUntilTheFirstLetsGo) {
         EXPECT_THROW(FolderLock{Folder::OpenUser(folder.Path())}, std::runtime_error);
     }
     EXPECT_NO_THROW(FolderLock{Folder::OpenUser(folder.Path())});
+}
+
+// Whoever can open the lock file can hold it: one that another may have opened is set aside, and a new one made.
+TEST(FolderLockTest, IsAFileThatNoOneElseCanHaveOpen) {
+    struct Planted {
+        const char* name;
+        void (*plant)(const fs::path& lock);
+    };
+    for (const Planted& planted : {
+             Planted{"readable by others, as after a restore",
+                     [](const fs::path& lock) {
+                         std::ofstream(lock).put('\n');
+                         fs::permissions(lock, fs::perms(0644));
+                     }},
+             Planted{"linked from elsewhere",
+                     [](const fs::path& lock) {
+                         std::ofstream(lock).put('\n');
+                         fs::permissions(lock, fs::perms(0600));
+                         fs::create_hard_link(lock, lock.parent_path().parent_path() / "elsewhere");
+                     }},
+         }) {
+        const TemporaryFolder base;
+        const fs::path folder = base.Path() / "user";
+        const fs::path lock = folder / FolderLock::Name;
+        fs::create_directory(folder, base.Path());
+        fs::permissions(folder, fs::perms(0755));
+        planted.plant(lock);
+        // As another account would, through its permission to read.
+        const FileDescriptor held(open(lock.c_str(), O_RDONLY | O_CLOEXEC));
+        ASSERT_EQ(flock(held.Get(), LOCK_EX | LOCK_NB), 0) << planted.name;
+        const FolderLock first(Folder::OpenUser(folder));
+        struct stat status {};
+        ASSERT_EQ(lstat(lock.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0600u) << planted.name;
+        EXPECT_EQ(status.st_nlink, 1u) << planted.name;
+        EXPECT_TRUE(fs::exists(folder / "running.damaged-1.lock")) << planted.name;
+        EXPECT_THROW(FolderLock{Folder::OpenUser(folder)}, std::runtime_error) << planted.name;
+    }
+}
+
+// The player, or a tool, removes the lock while the game runs: a second game could then take the folder too.
+TEST(FolderLockTest, AGameWhoseLockLostItsNameLocksAgainOrStopsSaving) {
+    const TemporaryFolder base;
+    const fs::path lock = base.Path() / FolderLock::Name;
+    std::vector<std::string> told;
+    Door::SetTellListener([&](const std::string& message) { told.push_back(message); });
+    const Folder first = Folder::OpenUser(base.Path());
+    const FolderLock firstLock(first);
+    ASSERT_FALSE(first.Write("prefs.json", "1"));
+
+    // With no other game about, the next save locks again, and keeps a second game out.
+    fs::remove(lock);
+    ASSERT_FALSE(first.Write("prefs.json", "2"));
+    EXPECT_TRUE(fs::exists(lock));
+    EXPECT_THROW(FolderLock{Folder::OpenUser(base.Path())}, std::runtime_error);
+    EXPECT_THAT(told, testing::IsEmpty());
+
+    // A second game that starts meanwhile has the folder, and the first saves nothing more.
+    fs::remove(lock);
+    const Folder second = Folder::OpenUser(base.Path());
+    const FolderLock secondLock(second);
+    EXPECT_EQ(first.Write("prefs.json", "3"), std::errc::device_or_resource_busy);
+    ASSERT_FALSE(second.Write("prefs.json", "4"));
+    EXPECT_EQ(first.Write("prefs.json", "5"), std::errc::device_or_resource_busy);
+    EXPECT_EQ(AtomicFile::Read(base.Path() / "prefs.json"), "4");
+    EXPECT_THAT(told, testing::ElementsAre(testing::HasSubstr(fmt::format(
+                          "Another game has taken {}, so this one saves nothing more", base.Path().string()))));
+    Door::SetTellListener({});
 }
 
 }  // namespace

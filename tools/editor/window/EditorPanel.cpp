@@ -43,6 +43,8 @@ bool JsonField(const char* name, std::string& text) {
     return isApplied;
 }
 
+constexpr const char* PromptTitle = "Changes that are not saved";
+
 /// The field does not wrap.
 std::string OneKeyALine(std::string_view json) {
     return Replaced(json, ",\"", ",\n\"");
@@ -52,7 +54,10 @@ std::string OneKeyALine(std::string_view json) {
 
 EditorPanel::EditorPanel(LevelsCreater& initialBench, Selection& initialSelection)
     : bench(initialBench), selection(initialSelection) {
-    previousSink = Log::SetSink([this](Log::Level, std::string_view line) { status = line; });
+    previousSink = Log::SetSink([this](Log::Level level, std::string_view line) {
+        status = line;
+        if (previousSink) previousSink(level, line);
+    });
 }
 
 EditorPanel::~EditorPanel() {
@@ -60,6 +65,7 @@ EditorPanel::~EditorPanel() {
 }
 
 void EditorPanel::Draw() {
+    buttons.clear();
     ImGui::TextWrapped("Left button: select and drag. Right button: pan. Wheel: zoom.");
     DrawLevel();
     ImGui::TextWrapped("%s", status.empty() ? " " : status.c_str());
@@ -72,6 +78,66 @@ void EditorPanel::Draw() {
     // The game moves a wall's obstacles with the wall, and in no other way.
     if (selection.Selected() && selection.Selected()->GetTransform().Parent() == &bench.ParentTransform())
         DrawMovement();
+    DrawPrompt();
+}
+
+std::optional<Vector2> EditorPanel::ButtonPlace(std::string_view label) const {
+    const auto found = buttons.find(label);
+    return found == buttons.end() ? std::nullopt : std::optional(found->second);
+}
+
+void EditorPanel::Ask(Leaving leaving) {
+    asking = leaving;
+    promptError.clear();
+}
+
+void EditorPanel::DrawPrompt() {
+    if (asking == Leaving::Nothing) return;
+    if (!ImGui::IsPopupOpen(PromptTitle)) {
+        if (!bench.HasChanges()) {
+            if (std::exchange(asking, Leaving::Nothing) == Leaving::Clear) return bench.Clear();
+            isClosed = true;
+            return;
+        }
+        ImGui::OpenPopup(PromptTitle);
+    }
+    ImGui::SetNextWindowPos(ImGui::GetMainViewport()->GetCenter(), ImGuiCond_Always, {0.5f, 0.5f});
+    if (!ImGui::BeginPopupModal(PromptTitle, nullptr, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoMove))
+        return;
+    ImGui::Text("%s has changes that are not saved.", bench.LevelName().c_str());
+    ImGui::TextUnformatted(asking == Leaving::Close ? "Save them before closing?" : "Save them before clearing?");
+    if (!promptError.empty()) {
+        ImGui::PushTextWrapPos(ImGui::GetFontSize() * 30);
+        ImGui::TextColored({0.94f, 0.28f, 0.31f, 1}, "%s", promptError.c_str());
+        ImGui::PopTextWrapPos();
+    }
+    ImGui::Spacing();
+
+    bool isAnswered = false;
+    const ImVec2 wide(ImGui::GetFontSize() * 6, 0);
+    if (Button("Save", wide)) {
+        isAnswered = bench.SaveLevel();
+        if (isAnswered) status = fmt::format("Saved {}", bench.LevelName());
+        if (!isAnswered) promptError = status;
+    }
+    ImGui::SameLine();
+    if (Button("Discard", wide)) isAnswered = true;
+    ImGui::SameLine();
+    const bool isCancelled = Button("Cancel", wide) || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false);
+    if (isAnswered || isCancelled) {
+        ImGui::CloseCurrentPopup();
+        const Leaving leaving = std::exchange(asking, Leaving::Nothing);
+        if (isAnswered && leaving == Leaving::Clear) bench.Clear();
+        if (isAnswered && leaving == Leaving::Close) isClosed = true;
+    }
+    ImGui::EndPopup();
+}
+
+bool EditorPanel::Button(const char* label, ImVec2 size) {
+    const bool isPressed = ImGui::Button(label, size);
+    const ImVec2 low = ImGui::GetItemRectMin(), high = ImGui::GetItemRectMax();
+    buttons[label] = {(low.x + high.x) / 2, (low.y + high.y) / 2};
+    return isPressed;
 }
 
 void EditorPanel::Load() {
@@ -82,9 +148,11 @@ void EditorPanel::Load() {
 void EditorPanel::DrawLevel() {
     Heading("Level");
     if (std::string name = bench.LevelName(); ImGui::InputText("Name", &name)) bench.SetLevelName(name);
-    if (ImGui::Button("Save") && bench.SaveLevel()) status = fmt::format("Saved {}", bench.LevelName());
-    if (ButtonBeside("Load (adds to what is here)")) Load();
-    if (ButtonBeside("Clear")) bench.Clear();
+    if (Button("Save") && bench.SaveLevel()) status = fmt::format("Saved {}", bench.LevelName());
+    ImGui::SameLine();
+    if (Button("Load (adds to what is here)")) Load();
+    ImGui::SameLine();
+    if (Button("Clear")) Ask(Leaving::Clear);
 
     if (ImGui::Button("New wall")) selection.Select(&bench.CreateForm());
     using enum ObstacleTypes;

@@ -50,34 +50,46 @@ EditorWindow::~EditorWindow() {
 
 void EditorWindow::Run() {
     panel.Load();
-    while (PollEvents()) {
-        graphics.RunWithContext(ImGui_ImplOpenGL3_NewFrame);
-        ImGui_ImplSDL2_NewFrame();
-        ImGui::NewFrame();
-
-        const ImVec2 size = ImGui::GetIO().DisplaySize;
-        ImGui::SetNextWindowPos({ViewSize().x, 0});
-        ImGui::SetNextWindowSize({size.x - ViewSize().x, size.y});
-        ImGui::Begin("Panel", nullptr,
-                     ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove);
-        panel.Draw();
-        ImGui::End();
-        if (!ImGui::GetIO().WantCaptureMouse) HandleMouse();
-        DrawMarks();
-
-        FrameLoop::RunFrame(0);
-        Present();
-    }
+    while (Step()) continue;
 }
 
-/// False when the window has been closed.
-bool EditorWindow::PollEvents() {
+bool EditorWindow::Step() {
+    PollEvents();
+    graphics.RunWithContext(ImGui_ImplOpenGL3_NewFrame);
+    ImGui_ImplSDL2_NewFrame();
+    // SDL's own idea of the pointer may lag behind its events while a button is held, as under a virtual display.
+    if (pointer) ImGui::GetIO().MousePos = {pointer->x, pointer->y};
+    ImGui::NewFrame();
+
+    const ImVec2 size = ImGui::GetIO().DisplaySize;
+    ImGui::SetNextWindowPos({ViewSize().x, 0});
+    ImGui::SetNextWindowSize({size.x - ViewSize().x, size.y});
+    ImGui::Begin("Panel", nullptr, ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove);
+    panel.Draw();
+    ImGui::End();
+    if (!ImGui::GetIO().WantCaptureMouse) HandleMouse();
+    DrawMarks();
+
+    FrameLoop::RunFrame(0);
+    Present();
+
+    if (std::string now = fmt::format("{}{} - Floe Fling editor", bench.HasChanges() ? "*" : "", bench.LevelName());
+        now != title) {
+        title = std::move(now);
+        window.SetTitle(title);
+    }
+    return !panel.IsClosed();
+}
+
+/// A close asks the panel, which may ask the designer.
+void EditorWindow::PollEvents() {
     SDL_WaitEventTimeout(nullptr, IdleMilliseconds);
     for (SDL_Event event; SDL_PollEvent(&event);) {
-        if (event.type == SDL_QUIT) return false;
+        if (event.type == SDL_QUIT) panel.Close();
+        if (event.type == SDL_MOUSEMOTION) pointer = Vector2(event.motion.x, event.motion.y);
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_LEAVE) pointer.reset();
         ImGui_ImplSDL2_ProcessEvent(&event);
     }
-    return true;
 }
 
 void EditorWindow::HandleMouse() {

@@ -98,8 +98,9 @@ void ObstacleFlyTutorial::AbilityBase_OnAbilityUsed() {
 }
 
 void ObstacleFlyTutorial::Deserialize(std::string_view jsonString) {
-    ObstacleTutorial::Deserialize(jsonString);
+    // Read whole, once: the editor reads every record strictly, and a part of it would have keys to spare.
     if (const auto description = JsonConvert::DeserializeObject<FlyTutorialDescription>(jsonString)) {
+        Apply(*description);
         targetTransform->SetLocalPosition({description->targetPosition, 0});
     }
 }

@@ -6,8 +6,11 @@
 REGISTER(ObstacleTutorial)
 
 void ObstacleTutorial::Deserialize(std::string_view jsonString) {
-    const auto description = JsonConvert::DeserializeObject<TutorialDescription>(jsonString);
-    if (description && obstacleCollider) obstacleCollider->SetSize(description->colliderSize);
+    if (const auto description = JsonConvert::DeserializeObject<TutorialDescription>(jsonString)) Apply(*description);
+}
+
+void ObstacleTutorial::Apply(const TutorialDescription& description) {
+    if (obstacleCollider) obstacleCollider->SetSize(description.colliderSize);
 }
 
 TutorialDescription ObstacleTutorial::CurrentDescription() const {

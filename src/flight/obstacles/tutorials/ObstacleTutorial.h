@@ -16,6 +16,7 @@ protected:
     void Deserialize(std::string_view jsonString) override;
 
     TutorialDescription CurrentDescription() const;
+    void Apply(const TutorialDescription& description);
 
 private:
     Ref<BoxCollider2D> obstacleCollider;

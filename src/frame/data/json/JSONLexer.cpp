@@ -1,7 +1,9 @@
 #include "frame/data/json/JSONLexer.h"
 
+#include <algorithm>
 #include <charconv>
 
+#include <fmt/format.h>
 #include <utf8.h>
 
 #include "frame/data/json/JsonValue.h"
@@ -64,7 +66,11 @@ std::string_view JSONLexer::NextWord() {
 std::string JSONLexer::NextString() {
     Skip();
     std::string text;
-    while (!rest.empty()) {
+    while (true) {
+        if (rest.empty()) {
+            if (isStrict) throw JsonError(fmt::format("{}: the text ends inside a string", Place(Offset())));
+            break;
+        }
         const char character = rest.front();
         Skip();
         if (character == '"') break;
@@ -72,7 +78,7 @@ std::string JSONLexer::NextString() {
             text += character;
             continue;
         }
-        if (rest.empty()) break;
+        if (rest.empty()) continue;  // Ends the string.
         const char escaped = rest.front();
         Skip();
         switch (escaped) {
@@ -86,11 +92,23 @@ std::string JSONLexer::NextString() {
             case 't': text += '\t'; break;
             case 'u': utf8::append(NextEscapedCodePoint(), std::back_inserter(text)); break;
             default:
+                if (isStrict) throw JsonError(fmt::format("{}: \\{} is no escape", Place(Offset()), escaped));
                 // An unknown escape is dropped, with all the bytes of its character.
                 while (!rest.empty() && (rest.front() & 0xc0) == 0x80) Skip();
         }
     }
     return text;
+}
+
+bool JSONLexer::IsAtEnd() {
+    while (const std::size_t length = SpaceLength(rest)) rest.remove_prefix(length);
+    return rest.empty();
+}
+
+std::string JSONLexer::Place(std::size_t offset) const {
+    const std::string_view read = whole.substr(0, offset);
+    const std::size_t lineStart = read.rfind('\n') + 1;  // From 0 when there is none.
+    return fmt::format("line {}, column {}", std::ranges::count(read, '\n') + 1, read.size() - lineStart + 1);
 }
 
 char32_t JSONLexer::NextEscapedCodePoint() {

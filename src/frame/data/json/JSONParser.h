@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/core/Text.h"
 #include "frame/data/json/JSONCustomConverter.h"
 #include "frame/data/json/JSONLexer.h"
@@ -11,9 +13,26 @@
 
 namespace Ravel {
 
+/// While one lives, every read on its thread is strict: what the forgiving reader would drop or replace without a word
+/// is refused with a JsonError that names its place: a key of no field, or one given twice; a value of another type
+/// than its field; a number that does not fit it, such as 1e300 for a float; a number that names no enumerator; a word
+/// that is no value; a malformed container; and anything after the first value. For the level editor, which must
+/// write back all that it has read.
+class StrictReading final {
+public:
+    StrictReading();
+    StrictReading(const StrictReading&) = delete;
+    ~StrictReading();
+
+    static bool IsOn();
+
+private:
+    bool wasOn;
+};
+
 /// Reads JSON into the type asked for, forgivingly: a record skips unknown keys and keeps the default of a field whose
-/// value is null or of another type, commas are optional, a malformed container reads as null, and whatever follows the
-/// first value is ignored.
+/// value is null or of another type, commas are optional, a number that does not fit gives 0, a malformed container
+/// reads as null, and whatever follows the first value is ignored. Unless a StrictReading lives.
 class JSONParser final {
 public:
     /// Nothing for null. Throws JsonError for a text that is empty or cut off, that holds another type than T, or whose
@@ -21,8 +40,10 @@ public:
     template <class T>
     static std::optional<T> Parse(std::string_view text) {
         T value{};
-        const Outcome outcome = JSONParser(text).ParseValue(value);
+        JSONParser parser(text);
+        const Outcome outcome = parser.ParseValue(value);
         if (outcome == Outcome::OtherType) ThrowNotA(TypeName<T>());
+        if (parser.isStrict && !parser.lexer.IsAtEnd()) parser.Refuse("more follows the value");
         return outcome == Outcome::Read ? std::optional(std::move(value)) : std::nullopt;
     }
 
@@ -32,7 +53,7 @@ private:
     /// Every Parse function leaves its target alone unless it answers Read.
     enum class Outcome { Read, Null, OtherType };
 
-    explicit JSONParser(std::string_view text) : lexer(text) {}
+    explicit JSONParser(std::string_view text) : lexer(text, StrictReading::IsOn()), isStrict(StrictReading::IsOn()) {}
 
     Outcome ParseValue(auto& target) { return ParseByToken(lexer.NextToken(), target); }
 
@@ -44,10 +65,16 @@ private:
             return ParseUntyped(token, target);
         } else {
             if constexpr (std::is_enum_v<T> || (std::is_arithmetic_v<T> && !std::same_as<T, bool>)) {
-                if (token == Token::Number) return Assign(target, NumberFrom<T>(lexer.NextWord()));
+                if (token == Token::Number) {
+                    const std::size_t start = lexer.Offset();
+                    return Assign(target, NumberFrom<T>(lexer.NextWord(), start));
+                }
             }
             if constexpr (DescribedEnum<T> || std::same_as<T, Guid>) {
-                if (token == Token::String) return Assign(target, ConvertText<T>(lexer.NextString()));
+                if (token == Token::String) {
+                    const std::size_t start = lexer.Offset();
+                    return Assign(target, Enumerator(ConvertText<T>(lexer.NextString()), start));
+                }
             }
             if constexpr (IsInstanceOf<T, std::vector>) {
                 if (token == Token::SquaredOpen) return ParseArray(target);
@@ -96,7 +123,7 @@ private:
         std::vector<T> list;
         lexer.Skip();
         for (Token token = lexer.NextToken(); token != Token::SquaredClose; token = lexer.NextToken()) {
-            if (token == Token::None || token == Token::Colon) return Outcome::Null;
+            if (token == Token::None || token == Token::Colon) return Malformed("an element of a list");
             if (token != Token::Comma) list.push_back(ParseElement<T>(token));
         }
         return Assign(target, std::move(list));
@@ -111,9 +138,9 @@ private:
         lexer.Skip();
         for (Token token = lexer.NextToken(); token != Token::CurlyClose; token = lexer.NextToken()) {
             if (token == Token::Comma) continue;
-            if (token != Token::String && token != Token::Number) return Outcome::Null;
+            if (token != Token::String && token != Token::Number) return Malformed("a key");
             const std::string key = token == Token::String ? lexer.NextString() : std::string(lexer.NextWord());
-            if (!SkipColon()) return Outcome::Null;
+            if (!SkipColon()) return Malformed("a colon");
             Value value = ParseElement<Value>(lexer.NextToken());
             entries.emplace_back(ConvertText<Key>(key), std::move(value));
         }
@@ -130,26 +157,63 @@ private:
     Outcome ParseClass(T& target) {
         const Nesting nesting(depth);
         T record{};
+        std::vector<std::string> keys;  // Only when strict.
+        bool isOpen = false;            // Its own brace comes first.
         for (Token token = lexer.NextToken(); token != Token::CurlyClose; token = lexer.NextToken()) {
-            if (token == Token::None) return Outcome::Null;
-            if (token == Token::CurlyOpen) lexer.Skip();
+            if (token == Token::None) return Malformed("a key");
+            if (token == Token::CurlyOpen) {
+                if (std::exchange(isOpen, true) && isStrict) Refuse("a key belongs here");
+                lexer.Skip();
+            }
             if (token == Token::CurlyOpen || token == Token::Comma) continue;
 
+            if (isStrict && token != Token::String) Refuse("a key belongs here");
+            const std::size_t keyStart = lexer.Offset();
             const std::string key = lexer.NextString();
-            if (!SkipColon()) return Outcome::Null;
+            if (!SkipColon()) return Malformed("a colon");
+            if (isStrict && std::ranges::count(keys, key) != 0)
+                Refuse(fmt::format("\"{}\" is given twice", key), keyStart);
+            if (isStrict) keys.push_back(key);
             bool isField = false;
             ForEachMember(record, [&](std::string_view name, auto& field) {
-                if (name == key && !std::exchange(isField, true)) ParseValue(field);
+                if (name != key || std::exchange(isField, true)) return;
+                const std::size_t valueStart = lexer.Offset();
+                const Outcome outcome = ParseValue(field);
+                if (isStrict && outcome == Outcome::OtherType) {
+                    Refuse(fmt::format("\"{}\" is no {}", key, Named<std::remove_cvref_t<decltype(field)>>()),
+                           valueStart);
+                }
             });
+            if (isStrict && !isField) Refuse(fmt::format("{} has no field \"{}\"", Named<T>(), key), keyStart);
             if (JsonValue skipped; !isField) ParseValue(skipped);
         }
         return Assign(target, std::move(record));
     }
 
-    /// A word that is no such number gives 0.
+    /// For messages.
     template <class T>
-    static T NumberFrom(std::string_view word) {
-        return static_cast<T>(ParseNumber<std::conditional_t<std::is_enum_v<T>, int, T>>(word).value_or(0));
+    static std::string Named() {
+        if constexpr (Coordinates<T>) return fmt::format("Vector{}", T::length());
+        return std::string(TypeName<T>());
+    }
+
+    /// A word that is no such number gives 0, unless strict.
+    template <class T>
+    T NumberFrom(std::string_view word, std::size_t start) const {
+        const auto number = ParseNumber<std::conditional_t<std::is_enum_v<T>, int, T>>(word);
+        if (!number && isStrict) Refuse(fmt::format("{} does not fit a {}", word, TypeName<T>()), start);
+        return Enumerator(static_cast<T>(number.value_or(0)), start);
+    }
+
+    /// Strict, a number that names no enumerator is refused.
+    template <class T>
+    T Enumerator(T value, std::size_t start) const {
+        if constexpr (DescribedEnum<T>) {
+            if (isStrict && !boost::describe::enum_to_string(value, nullptr)) {
+                Refuse(fmt::format("{} is no {}", static_cast<long long>(value), TypeName<T>()), start);
+            }
+        }
+        return value;
     }
 
     /// A map's key, an identifier, or an enumeration given as a number or as names joined by commas.
@@ -186,8 +250,13 @@ private:
     Outcome ParseUntyped(Token token, JsonValue& target);
     bool SkipColon();
     [[noreturn]] static void ThrowNotA(std::string_view typeName);
+    /// At `start`, or else where the lexer stands.
+    [[noreturn]] void Refuse(std::string_view what, std::optional<std::size_t> start = {}) const;
+    /// A malformed container reads as null, unless strict.
+    Outcome Malformed(std::string_view expected) const;
 
     JSONLexer lexer;
+    bool isStrict;
     int depth = 0;
 };
 

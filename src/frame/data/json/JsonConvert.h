@@ -45,6 +45,9 @@ std::optional<T> DeserializeObject(std::string_view json) {
     return Ravel::Json::Deserialize<T>(json);
 }
 
+/// See Ravel::StrictReading.
+using StrictReading = Ravel::StrictReading;
+
 /// For text from outside, where every kind of failure means the same: no answer.
 template <class T>
 std::optional<T> TryDeserializeObject(std::string_view json) {

@@ -46,7 +46,9 @@ std::shared_ptr<Texture> TextureProviderWWW::Load(TextureFormat format, bool mip
 }
 
 void TextureProviderWWW::StartFetch(TextureFormat, bool) {
-    const auto download = Http::Get(url);
+    // Room for the largest picture that the game decodes (`Image::LargestTexture`), even one stored uncompressed.
+    constexpr std::size_t LongestPicture = std::size_t(16) << 20;
+    const auto download = Http::Send({.url = url, .longestAnswer = LongestPicture});
     loading = AsyncOperationExtension::StartRoutine(download, [this, download] {
         const HttpResponse& response = download->response;
         std::optional<Image> image = response.IsSuccess() ? Image::Decode(response.body) : std::nullopt;
