@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "flight/effects/ParticleSystemKeys.h"
+#include "frame/data/Settlement.h"
 #include "frame/util/StuffUtility.h"
 #include "gui/core/GUILayoutCell.h"
 #include "gui/core/GUILayouter.h"
@@ -70,13 +71,16 @@ void MiniBankItem::BuyPack(MiniBankInfo& pack) {
     AudioManager::PlayAudioWithKey(AudioKeys::UI::BUTTON_PRESS3);
     Selling::BuyWhileBusy(
         &pack, [popup = cachedPopup, size = pack.GetMiniBankItemType()](const Transaction& transaction) {
+            // Reported once the purchase is saved, after the store's own reports of it.
             if (transaction.transactionState == QvTransactionState::Purchased) {
-                StatisticsManager::SendAnalytics(
-                    EngineAnalitics::PURCHASE_PACK_OF_COINS,
-                    {{ParametersKeys::PACK_VALUE, EnumName(size)},
-                     {ParametersKeys::MATCH_COUNT, StatisticsManager::MatchCount()},
-                     {ParametersKeys::MINUTES_IN_GAME, StatisticsManager::MinutesInGame()},
-                     {ParametersKeys::SUBSCRIPTION_VALUE, SubscriptionManager::IsSubscriptionActive()}});
+                AfterSettling([size] {
+                    StatisticsManager::SendAnalytics(
+                        EngineAnalitics::PURCHASE_PACK_OF_COINS,
+                        {{ParametersKeys::PACK_VALUE, EnumName(size)},
+                         {ParametersKeys::MATCH_COUNT, StatisticsManager::MatchCount()},
+                         {ParametersKeys::MINUTES_IN_GAME, StatisticsManager::MinutesInGame()},
+                         {ParametersKeys::SUBSCRIPTION_VALUE, SubscriptionManager::IsSubscriptionActive()}});
+                });
             }
             if (IsLive(popup)) popup->Hide();
         });

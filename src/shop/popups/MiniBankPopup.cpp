@@ -1,6 +1,7 @@
 #include "shop/popups/MiniBankPopup.h"
 
 #include "audio/AudioManager.h"
+#include "frame/data/Settlement.h"
 #include "gui/core/GUILayoutCell.h"
 #include "gui/core/GUILayouter.h"
 #include "gui/core/GUIManager.h"
@@ -96,10 +97,13 @@ void MiniBankPopup::UpdateNoAdsButton(bool isBought) {
 void MiniBankPopup::NoAdsButton_OnClick() {
     AudioManager::PlayAudioWithKey(AudioKeys::UI::BUTTON_PRESS3);
     Selling::BuyWhileBusy(ShopManager::CachedNoAds(), [popup = Ref(this)](const Transaction& transaction) {
+        // Reported once the purchase is saved, after the store's own reports of it.
         if (transaction.transactionState != QvTransactionState::Restored) {
-            StatisticsManager::SendAnalytics(EngineAnalitics::PURCHASE_NOADS,
-                                             {{ParametersKeys::MINUTES_IN_GAME, StatisticsManager::MinutesInGame()},
-                                              {ParametersKeys::MATCH_COUNT, StatisticsManager::MatchCount()}});
+            AfterSettling([] {
+                StatisticsManager::SendAnalytics(EngineAnalitics::PURCHASE_NOADS,
+                                                 {{ParametersKeys::MINUTES_IN_GAME, StatisticsManager::MinutesInGame()},
+                                                  {ParametersKeys::MATCH_COUNT, StatisticsManager::MatchCount()}});
+            });
         }
         if (IsLive(popup)) popup->UpdateNoAdsButton(true);
     });
