@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/core/Describe.h"
 #include "engine/core/Math.h"
 #include "frame/data/CustomPlayerPrefs.h"
