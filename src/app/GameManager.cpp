@@ -7,9 +7,11 @@
 #include "engine/render/DebugGui.h"
 #include "flight/consumables/ConsumablesManager.h"
 #include "frame/app/CustomGUI.h"
+#include "frame/data/Settlement.h"
 #include "gui/core/GUIManager.h"
 #include "gui/core/GUIPopup.h"
 #include "gui/core/GUIScreen.h"
+#include "gui/core/LocalisationManager.h"
 #include "gui/toolkit/vx2dSystem.h"
 #include "levels/LevelsManager.h"
 #include "meta/offers/ProposalsManager.h"
@@ -99,6 +101,9 @@ void GameManager::OnEnable() {
     Listen(GUIPopup::OnPopupHide, &GameManager::GUIPopup_OnPopupHide);
     Listen(GUIScreen::OnScreenHide, &GameManager::GUIScreen_OnScreenHide);
     Listen(QvApplicationStateRegister::OnApplicationEnteredBackground, &GameManager::CheckSuspend);
+    Listen(PayingFlow::OnUndone, [](const PayingFlow&) {
+        QvActivity::ShowToast(LocalisationManager::LocalizedStringOrSource("ui.settlement.undone"));
+    });
 }
 
 void GameManager::Start() {

@@ -7,8 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/storage/PlayerStore.h"
-#include "gui/core/LocalisationManager.h"
-#include "platform/core/QvActivity.h"
 
 namespace {
 
@@ -109,7 +107,7 @@ Settled Settle(const Settlement& settlement) {
         if (!isOutermost || dynamic_cast<const std::bad_alloc*>(&error)) throw;
         Log::Error("Nothing of {} is kept: {}", settlement.flow.Name(), error.what());
         try {
-            QvActivity::ShowToast(LocalisationManager::LocalizedStringOrSource("ui.settlement.undone"));
+            PayingFlow::OnUndone(settlement.flow);
         } catch (const std::exception& toast) {
             Log::Error("The player cannot be told: {}", toast.what());
         }

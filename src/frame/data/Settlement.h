@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "frame/data/Stored.h"
 
 /// A way that the game pays the player: a purchase, a gift, a prize. Each is declared once, beside the code that
@@ -21,6 +22,9 @@ public:
     PayingFlow(const PayingFlow&) = delete;
     PayingFlow& operator=(const PayingFlow&) = delete;
     ~PayingFlow();
+
+    /// Raised when a settlement of the flow is undone, once the log says why: whoever listens tells the player.
+    static inline Event<const PayingFlow&> OnUndone;
 
     const std::string& Name() const { return name; }
     /// Every flow for players declared, sorted by name.
