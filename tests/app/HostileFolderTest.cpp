@@ -586,6 +586,16 @@ const FolderCase FolderCases[] = {
      "belongs to user nobody (65534)", true, "chosen", Sandbox::AsPlayer},
 };
 
+/// Whether a folder on the way to `path` is sticky. A sandbox refuses such a folder when it does not know its owner, as
+/// with the machine's temporary folder, whatever the case would show.
+bool LiesInAStickyFolder(const fs::path& path) {
+    for (fs::path folder = fs::absolute(path);; folder = folder.parent_path()) {
+        struct stat status {};
+        if (stat(folder.c_str(), &status) == 0 && (status.st_mode & S_ISVTX) != 0) return true;
+        if (folder == folder.parent_path()) return false;
+    }
+}
+
 /// In a sandbox, the machine's temporary folder is sticky and no one's that the sandbox knows, so a sandbox plays in a
 /// folder made where the tests run.
 class HostileUserFolderTest : public HostileFolderTest, public testing::WithParamInterface<FolderCase> {
@@ -599,6 +609,9 @@ TEST_P(HostileUserFolderTest, IsRefusedWithAMessageThatNamesItAndSaysWhy) {
     if (GetParam().needsOtherUser && !player.isOther) GTEST_SKIP() << NeedsOther;
     // Root's files would be the player's own in a sandbox that maps root as the player.
     if (sandbox != Sandbox::None && player.user == 0) GTEST_SKIP() << NeedsOther;
+    if (sandbox != Sandbox::None && LiesInAStickyFolder(fs::current_path())) {
+        GTEST_SKIP() << "the tests run below a sticky folder, which a sandbox refuses: build outside it to play this";
+    }
     const fs::path folder = base.Path() / GetParam().at;
     GetParam().change(user, folder);
     const fs::path real = fs::is_symlink(folder) ? user : folder;
