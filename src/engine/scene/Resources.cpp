@@ -4,7 +4,9 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <exception>
 #include <limits>
+#include <mutex>
 #include <span>
 #include <thread>
 #include <variant>
@@ -263,8 +265,20 @@ void Resources::VerifyInstall() {
     constexpr int Readers = 4;
     std::vector<std::optional<Fault>> faults(listed.size());
     std::atomic<std::size_t> next = 0;
+    // What a reader threw, memory running out most likely: thrown again here, where the start can tell the player,
+    // since an exception that leaves a thread ends the game without a word.
+    std::mutex failureLock;
+    std::exception_ptr failure;
     const auto read = [&] {
-        for (std::size_t index; (index = next++) < listed.size();) faults[index] = ReadListed(listed[index], nullptr);
+        try {
+            for (std::size_t index; (index = next++) < listed.size();) {
+                faults[index] = ReadListed(listed[index], nullptr);
+            }
+        } catch (...) {
+            const std::scoped_lock lock(failureLock);
+            if (!failure) failure = std::current_exception();
+            next = listed.size();
+        }
     };
     {
         std::vector<std::jthread> readers;
@@ -274,6 +288,7 @@ void Resources::VerifyInstall() {
         // This one is a reader too, and reads all if no thread can be had.
         read();
     }
+    if (failure) std::rethrow_exception(failure);
     for (std::size_t index = 0; index < listed.size(); ++index) {
         if (faults[index]) throw DamagedInstall(dataFolder / listed[index].name, *faults[index]);
     }
