@@ -10,7 +10,8 @@ using StatisticsTest = MenuTest;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-TEST_F(StatisticsTest, AnnouncesAGainBeforeItAndAnExpenseAfterIt) {
+// Told once the balance holds them, and within a settlement once its save does.
+TEST_F(StatisticsTest, AnnouncesAGainAndAnExpenseAfterThem) {
     PlayerStore::SetInt("coins_count", 100);
     EnterMenu();
     static std::vector<std::string> heard;
@@ -22,10 +23,15 @@ TEST_F(StatisticsTest, AnnouncesAGainBeforeItAndAnExpenseAfterIt) {
     StatisticsManager::OnSubCoins.Add(note("sub"));
     StatisticsManager::OnCoinsChanged.Add(note("changed"));
 
-    Grant([] { StatisticsManager::AddCoins(50); });
+    Grant([] {
+        StatisticsManager::AddCoins(50);
+        EXPECT_THAT(heard, IsEmpty());
+    });
     StatisticsManager::SubCoins(160);
+    StatisticsManager::AddFlightCoins(7);
 
-    EXPECT_THAT(heard, ElementsAre("add 50 at 100", "changed 150 at 150", "changed 0 at 0", "sub 160 at 0"));
+    EXPECT_THAT(heard, ElementsAre("add 50 at 150", "changed 150 at 150", "changed 0 at 0", "sub 160 at 0",
+                                   "add 7 at 7", "changed 7 at 7"));
     EXPECT_EQ(PlayerStore::GetInt("total_spend_coins"), 160);
 }
 

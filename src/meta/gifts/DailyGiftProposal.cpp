@@ -21,7 +21,7 @@ void DailyGiftProposal::IntializeProposal() {
 }
 
 void DailyGiftProposal::DisappearProposal() {
-    // Before the time is stored, so the tab stays until the menu is next shown and chooses again.
+    // The tab is chosen again, and the reminders are handed to the phone, once the save holds the gift.
     MenuProposalBase::DisappearProposal();
     const DateTime now = GameManager::CurrentDateTime();
     SetLastProposalTime(now);

@@ -2,6 +2,7 @@
 
 #include "frame/app/CustomDebug.h"
 #include "frame/app/GameManager.h"
+#include "frame/data/Settlement.h"
 #include "meta/statistics/StatisticsManager.h"
 
 REGISTER(MenuProposalBase)
@@ -19,6 +20,10 @@ void MenuProposalBase::SetLastProposalTime(DateTime value) {
 
 DateTime MenuProposalBase::LastProposalTime() const {
     return StoredTime();
+}
+
+void MenuProposalBase::DisappearProposal() {
+    AfterSettling(Bind(this, [this] { OnDisappearProposal(*this); }));
 }
 
 bool MenuProposalBase::IsUnlocked() const {

@@ -25,7 +25,8 @@ public:
     /// Each time it is given the tab.
     virtual void AppearProposal() {}
     /// It has been used, or has run out.
-    virtual void DisappearProposal() { OnDisappearProposal(*this); }
+    /// Within a settlement, the offers are chosen anew once its save holds the use.
+    virtual void DisappearProposal();
 
 protected:
     bool IsUnlocked() const;

@@ -93,11 +93,11 @@ void StatisticsManager::AddCoins(int count) {
     AddFlightCoins(count);
 }
 
-// The amounts are told at once, to the game's own listeners, which settle what they pay within; the balance, which
-// the counter shows, only once the save holds it.
+// Within a settlement the amounts and the balance are told only once its save holds them, and not at all if it is
+// undone: the listeners, the counter and what they pay or show in turn hear only of what is kept.
 void StatisticsManager::AddFlightCoins(int count) {
-    OnAddCoins(count);
     coins += count;
+    AfterSettling([count] { OnAddCoins(count); });
     AfterSettling([] { OnCoinsChanged(coins); });
 }
 
@@ -105,20 +105,20 @@ void StatisticsManager::SubCoins(int count) {
     coins -= count;
     AfterSettling([] { OnCoinsChanged(coins); });
     AddToTotal(totalSpendCoins, count);
-    OnSubCoins(count);
+    AfterSettling([count] { OnSubCoins(count); });
 }
 
 void StatisticsManager::AddGems(int count) {
     RequireSettlement("gems given");
     gems += count;
     AfterSettling([] { OnGemsChaged(gems); });
-    OnAddGems(count);
+    AfterSettling([count] { OnAddGems(count); });
 }
 
 void StatisticsManager::SubGems(int count) {
     gems -= count;
     AfterSettling([] { OnGemsChaged(gems); });
-    OnSubGems(count);
+    AfterSettling([count] { OnSubGems(count); });
 }
 
 void StatisticsManager::SetTopDistance(float value) {

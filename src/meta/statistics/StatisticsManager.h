@@ -23,11 +23,11 @@ class StatisticsManager final : public SingletonBehaviour<StatisticsManager> {
 public:
     // The wallet. It takes any amount, and stops at nothing and at the top: whoever takes a price tests the balance
     // first. Coins and gems are given only within a settlement (Settle), and refused with std::logic_error outside
-    // one, save for the coins picked up in flight. A new balance is told once the settlement is saved, and not at all
-    // if it is undone; the amounts go at once to the game's own listeners, which settle within it.
+    // one, save for the coins picked up in flight. The amounts and the new balance are told once the settlement is
+    // saved, and not at all if it is undone.
 
     static inline Event<int> OnCoinsChanged;  ///< The new balance.
-    static inline Event<int> OnAddCoins;      ///< The amount, before the balance has changed.
+    static inline Event<int> OnAddCoins;      ///< The amount, afterwards.
     static inline Event<int> OnSubCoins;      ///< The amount, afterwards.
     static inline Event<int> OnGemsChaged;    ///< The new balance.
     static inline Event<int> OnAddGems;       ///< The amount, afterwards.
@@ -147,7 +147,8 @@ public:
     static const Stored<int> CurrentDayReturnCount;
     static const Stored<int> DayForCurrentDayReturnCount;
 
-    // Analytics.
+    // Analytics. Sent within a settlement, an event or a user property goes out once its save holds it, and never if
+    // it is undone.
 
     /// To the engine's service and to Firebase, from development builds too.
     static void SendAnalytics(std::string_view key, const AnalyticsParameters& values = {});
@@ -176,6 +177,7 @@ private:
 
     static void SetTotal(const Stored<int>& total, int value);
     static void AddToTotal(const Stored<int>& total, int amount);
+    static void TellTotal(const Stored<int>& total);
     static void SetTutorialPhase(int index, bool isComplete);
 
     void MicroAchievement_OnReaching(MicroAchievement& achievement);

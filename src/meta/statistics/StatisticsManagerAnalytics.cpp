@@ -4,6 +4,7 @@
 
 #include "engine/core/Text.h"
 #include "engine/host/Application.h"
+#include "frame/data/Settlement.h"
 #include "levels/LevelsManager.h"
 #include "meta/statistics/StatisticsManager.h"
 #include "platform/adverts/QvTapjoyManager.h"
@@ -25,26 +26,29 @@ constexpr std::string_view TutorialEnds[] = {EngineAnalitics::TUTORIAL_1_FINISHE
 
 }  // namespace
 
+// Within a settlement, the services hear only once its save holds what they are told, and never if it is undone.
 void StatisticsManager::SendAnalytics(std::string_view key, const AnalyticsParameters& values) {
-    const std::string name(key);
-    EngineAnalytics::CustomEvent(name, values);
-    if (values.empty()) {
-        QvFirebaseManager::LogEvent(name);
-    } else {
-        QvFirebaseManager::LogEvent(name, values);
-    }
+    AfterSettling([name = std::string(key), values] {
+        EngineAnalytics::CustomEvent(name, values);
+        if (values.empty()) {
+            QvFirebaseManager::LogEvent(name);
+        } else {
+            QvFirebaseManager::LogEvent(name, values);
+        }
+    });
 }
 
 void StatisticsManager::SendSimpleEvent(std::string_view eventName, AnalyticsType analyticsType) {
     if (eventName.empty() || !IsEventsSendAvailable()) return;
 
-    const std::string name(eventName);
-    if (HasFlag(analyticsType, AnalyticsType::Engine)) EngineAnalytics::CustomEvent(name);
-    if (HasFlag(analyticsType, AnalyticsType::Firebase)) QvFirebaseManager::LogEvent(name);
-    if (HasFlag(analyticsType, AnalyticsType::AppsFlyer)) QvAppsflyerManager::LogEvent(name);
-    if (HasFlag(analyticsType, AnalyticsType::Tenjin)) QvTenjinManager::LogEvent(name);
-    if (HasFlag(analyticsType, AnalyticsType::Tapjoy)) QvTapjoyManager::LogEvent(name);
-    if (HasFlag(analyticsType, AnalyticsType::Facebook)) QvFacebookManager::LogEvent(name, 0.0);
+    AfterSettling([name = std::string(eventName), analyticsType] {
+        if (HasFlag(analyticsType, AnalyticsType::Engine)) EngineAnalytics::CustomEvent(name);
+        if (HasFlag(analyticsType, AnalyticsType::Firebase)) QvFirebaseManager::LogEvent(name);
+        if (HasFlag(analyticsType, AnalyticsType::AppsFlyer)) QvAppsflyerManager::LogEvent(name);
+        if (HasFlag(analyticsType, AnalyticsType::Tenjin)) QvTenjinManager::LogEvent(name);
+        if (HasFlag(analyticsType, AnalyticsType::Tapjoy)) QvTapjoyManager::LogEvent(name);
+        if (HasFlag(analyticsType, AnalyticsType::Facebook)) QvFacebookManager::LogEvent(name, 0.0);
+    });
 }
 
 bool StatisticsManager::IsEventsSendAvailable() {
@@ -129,10 +133,15 @@ void StatisticsManager::SetTutorialPhase(int index, bool isComplete) {
 
 void StatisticsManager::SetTotal(const Stored<int>& total, int value) {
     total = value;
-    QvFirebaseManager::SetUserProperty(total.Key(), ToText(total.Get()));
+    TellTotal(total);
 }
 
 void StatisticsManager::AddToTotal(const Stored<int>& total, int amount) {
     total += amount;
-    QvFirebaseManager::SetUserProperty(total.Key(), ToText(total.Get()));
+    TellTotal(total);
+}
+
+void StatisticsManager::TellTotal(const Stored<int>& total) {
+    // The total as it is once saved, or as a settlement that is undone left it: then nothing is told.
+    AfterSettling([total] { QvFirebaseManager::SetUserProperty(total.Key(), ToText(total.Get())); });
 }

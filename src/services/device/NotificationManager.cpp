@@ -5,6 +5,7 @@
 #include "frame/app/Constants.h"
 #include "frame/app/CustomDebug.h"
 #include "frame/app/TargetSettings.h"
+#include "frame/data/Settlement.h"
 #include "frame/util/StuffUtility.h"
 #include "gui/core/LocalisationManager.h"
 #include "platform/notifications/QvNotificationManager.h"
@@ -63,20 +64,23 @@ std::string ChoseNotificationString(LocalNotificationType type) {
 
 }  // namespace
 
+// Within a settlement, the phone hears once its save holds what the reminders are for, and never if it is undone.
 void NotificationManager::RegisterNotification(LocalNotificationType type, DateTime fireDate, int repeatTime) {
-    if (!IsEnableNotification) return;
-    CustomDebug::Log("!!!!!NOTIFICATION REGISTER {} {}", EnumName(type), fireDate.Format(DateTime::GeneralPattern));
-    ClearAllNotification(type);
-    for (int day = 0; day < repeatTime; ++day) {
-        const std::string id = ChoseNotificationString(type);
-        const std::string body = LocalisationManager::LocalizedStringOrSource(id);
-        if (body.empty()) continue;
-        QvNotificationManager::ScheduleLocalNotification(
-            KindOf(type).notificationKey, id, QvNotificationSettings::IconFileName(),
-            TargetSettings::TargetApplicationName(), body, ChoseDate(fireDate, day), 1);
-    }
+    AfterSettling([=] {
+        if (!IsEnableNotification) return;
+        CustomDebug::Log("!!!!!NOTIFICATION REGISTER {} {}", EnumName(type), fireDate.Format(DateTime::GeneralPattern));
+        ClearAllNotification(type);
+        for (int day = 0; day < repeatTime; ++day) {
+            const std::string id = ChoseNotificationString(type);
+            const std::string body = LocalisationManager::LocalizedStringOrSource(id);
+            if (body.empty()) continue;
+            QvNotificationManager::ScheduleLocalNotification(
+                KindOf(type).notificationKey, id, QvNotificationSettings::IconFileName(),
+                TargetSettings::TargetApplicationName(), body, ChoseDate(fireDate, day), 1);
+        }
+    });
 }
 
 void NotificationManager::ClearAllNotification(LocalNotificationType type) {
-    QvNotificationManager::CancelAllLocalNotification(KindOf(type).notificationKey);
+    AfterSettling([type] { QvNotificationManager::CancelAllLocalNotification(KindOf(type).notificationKey); });
 }

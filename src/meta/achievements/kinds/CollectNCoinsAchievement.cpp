@@ -5,7 +5,8 @@
 REGISTER(CollectNCoinsAchievement)
 
 void CollectNCoinsAchievement::OnEnable() {
-    Listen(StatisticsManager::OnAddCoins, [this] {
-        if (!IsReached() && StatisticsManager::Coins() >= RequiredValue()) ReachAchievement();
+    // The wallet as it was before the gain: the coins that reach the sum are not counted until the next gain.
+    Listen(StatisticsManager::OnAddCoins, [this](int amount) {
+        if (!IsReached() && StatisticsManager::Coins() - amount >= RequiredValue()) ReachAchievement();
     });
 }
