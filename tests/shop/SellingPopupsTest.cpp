@@ -143,6 +143,32 @@ TEST_F(ReviveOfferTest, WaitsWhileAMemberFetchesCoinsFromTheBank) {
     EXPECT_EQ(Coins(), 2200 - 500);
 }
 
+// Bought with coins, a revive is answered within the purchase: one undone after its goods leaves the penguin fallen,
+// the coins and the count as they were, and offers the bank as any failed purchase does; bought again, it revives once.
+TEST_F(ReviveOfferTest, ARevivePaidInCoinsWhosePurchaseIsUndoneRevivesNothing) {
+    BuyInStore("diamondweek");
+    Grant([] { StatisticsManager::AddCoins(1000); });
+    const int coins = Coins();
+    Offer();
+    SetSettlementStrike(SettlementStrike{"coins-shop", "goods", true});
+    Tap("Revive");
+    Until("error Nothing of coins-shop is kept");
+    Until("popup show MiniBank");
+    Wait(1);
+    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(StatisticsManager::TotalRievivesCount.Get(), 0);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_TRUE(GameManager::IsGamePaused());
+    EXPECT_EQ(Trace::Count("analytics save_me "), 0);
+
+    SetSettlementStrike(std::nullopt);
+    Tap("Close");
+    Until("popup hide MiniBank");
+    Tap("Revive");
+    ExpectEnding(true);
+    EXPECT_EQ(Coins(), coins - 500);
+}
+
 TEST_F(ShopTest, AnUnknownStoredSkinReadsAsTheDefaultOne) {
     PlayerStore::SetInt("choosing_skin_type", 99);
     EXPECT_EQ(StatisticsManager::ChoosingSkinType.Get(), SkinType::Default);
@@ -163,6 +189,36 @@ TEST_F(ShopTest, ASkinIsPaidForOnceHoweverOftenItsButtonIsPressedInAFrame) {
     EXPECT_EQ(Trace::Count("popup show MiniBank"), 0);
     // Nor can anything else buy it again.
     EXPECT_FALSE(ShopManager::FindItem("skin_shaggy")->CanBuy(CurrencyType::Coins));
+}
+
+// Answered within the purchase, the skins popup shows a skin as owned once the save holds it: undone after its goods,
+// the skin is not owned, the coins are as they were, and the popup offers it still; bought again, it is owned once.
+TEST_F(ShopTest, ASkinWhosePurchaseIsUndoneIsNotOwnedNorOfferedForChoosing) {
+    Grant([] { StatisticsManager::AddCoins(2000); });
+    Tap("Skins");
+    Wait(0.5f);
+    Swipe({720, 1250}, {380, 1250}, 0.6f);
+    UntilShown("Shaggy");
+    SetSettlementStrike(SettlementStrike{"coins-shop", "goods", true});
+    Tap("Purchase");
+    Wait(1);
+    EXPECT_EQ(Coins(), 2000);
+    EXPECT_FALSE(ShopManager::FindItem("skin_shaggy")->IsBought());
+    // Nor have the analytics heard of the coins spent.
+    EXPECT_EQ(Trace::Count("spend_ingame_currency"), 0);
+    EXPECT_EQ(Trace::Count("total_spend_coins"), 0);
+    const SceneObject& popup = GUIManager::ActivePopup()->GetObject();
+    EXPECT_FALSE(popup.FindDescendant("Choose")->IsActiveSelf());
+    EXPECT_TRUE(popup.FindDescendant("Purchase")->IsActiveSelf());
+
+    SetSettlementStrike(std::nullopt);
+    Tap("Purchase");
+    UntilShown("Choose");
+    EXPECT_FALSE(popup.FindDescendant("Purchase")->IsActiveSelf());
+    EXPECT_GT(Trace::Count("spend_ingame_currency"), 0);
+    EXPECT_GT(Trace::Count("total_spend_coins"), 0);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_TRUE(ShopManager::FindItem("skin_shaggy")->IsBought());
 }
 
 /// A store that has told no price, from the start.

@@ -2,6 +2,7 @@
 #include "engine/storage/Door.h"
 #include "engine/storage/PlayerStore.h"
 #include "flight/consumables/ConsumableInfo.h"
+#include "flight/consumables/ConsumablesManager.h"
 #include "frame/data/Settlement.h"
 #include "harness/Grant.h"
 #include "phone/screen/PhoneScreen.h"
@@ -109,6 +110,62 @@ TEST_F(ShopTest, TheExactPriceBuysAndIsReported) {
 
     ShopManager::FindItem("skin_shaggy")->SetIsBought(false);
     EXPECT_TRUE(ShopManager::FindItem("skin_shaggy")->IsBought());
+}
+
+// Whatever gives the player something refuses outside a settlement, in every build, and gives nothing.
+TEST_F(ShopTest, NothingIsGivenOutsideASettlement) {
+    ConsumableObject& heart = *ConsumablesManager::Instance()->Find(ConsumablesType::Heart);
+    ConsumableObject& magnet = *ConsumablesManager::Instance()->Find(ConsumablesType::Magnet);
+    const std::pair<const char*, std::function<void()>> grants[] = {
+        {"coins", [] { StatisticsManager::AddCoins(10); }},
+        {"gems", [] { StatisticsManager::AddGems(10); }},
+        {"a heart", [&] { heart.AddCount(1); }},
+        {"a magnet", [&] { magnet.SetCount(magnet.Count() + 1); }},
+        {"a skin", [] { ShopManager::FindItem("skin_shaggy")->PurchaseComplete(); }},
+        {"hearts bought", [] { ShopManager::FindItem("heart")->PurchaseComplete(); }},
+        {"a magnet bought", [] { ShopManager::FindItem("magnet")->PurchaseComplete(); }},
+        {"no adverts", [] { ShopManager::CachedNoAds()->PurchaseComplete(); }},
+        {"a plan", [] { ShopManager::FindItem("diamondweek")->PurchaseComplete(); }},
+    };
+    const auto held = [&] {
+        return std::vector{StatisticsManager::Coins(),
+                           StatisticsManager::Gems(),
+                           heart.Count(),
+                           magnet.Count(),
+                           int{ShopManager::FindItem("skin_shaggy")->IsBought()},
+                           int{ShopManager::CachedNoAds()->IsBought()},
+                           int{ShopManager::FindItem("diamondweek")->IsBought()}};
+    };
+    const std::vector<int> before = held();
+    for (const auto& [what, grant] : grants) {
+        SCOPED_TRACE(what);
+        EXPECT_THROW(grant(), std::logic_error);
+        EXPECT_EQ(held(), before);
+    }
+    // Within one, the same calls give.
+    for (const auto& [what, grant] : grants) Grant(grant);
+    EXPECT_NE(held(), before);
+    EXPECT_EQ(StatisticsManager::Coins(), before[0] + 10);
+    EXPECT_GT(heart.Count(), before[2]);
+}
+
+// The buyer is answered within the grant: for one that is undone, the club's popup stays to be tried again, and its
+// report of the plan, the analytics and the store's reports hear nothing.
+TEST_F(ShopTest, APlanWhoseGrantIsUndoneLeavesTheClubOpenAndTellsNothing) {
+    GUIManager::ShowPopup(PopupType::Subscription);
+    Wait(1);
+    SetSettlementStrike(SettlementStrike{"store", "goods", true});
+    Tap("Month");
+    Tap("Buy");
+    Until("error Nothing of store is kept");
+    Wait(1);
+    SetSettlementStrike(std::nullopt);
+    EXPECT_EQ(Trace::Count("subscription_button_done"), 0);
+    EXPECT_EQ(Trace::Count("total_purchases_count"), 0);
+    EXPECT_EQ(Trace::Count("analytics transaction"), 0);
+    ASSERT_NE(GUIManager::ActivePopup(), nullptr);
+    EXPECT_EQ(GUIManager::ActivePopup()->TypePopup(), PopupType::Subscription);
+    EXPECT_FALSE(ShopManager::FindItem("diamondmonth")->IsBought());
 }
 
 TEST_F(ShopTest, TheStoreSellsEveryRealMoneyItemOfTheCatalogue) {

@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "flight/effects/ParticleSystemKeys.h"
+#include "frame/data/Settlement.h"
 #include "gui/toolkit/vx2dTextMesh.h"
 #include "gui/toolkit/vx2dUIItem.h"
 #include "meta/offers/ProposalsManager.h"
@@ -51,6 +52,8 @@ void DoubleCoinsPopup::BuyButton_OnClick() {
     AudioManager::PlayAudioWithKey(AudioKeys::UI::BUTTON_PRESS3);
     Selling::BuyFromStore(ItemOnSale(), [popup = Ref(this)] {
         ProposalsManager::Instance()->UseUp<X2CoinsProposal>();
-        if (IsLive(popup)) popup->Hide();
+        AfterSettling([popup] {
+            if (IsLive(popup)) popup->Hide();
+        });
     });
 }

@@ -82,6 +82,8 @@ void MiniBankItem::BuyPack(MiniBankInfo& pack) {
                          {ParametersKeys::SUBSCRIPTION_VALUE, SubscriptionManager::IsSubscriptionActive()}});
                 });
             }
-            if (IsLive(popup)) popup->Hide();
+            AfterSettling([popup] {
+                if (IsLive(popup)) popup->Hide();
+            });
         });
 }

@@ -105,6 +105,8 @@ void MiniBankPopup::NoAdsButton_OnClick() {
                                                   {ParametersKeys::MATCH_COUNT, StatisticsManager::MatchCount()}});
             });
         }
-        if (IsLive(popup)) popup->UpdateNoAdsButton(true);
+        AfterSettling([popup] {
+            if (IsLive(popup)) popup->UpdateNoAdsButton(true);
+        });
     });
 }

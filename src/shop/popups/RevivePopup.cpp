@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "frame/app/GameManager.h"
+#include "frame/data/Settlement.h"
 #include "gui/core/GUIManager.h"
 #include "gui/toolkit/vx2dProgressBar.h"
 #include "gui/toolkit/vx2dTextMesh.h"
@@ -63,7 +64,10 @@ void RevivePopup::ReviveButton_OnClick() {
 
 void RevivePopup::ReviveForCoins() {
     ShopManager::Buy(ShopManager::SaveMeInfoValue(), CurrencyType::Coins, [this](const PurchaseResult& transaction) {
-        transaction && transaction->IsSuccessful() ? Decide(true) : GUIManager::ShowPopup(PopupType::MiniBank, true);
+        if (!transaction || !transaction->IsSuccessful()) return GUIManager::ShowPopup(PopupType::MiniBank, true);
+        // Counted in the save that takes the coins; the flight goes on only once that save holds them.
+        StatisticsManager::TotalRievivesCount += 1;
+        AfterSettling(Bind(this, [this] { Decide(true, true); }));
     });
 }
 
@@ -92,13 +96,13 @@ void RevivePopup::SetFill(float amount) {
     progressBar2->SetFillAmount(amount);
 }
 
-void RevivePopup::Decide(bool isRevived) {
+void RevivePopup::Decide(bool isRevived, bool isCounted) {
     if (std::exchange(isDecided, true)) return;
     popupTimer.Stop();
     if (!isRevived) StatisticsManager::SendAnalytics(EngineAnalitics::SAVE_ME_SKIP);
+    // Counted before the event, which the second-chance achievement hears with this revive among the count.
+    if (isRevived && !isCounted) StatisticsManager::TotalRievivesCount += 1;
     GameManager::ResumeGame();
     OnReviveResult(isRevived);
-    // Counted after the event: the second-chance achievement compares the count as it was before.
-    if (isRevived) StatisticsManager::TotalRievivesCount += 1;
     Hide();
 }

@@ -26,7 +26,8 @@ private:
     void ReviveForCoins();
     void FinishVideo(ShowVideoStatus status);
     void SetFill(float amount);
-    void Decide(bool isRevived);
+    /// A revive paid in coins has been counted already, with them.
+    void Decide(bool isRevived, bool isCounted = false);
 
     Ref<vx2dUIItem> reviveButton;
     float skipTime = 3;

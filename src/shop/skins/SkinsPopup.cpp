@@ -5,6 +5,7 @@
 #include "flight/characters/CharactersManager.h"
 #include "flight/effects/ParticleSystemKeys.h"
 #include "frame/app/GameManager.h"
+#include "frame/data/Settlement.h"
 #include "frame/util/StuffUtility.h"
 #include "gui/core/GUILayoutCell.h"
 #include "gui/core/GUILayouter.h"
@@ -212,6 +213,9 @@ void SkinsPopup::BuyButton_OnClick() {
 void SkinsPopup::FinishPurchase(const PurchaseResult& transaction) {
     if (!transaction) return Hide([] { GUIManager::ShowPopup(PopupType::MiniBank); }, true, true);
     if (!transaction->IsSuccessful()) return;
-    ShowButton(chooseButton);
-    Selling::PlayEffect(ParticleSystemKeys::FX_SKIN_UNLOCK, *effectTransform);
+    // Answered within the purchase: the popup shows the skin as owned once the save holds it.
+    AfterSettling(Bind(this, [this] {
+        ShowButton(chooseButton);
+        Selling::PlayEffect(ParticleSystemKeys::FX_SKIN_UNLOCK, *effectTransform);
+    }));
 }

@@ -1,6 +1,7 @@
 #include "shop/subscription/SubscriptionFoolishPopup.h"
 
 #include "audio/AudioManager.h"
+#include "frame/data/Settlement.h"
 #include "gui/core/GUILayoutCell.h"
 #include "gui/core/GUIManager.h"
 #include "gui/toolkit/vx2dTextMesh.h"
@@ -86,7 +87,9 @@ void SubscriptionFoolishPopup::WeekButton_OnClick() {
         StatisticsManager::SendAnalytics(FunnelOf(type).done);
         MarkAnswered(type);
         ProposalsManager::Instance()->UseUp<DiamondMembershipProposal>();
-        if (IsLive(popup)) popup->Hide();
+        AfterSettling([popup] {
+            if (IsLive(popup)) popup->Hide();
+        });
     });
 }
 

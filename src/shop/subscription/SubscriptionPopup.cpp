@@ -1,6 +1,7 @@
 #include "shop/subscription/SubscriptionPopup.h"
 
 #include "audio/AudioManager.h"
+#include "frame/data/Settlement.h"
 #include "gui/core/GUILayoutCell.h"
 #include "gui/toolkit/vx2dTextMesh.h"
 #include "gui/toolkit/vx2dUIItem.h"
@@ -56,6 +57,8 @@ void SubscriptionPopup::Subscribe(ShopItem* plan) {
     Selling::BuyWhileBusy(plan, [popup = Ref(this)] {
         StatisticsManager::SendAnalytics(EngineAnalitics::SUBSCRIPTION_BUTTON_DONE);
         ProposalsManager::Instance()->UseUp<DiamondMembershipProposal>();
-        if (IsLive(popup)) popup->Hide();
+        AfterSettling([popup] {
+            if (IsLive(popup)) popup->Hide();
+        });
     });
 }

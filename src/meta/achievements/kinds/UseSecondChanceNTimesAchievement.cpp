@@ -7,6 +7,7 @@ REGISTER(UseSecondChanceNTimesAchievement)
 
 void UseSecondChanceNTimesAchievement::OnEnable() {
     Listen(RevivePopup::OnReviveResult, [this](bool isGranted) {
-        if (isGranted) ReachAt(StatisticsManager::TotalRievivesCount);
+        // The revives before this one, which the count holds already.
+        if (isGranted) ReachAt(StatisticsManager::TotalRievivesCount - 1);
     });
 }
