@@ -20,8 +20,11 @@ struct Broken {};
 /// What the reader holds on this thread.
 thread_local std::vector<void*> held;
 
+/// Given zeroed: the JPEG reader decodes a scan with any of its four Huffman tables, defined or not, and one that the
+/// file never defined would be whatever the memory held before, so that the same bytes gave another picture, or none,
+/// at each read. Zeroed, such a table decodes every code as zero. What is grown later is written before it is read.
 void* Allocate(std::size_t size) {
-    void* memory = std::malloc(size);
+    void* memory = std::calloc(1, size);
     if (memory) held.push_back(memory);
     return memory;
 }

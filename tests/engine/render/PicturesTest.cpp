@@ -1,5 +1,6 @@
 #include <random>
 
+#include <malloc.h>
 #include <stb_image_write.h>
 
 #include "engine/render/Atlas.h"
@@ -76,6 +77,28 @@ TEST_F(PicturesTest, OnlyPngJpegAndQoiAsLargeAsTheLargestTextureAreRead) {
           std::pair("PPM", ppm), std::pair("HDR", hdr), std::pair("PSD", psd)}) {
         EXPECT_FALSE(Image::Decode(bytes)) << kind;
         EXPECT_FALSE(Image::MeasureBytes(bytes)) << kind;
+    }
+}
+
+// A scan may name a Huffman table that the file never defines, which the library's reader then takes from its memory
+// as it finds it: the same bytes give the same picture whatever that memory held before.
+TEST_F(PicturesTest, AJpegWhoseScanNamesATableThatItNeverDefinedReadsTheSameWhateverTheMemoryHeld) {
+    std::string bytes = Encoded("jpeg", 16, 16);
+    const std::size_t scan = bytes.find("\xff\xda");
+    ASSERT_NE(scan, std::string::npos);
+    // After the marker and its length: the count of components, then each one's number and tables, DC and AC.
+    const auto components = static_cast<std::size_t>(bytes.at(scan + 4));
+    for (std::size_t component = 0; component < components; ++component) bytes.at(scan + 6 + 2 * component) = '\x33';
+    const auto read = [&](int leftover) {
+        // Whatever is allocated holds this byte's complement until it is written.
+        mallopt(M_PERTURB, leftover);
+        std::optional<Image> image = Image::Decode(bytes);
+        mallopt(M_PERTURB, 0);
+        return image ? std::vector<Pixel>(image->Pixels().begin(), image->Pixels().end()) : std::vector<Pixel>();
+    };
+    const std::vector<Pixel> fresh = read(0);
+    for (const int leftover : {0x01, 0x55, 0x7f, 0xaa, 0xfe}) {
+        EXPECT_TRUE(read(leftover) == fresh) << "with memory that held " << leftover;
     }
 }
 
