@@ -23,16 +23,25 @@ namespace {
 
 constexpr double Day = 24 * 3600;
 
-/// The device's clock in UTC, and the time zone that its local time is in.
+/// The device's clock in UTC, and the time zone that its local time is in; the device's for as long as it exists,
+/// however a run ends, and then the clock before it again.
 class TravellingClock final : public DeviceClock {
 public:
-    TravellingClock(DateTime start, SimulatedZone home) : utc(start.WithKind(DateTimeKind::Utc)), zone(home) {}
+    TravellingClock(DateTime start, SimulatedZone home)
+        : utc(start.WithKind(DateTimeKind::Utc)), zone(home), before(&DeviceClock::Current()) {
+        Use(this);
+    }
+    TravellingClock(const TravellingClock&) = delete;
+    ~TravellingClock() override { Use(before); }
 
     DateTime UtcNow() const override { return utc; }
     TimeSpan UtcOffset(DateTime at) const override { return zone.OffsetAt(at); }
 
     DateTime utc;
     SimulatedZone zone;
+
+private:
+    const DeviceClock* before;
 };
 
 /// Far east, far west, off the hour, and one with summer time.
@@ -204,7 +213,6 @@ protected:
         const std::string key = "test_clock_probe_" + std::to_string(++probes);
         const Stored<DateTime> date{key, *reward.rule};
         TravellingClock device(path.start, zone);
-        DeviceClock::Use(&device);
         const TimeSpan period = reward.Period();
         const double step = std::max(pause.TotalSeconds() / 8, 1.0);
         std::vector<Claim> claims;  // On the game's device.
@@ -275,7 +283,6 @@ protected:
         longestWait = 0;
         pass(paidAhead + 4 * period.TotalSeconds() + 4 * pause.TotalSeconds());
         longestWait = std::max(longestWait, sinceClaim);
-        DeviceClock::Use(nullptr);
 
         const std::string what =
             fmt::format("{}, every {} s, {}, in {}", reward.name, pause.TotalSeconds(), path.name, zone.Name());
