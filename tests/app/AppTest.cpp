@@ -1,13 +1,18 @@
+#include <fstream>
+
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "app/App.h"
 #include "engine/host/Application.h"
+#include "engine/host/UserSettings.h"
 #include "engine/net/Http.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/PlayerStore.h"
 #include "harness/GameTest.h"
 #include "support/LoopbackServer.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -77,5 +82,70 @@ TEST_F(AppTest, AnEscapedErrorFailsTheRun) {
     witness.throws = true;
     EXPECT_THROW(Frame(), std::runtime_error);
 }
+
+namespace fs = std::filesystem;
+
+/// Certificates that the settings name, made in a folder of the test.
+struct CertificatesCase {
+    const char* name;
+    /// Makes the file, and gives the name that the settings give it.
+    fs::path (*make)(const fs::path& base);
+    /// What the player is told, where {base} stands for the test's folder; trusted if none.
+    const char* why;
+    bool needsRoot = false;
+};
+
+constexpr uid_t Stranger = 4242;
+
+fs::path Planted(const fs::path& file, fs::perms mode = fs::perms(0644)) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << "authorities";
+    fs::permissions(file, mode);
+    return file;
+}
+
+const CertificatesCase CertificatesCases[] = {
+    {"InAFolderOfTheirOwn", [](const fs::path& base) { return Planted(base / "own/ca.pem"); }, nullptr},
+    {"NamedFromWhereTheGameRuns", [](const fs::path& base) { return fs::relative(Planted(base / "own/ca.pem")); },
+     "is not named in full, from the top folder down"},
+    {"WritableByOthers", [](const fs::path& base) { return Planted(base / "own/ca.pem", fs::perms(0666)); },
+     "{base}/own/ca.pem can be written by others (mode 0666)"},
+    {"ThroughAStrangersLink",
+     [](const fs::path& base) {
+         fs::create_directories(base / "shared");
+         fs::permissions(base / "shared", fs::perms(01777));
+         fs::create_symlink(Planted(base / "own/ca.pem"), base / "shared/ca.pem");
+         lchown((base / "shared/ca.pem").c_str(), Stranger, Stranger);
+         return base / "shared/ca.pem";
+     },
+     "{base}/shared/ca.pem is reached through the link {base}/shared/ca.pem, which belongs to user number 4242", true},
+};
+
+void PrintTo(const CertificatesCase& certificates, std::ostream* stream) {
+    *stream << certificates.name;
+}
+
+class TrustedCertificatesTest : public GameTest, public testing::WithParamInterface<CertificatesCase> {};
+
+// As the game reads them at its launch, and hands them to the HTTP client.
+TEST_P(TrustedCertificatesTest, AreTrustedOnlyWhereNoOneElseCouldChangeThem) {
+    if (GetParam().needsRoot && geteuid() != 0) GTEST_SKIP() << "only root can give a file to another account";
+    const TemporaryFolder base;
+    fs::permissions(base.Path(), fs::perms(0755));
+    UserSettings::Set("http.trustedCertificates", GetParam().make(base.Path()).string());
+    Launch();
+    const int told = Trace::Count("error The certificates of http.trustedCertificates are not trusted: ");
+    if (!GetParam().why) {
+        EXPECT_EQ(Http::Settings().trustedCertificates, "authorities");
+        EXPECT_EQ(told, 0);
+        return;
+    }
+    EXPECT_EQ(Http::Settings().trustedCertificates, "");
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(Trace::Count(fmt::format(fmt::runtime(GetParam().why), fmt::arg("base", base.Path().string()))), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TrustedCertificatesTest, testing::ValuesIn(CertificatesCases),
+                         [](const auto& parameter) { return std::string(parameter.param.name); });
 
 }  // namespace

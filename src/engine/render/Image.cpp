@@ -1,81 +1,14 @@
 #include "engine/render/Image.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
-#include <functional>
-#include <limits>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
 
-/// The library's reader asserts what a broken file can make false (a Huffman code outside its table, in this version),
-/// and would end the game, or read on past its tables where asserts are off. Here a broken assertion gives the read
-/// up instead, and what the reader had taken of the memory for it is given back.
-namespace LibraryReads {
-
-struct Broken {};
-
-/// What the reader holds on this thread.
-thread_local std::vector<void*> held;
-
-void* Allocate(std::size_t size) {
-    void* memory = std::malloc(size);
-    if (memory) held.push_back(memory);
-    return memory;
-}
-
-void Free(void* memory) {
-    if (!memory) return;
-    std::erase(held, memory);
-    std::free(memory);
-}
-
-void* Reallocate(void* old, std::size_t size) {
-    void* memory = std::realloc(old, size);
-    if (!memory) return nullptr;
-    std::erase(held, old);
-    held.push_back(memory);
-    return memory;
-}
-
-/// What `read` gives, or nothing if the reader gave up on a broken assertion.
-template <class Result>
-std::optional<Result> Guarded(const std::function<std::optional<Result>()>& read) {
-    try {
-        return read();
-    } catch (const Broken&) {
-        for (void* memory : held) std::free(memory);
-        held.clear();
-        return std::nullopt;
-    }
-}
-
-}  // namespace LibraryReads
-
-#define STBI_ASSERT(holds) ((holds) ? static_cast<void>(0) : throw LibraryReads::Broken{})
-#define STBI_MALLOC(size) LibraryReads::Allocate(size)
-#define STBI_REALLOC(memory, size) LibraryReads::Reallocate(memory, size)
-#define STBI_FREE(memory) LibraryReads::Free(memory)
-
-// Debian's shared build of the image library reads every format that it knows, and some of those readers are far less
-// tried than others (its 16-bit PNM reader wrote past its buffer). The game reads PNG and JPEG with it, and nothing
-// else, so its reader is built here with those two alone, private to this file; QOI has a decoder of our own.
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STBI_NO_STDIO
-#define STBI_NO_LINEAR
-#define STBI_MAX_DIMENSIONS (1 << 16)
-// The library's casts of what our allocation gives are told against the lines above.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wold-style-cast"
-#include <stb_image.h>
-#pragma GCC diagnostic pop
 #include <stb_image_write.h>
 
+#include "engine/render/ImageLibrary.h"
 #include "engine/render/Qoi.h"
 
 namespace {
@@ -92,54 +25,6 @@ Kind KindOf(std::string_view bytes) {
     return Kind::Other;
 }
 
-/// Whether every Huffman table that the library's JPEG reader could find in the bytes holds at most the 256 codes that
-/// it has room for: its reader of this version writes past its tables otherwise. Every FF C4 is taken for the start of
-/// a table segment, wherever it stands, and read as that reader reads one, with nothing past the end; a picture in
-/// which those bytes stand for something else may be refused, and none with a table too long gets through.
-bool HasRoomForItsHuffmanTables(std::string_view bytes) {
-    const auto at = [&](std::size_t index) {
-        return index < bytes.size() ? static_cast<std::uint8_t>(bytes[index]) : std::uint8_t{0};
-    };
-    for (std::size_t marker = bytes.find("\xff\xc4"); marker != bytes.npos;
-         marker = bytes.find("\xff\xc4", marker + 1)) {
-        std::size_t next = marker + 2;
-        int left = (at(next) << 8 | at(next + 1)) - 2;
-        next += 2;
-        while (left > 0 && next < bytes.size()) {
-            int codes = 0;
-            for (std::size_t length = 0; length < 16; ++length) codes += at(next + 1 + length);
-            if (codes > 256) return false;
-            next += 17 + static_cast<std::size_t>(codes);
-            left -= 17 + codes;
-        }
-    }
-    return true;
-}
-
-/// Whether every chunk of picture data holds something and lies within the bytes: the library's PNG reader copies an
-/// empty first one from nowhere, and makes room for what a chunk says it holds before it looks, so that a few bytes
-/// could ask for gigabytes. Its chunks are walked as that reader walks them, from the signature on.
-bool HasWholePictureData(std::string_view bytes) {
-    const auto word = [&](std::size_t at) {
-        std::uint32_t value = 0;
-        for (std::size_t index = at; index < at + 4; ++index)
-            value = value << 8 | static_cast<std::uint8_t>(bytes[index]);
-        return value;
-    };
-    for (std::size_t at = 8; at + 8 <= bytes.size();) {
-        const std::uint32_t length = word(at);
-        const std::string_view type = bytes.substr(at + 4, 4);
-        if (type == "IDAT" && (length == 0 || length > bytes.size() - at - 8)) return false;
-        if (type == "IEND" || length > bytes.size()) break;
-        at += 12 + std::size_t{length};
-    }
-    return true;
-}
-
-const stbi_uc* BytesOf(std::string_view bytes) {
-    return reinterpret_cast<const stbi_uc*>(bytes.data());
-}
-
 }  // namespace
 
 Image::Image(int initialWidth, int initialHeight, Pixel fill)
@@ -152,16 +37,9 @@ std::optional<Image> Image::Decode(std::string_view bytes, int largestSide) {
     const std::optional<PixelRect> size = MeasureBytes(bytes);
     if (!size || size->width > largestSide || size->height > largestSide) return std::nullopt;
     if (KindOf(bytes) == Kind::Qoi) return DecodeQoi(bytes);
-    return LibraryReads::Guarded<Image>([&]() -> std::optional<Image> {
-        int width = 0, height = 0;
-        const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
-            stbi_load_from_memory(BytesOf(bytes), static_cast<int>(bytes.size()), &width, &height, nullptr, Channels),
-            stbi_image_free);
-        if (!decoded || width != size->width || height != size->height) return std::nullopt;
-        Image image(width, height);
-        std::copy_n(reinterpret_cast<const Pixel*>(decoded.get()), image.pixels.size(), image.pixels.begin());
-        return image;
-    });
+    std::optional<Image> image = ImageLibrary::Decode(bytes);
+    if (!image || image->width != size->width || image->height != size->height) return std::nullopt;
+    return image;
 }
 
 std::optional<Image> Image::Load(const std::filesystem::path& file, int largestSide) {
@@ -174,20 +52,11 @@ std::optional<Image> Image::Load(const std::filesystem::path& file, int largestS
 }
 
 std::optional<PixelRect> Image::MeasureBytes(std::string_view bytes) {
-    const Kind kind = KindOf(bytes);
-    if (kind == Kind::Qoi) return MeasureQoi(bytes);
-    // Its header is read with its tables.
-    if (kind == Kind::Jpeg && !HasRoomForItsHuffmanTables(bytes)) return std::nullopt;
-    if (kind == Kind::Png && !HasWholePictureData(bytes)) return std::nullopt;
-    if (kind == Kind::Other || bytes.size() > std::numeric_limits<int>::max()) return std::nullopt;
-    return LibraryReads::Guarded<PixelRect>([&]() -> std::optional<PixelRect> {
-        PixelRect size;
-        if (!stbi_info_from_memory(BytesOf(bytes), static_cast<int>(bytes.size()), &size.width, &size.height,
-                                   nullptr)) {
-            return std::nullopt;
-        }
-        return size;
-    });
+    switch (KindOf(bytes)) {
+        case Kind::Qoi: return MeasureQoi(bytes);
+        case Kind::Other: return std::nullopt;
+        default: return ImageLibrary::Measure(bytes);
+    }
 }
 
 void Image::SavePng(const std::filesystem::path& file) const {

@@ -78,6 +78,17 @@ TEST_F(HttpTest, AnAnswerLongerThanItsRequestAllowsFailsAndSaysSo) {
     EXPECT_EQ(cut.error, "The answer is longer than 99999 bytes");
 }
 
+// So that a request that names no limit fails safe.
+TEST_F(HttpTest, AnAnswerToARequestThatNamesNoLimitMayHoldSixtyFourKiB) {
+    constexpr std::size_t Default = 64 * 1024;
+    server.Answer("/at", {.body = std::string(Default, 'x')});
+    server.Answer("/over", {.body = std::string(Default + 1, 'x')});
+    EXPECT_EQ(Exchange({.url = server.Address() + "/at"}).body.size(), Default);
+    const HttpResponse over = Exchange({.url = server.Address() + "/over"});
+    EXPECT_EQ(over.state, HttpState::Failed);
+    EXPECT_EQ(over.error, "The answer is longer than 65536 bytes");
+}
+
 TEST_F(HttpTest, RefusedRequestsNeverReachTheNetwork) {
     const std::string withoutScheme = server.Address().substr(7);
     for (const std::string& url : {std::string(), std::string("/user"), withoutScheme, "ftp://" + withoutScheme}) {

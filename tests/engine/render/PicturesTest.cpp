@@ -1,9 +1,11 @@
 #include <random>
 
+#include <malloc.h>
 #include <stb_image_write.h>
 
 #include "engine/render/Atlas.h"
 #include "engine/render/Font.h"
+#include "engine/render/ImageLibrary.h"
 #include "engine/render/Qoi.h"
 #include "support/SceneTest.h"
 
@@ -46,19 +48,8 @@ std::string Encoded(std::string_view kind, int width, int height) {
     return isWritten ? bytes : std::string();
 }
 
-// The largest texture is known from the header, before anything is decoded.
-TEST_F(PicturesTest, OnlyPngJpegAndQoiAsLargeAsTheLargestTextureAreRead) {
-    constexpr int Largest = Image::LargestTexture;
-    for (const char* kind : {"png", "jpeg", "qoi"}) {
-        for (const auto& [width, height] : {std::pair(Largest, 1), std::pair(1, Largest)}) {
-            const auto image = Image::Decode(Encoded(kind, width, height));
-            ASSERT_TRUE(image) << kind << " " << width << " x " << height;
-            EXPECT_EQ(image->At(width - 1, height - 1).g, 200) << kind;
-            EXPECT_FALSE(Image::Decode(Encoded(kind, width + (width > 1), height + (height > 1))))
-                << kind << " one beyond " << width << " x " << height;
-        }
-    }
-    // Of the same pixel, in kinds that the system's image library reads as well, and that the game does not.
+/// Of the same pixel, in kinds that the system's image library reads as well, and that the game does not.
+std::vector<std::pair<const char*, std::string>> OtherKinds() {
     const std::string gif("GIF89a\1\0\1\0\x80\0\0\0\xff\0\xff\xff\xff!\xf9\4\1\0\0\0\0,\0\0\0\0\1\0\1\0\0\2\2D\1\0;",
                           43);
     std::string bmp(
@@ -71,11 +62,66 @@ TEST_F(PicturesTest, OnlyPngJpegAndQoiAsLargeAsTheLargestTextureAreRead) {
     const std::string hdr = std::string("#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 1 +X 1\n") + "\x10\x80\x20\x81";
     const std::string psd = std::string("8BPS\0\1\0\0\0\0\0\0\0\3\0\0\0\1\0\0\0\1\0\x08\0\3", 26) +
                             std::string(12, '\0') + std::string("\0\0\x0a\xc8\x1e", 5);
-    for (const auto& [kind, bytes] :
-         {std::pair("GIF", gif), std::pair("BMP", bmp), std::pair("TGA", tga), std::pair("16-bit PPM", ppm16),
-          std::pair("PPM", ppm), std::pair("HDR", hdr), std::pair("PSD", psd)}) {
+    return {{"GIF", gif}, {"BMP", bmp}, {"TGA", tga}, {"16-bit PPM", ppm16}, {"PPM", ppm}, {"HDR", hdr}, {"PSD", psd}};
+}
+
+// The largest texture is known from the header, before anything is decoded.
+TEST_F(PicturesTest, OnlyPngJpegAndQoiAsLargeAsTheLargestTextureAreRead) {
+    constexpr int Largest = Image::LargestTexture;
+    for (const char* kind : {"png", "jpeg", "qoi"}) {
+        for (const auto& [width, height] : {std::pair(Largest, 1), std::pair(1, Largest)}) {
+            const auto image = Image::Decode(Encoded(kind, width, height));
+            ASSERT_TRUE(image) << kind << " " << width << " x " << height;
+            EXPECT_EQ(image->At(width - 1, height - 1).g, 200) << kind;
+            EXPECT_FALSE(Image::Decode(Encoded(kind, width + (width > 1), height + (height > 1))))
+                << kind << " one beyond " << width << " x " << height;
+        }
+    }
+    for (const auto& [kind, bytes] : OtherKinds()) {
         EXPECT_FALSE(Image::Decode(bytes)) << kind;
         EXPECT_FALSE(Image::MeasureBytes(bytes)) << kind;
+    }
+}
+
+// The kind is known from the first bytes, before the library is given them: it takes a JPEG behind a fill byte too.
+TEST_F(PicturesTest, APictureIsReadOnlyIfItsFirstBytesNameItsKind) {
+    const std::string padded = "\xff" + Encoded("jpeg", 4, 4);
+    ASSERT_TRUE(ImageLibrary::Decode(padded));
+    EXPECT_FALSE(Image::Decode(padded));
+    EXPECT_FALSE(Image::MeasureBytes(padded));
+}
+
+// Whatever else the system's build of the library reads, ours does not, if given it straight.
+TEST_F(PicturesTest, TheImageLibraryReadsPngAndJpegAlone) {
+    for (const char* kind : {"png", "jpeg"}) {
+        EXPECT_EQ(ImageLibrary::Measure(Encoded(kind, 3, 2)), (PixelRect{0, 0, 3, 2})) << kind;
+        EXPECT_EQ(ImageLibrary::Decode(Encoded(kind, 3, 2)).value().At(2, 1).g, 200) << kind;
+    }
+    for (const auto& [kind, bytes] : OtherKinds()) {
+        EXPECT_FALSE(ImageLibrary::Decode(bytes)) << kind;
+        EXPECT_FALSE(ImageLibrary::Measure(bytes)) << kind;
+    }
+}
+
+// A scan may name a Huffman table that the file never defines, which the library's reader then takes from its memory
+// as it finds it: the same bytes give the same picture whatever that memory held before.
+TEST_F(PicturesTest, AJpegWhoseScanNamesATableThatItNeverDefinedReadsTheSameWhateverTheMemoryHeld) {
+    std::string bytes = Encoded("jpeg", 16, 16);
+    const std::size_t scan = bytes.find("\xff\xda");
+    ASSERT_NE(scan, std::string::npos);
+    // After the marker and its length: the count of components, then each one's number and tables, DC and AC.
+    const auto components = static_cast<std::size_t>(bytes.at(scan + 4));
+    for (std::size_t component = 0; component < components; ++component) bytes.at(scan + 6 + 2 * component) = '\x33';
+    const auto read = [&](int leftover) {
+        // Whatever is allocated holds this byte's complement until it is written.
+        mallopt(M_PERTURB, leftover);
+        std::optional<Image> image = Image::Decode(bytes);
+        mallopt(M_PERTURB, 0);
+        return image ? std::vector<Pixel>(image->Pixels().begin(), image->Pixels().end()) : std::vector<Pixel>();
+    };
+    const std::vector<Pixel> fresh = read(0);
+    for (const int leftover : {0x01, 0x55, 0x7f, 0xaa, 0xfe}) {
+        EXPECT_TRUE(read(leftover) == fresh) << "with memory that held " << leftover;
     }
 }
 
