@@ -12,6 +12,7 @@
 #include "engine/storage/PlayerStore.h"
 #include "harness/GameTest.h"
 #include "support/LoopbackServer.h"
+#include "support/PlantedFile.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -94,15 +95,6 @@ struct CertificatesCase {
     const char* why;
     bool needsRoot = false;
 };
-
-constexpr uid_t Stranger = 4242;
-
-fs::path Planted(const fs::path& file, fs::perms mode = fs::perms(0644)) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file) << "authorities";
-    fs::permissions(file, mode);
-    return file;
-}
 
 const CertificatesCase CertificatesCases[] = {
     {"InAFolderOfTheirOwn", [](const fs::path& base) { return Planted(base / "own/ca.pem"); }, nullptr},

@@ -9,6 +9,7 @@
 #include "engine/storage/Door.h"
 #include "engine/storage/PlayerStore.h"
 #include "support/InChild.h"
+#include "support/PlantedFile.h"
 #include "support/TemporaryFolder.h"
 
 namespace fs = std::filesystem;
@@ -273,15 +274,6 @@ struct NamedCase {
     const char* why;
     bool needsRoot = false;
 };
-
-constexpr uid_t Stranger = 4242;
-
-fs::path Planted(const fs::path& file, fs::perms mode = fs::perms(0644)) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file) << "authorities";
-    fs::permissions(file, mode);
-    return file;
-}
 
 const NamedCase NamedCases[] = {
     {"TheirOwn", [](const fs::path& base) { return Planted(base / "own/ca.pem"); }, nullptr},
