@@ -3,6 +3,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/PlayerStore.h"
 #include "frame/data/Settlement.h"
+#include "frame/render/textures/TextureFormat.h"
 #include "support/TemporaryFolder.h"
 
 using testing::HasSubstr;
@@ -17,6 +18,13 @@ const Stored<bool> skin{"settlement_test_skin", StoredRule::Flag()};
 const Stored<int> step{"settlement_test_step", StoredRule::Amount(0, 3)};
 const Stored<std::string> name{"settlement_test_name", StoredRule::Text(8)};
 const Stored<float> share{"settlement_test_share", StoredRule::Measure(0, 1)};
+const Stored<DateTime> due{"settlement_test_due", StoredRule::DueTime(TimeSpan::FromDays(1))};
+const Stored<TextureFormat> format{"settlement_test_format", StoredRule::Choice()};
+
+/// Far beyond any day that a reward could fall due.
+DateTime FarAhead() {
+    return DateTime::UtcNow().AddDays(400);
+}
 
 class SettlementTest : public testing::Test {
 protected:
@@ -92,6 +100,8 @@ TEST_F(SettlementTest, AStepThatFailsLeavesNothingKeptOrTold) {
         {"a text beyond its rule", [] { name = "far too long a name"; }},
         {"an amount beyond its rule", [] { step = 4; }},
         {"a measure beyond its rule", [] { share = 1.5f; }},
+        {"a date beyond its rule", [] { due = FarAhead(); }},
+        {"an enumerator that its enumeration lacks", [] { format = static_cast<TextureFormat>(99); }},
         {"a settlement within that fails",
          [] { (void)Settle({.flow = InnerFlow, .goods = [] { throw std::runtime_error("inner"); }}); }},
     };
@@ -111,6 +121,8 @@ TEST_F(SettlementTest, AStepThatFailsLeavesNothingKeptOrTold) {
         EXPECT_FALSE(skin);
         EXPECT_FALSE(name.Exists());
         EXPECT_FALSE(step.Exists());
+        EXPECT_FALSE(due.Exists());
+        EXPECT_FALSE(format.Exists());
         EXPECT_EQ(told, 0);
     }
     EXPECT_EQ(Settle({.flow = TestFlow, .price = [] { PlayerStore::SetInt("coins", 40); }}), Settled::Saved);
@@ -118,8 +130,12 @@ TEST_F(SettlementTest, AStepThatFailsLeavesNothingKeptOrTold) {
 }
 
 // Outside a settlement a value beyond its rule is the nearest that the rule allows, or the one before it, and never
-// the default in its place.
+// the default in its place; and each says so in the log.
 TEST_F(SettlementTest, AValueBeyondItsRuleOutsideASettlementKeepsItsNearest) {
+    std::vector<std::string> warnings;
+    const Log::Sink before = Log::SetSink([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning) warnings.emplace_back(line);
+    });
     name = "ada";
     name = "far too long a name";
     EXPECT_EQ(name.Get(), "ada");
@@ -130,6 +146,22 @@ TEST_F(SettlementTest, AValueBeyondItsRuleOutsideASettlementKeepsItsNearest) {
     EXPECT_EQ(share.Get(), 1.0f);
     share = std::numeric_limits<float>::quiet_NaN();
     EXPECT_EQ(share.Get(), 1.0f);
+    const DateTime set = FarAhead();
+    due = set;
+    EXPECT_LT(due.Get(), set);
+    EXPECT_GT(due.Get(), DateTime::UtcNow());
+    format = TextureFormat::RGB24;
+    format = static_cast<TextureFormat>(99);
+    EXPECT_EQ(format.Get(), TextureFormat::RGB24);
+    Log::SetSink(before);
+
+    ASSERT_EQ(warnings.size(), 6u);
+    for (const char* key : {"settlement_test_name", "settlement_test_step", "settlement_test_share",
+                            "settlement_test_share", "settlement_test_due", "settlement_test_format"}) {
+        EXPECT_TRUE(std::ranges::any_of(warnings, [&](const std::string& line) {
+            return line.starts_with(key) && line.find("the nearest value that it allows is kept") != line.npos;
+        })) << key;
+    }
 }
 
 // A claim paid already pays nothing, and says so; each kind is paid once it is recorded.
