@@ -382,6 +382,17 @@ TEST_F(ShopTest, NoPurchaseIsChargedThatCannotBeWrittenDown) {
         EXPECT_THAT(StoreLedger::Load().Pending(), testing::IsEmpty());
     }
     EXPECT_THAT(toasts, testing::Each(testing::HasSubstr("Nothing has been charged")));
+
+    // An order that the store hands over with the book at its room, begun on another phone or before, pays nothing
+    // and waits in the store, which hears nothing of it; the player is told why.
+    toasts.clear();
+    const int coins = Coins();
+    const int acknowledged = Trace::Count("QvStoreManagerAcknowledgePurchase");
+    const std::string elsewhere[] = {"begun-elsewhere-1"};
+    HandOverAgain(PurchaseDataOf(elsewhere));
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(Trace::Count("QvStoreManagerAcknowledgePurchase"), acknowledged);
+    EXPECT_THAT(toasts, testing::ElementsAre(testing::HasSubstr("so it stays there")));
 }
 
 // An order whose grant is undone at any step is told to no one, neither the counter nor analytics nor the store, and
