@@ -86,38 +86,18 @@ TEST_F(AppTest, AnEscapedErrorFailsTheRun) {
 
 namespace fs = std::filesystem;
 
-/// Certificates that the settings name, made in a folder of the test.
-struct CertificatesCase {
-    const char* name;
-    /// Makes the file, and gives the name that the settings give it.
-    fs::path (*make)(const fs::path& base);
-    /// What the player is told, where {base} stands for the test's folder; trusted if none.
-    const char* why;
-    bool needsRoot = false;
-};
-
-const CertificatesCase CertificatesCases[] = {
+/// Certificates that the settings name: the player is told why those refused are not trusted.
+const NamedFileCase CertificatesCases[] = {
     {"InAFolderOfTheirOwn", [](const fs::path& base) { return Planted(base / "own/ca.pem"); }, nullptr},
     {"NamedFromWhereTheGameRuns", [](const fs::path& base) { return fs::relative(Planted(base / "own/ca.pem")); },
      "is not named in full, from the top folder down"},
     {"WritableByOthers", [](const fs::path& base) { return Planted(base / "own/ca.pem", fs::perms(0666)); },
      "{base}/own/ca.pem can be written by others (mode 0666)"},
-    {"ThroughAStrangersLink",
-     [](const fs::path& base) {
-         fs::create_directories(base / "shared");
-         fs::permissions(base / "shared", fs::perms(01777));
-         fs::create_symlink(Planted(base / "own/ca.pem"), base / "shared/ca.pem");
-         lchown((base / "shared/ca.pem").c_str(), Stranger, Stranger);
-         return base / "shared/ca.pem";
-     },
+    {"ThroughAStrangersLink", ThroughAStrangersLink,
      "{base}/shared/ca.pem is reached through the link {base}/shared/ca.pem, which belongs to user number 4242", true},
 };
 
-void PrintTo(const CertificatesCase& certificates, std::ostream* stream) {
-    *stream << certificates.name;
-}
-
-class TrustedCertificatesTest : public GameTest, public testing::WithParamInterface<CertificatesCase> {};
+class TrustedCertificatesTest : public GameTest, public testing::WithParamInterface<NamedFileCase> {};
 
 // As the game reads them at its launch, and hands them to the HTTP client.
 TEST_P(TrustedCertificatesTest, AreTrustedOnlyWhereNoOneElseCouldChangeThem) {
@@ -134,7 +114,7 @@ TEST_P(TrustedCertificatesTest, AreTrustedOnlyWhereNoOneElseCouldChangeThem) {
     }
     EXPECT_EQ(Http::Settings().trustedCertificates, "");
     EXPECT_EQ(told, 1);
-    EXPECT_EQ(Trace::Count(fmt::format(fmt::runtime(GetParam().why), fmt::arg("base", base.Path().string()))), 1);
+    EXPECT_EQ(Trace::Count(GetParam().WhyIn(base.Path())), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, TrustedCertificatesTest, testing::ValuesIn(CertificatesCases),

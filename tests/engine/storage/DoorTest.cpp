@@ -265,17 +265,7 @@ TEST(UserFolderTest, IsMadeForThePlayerAloneAndRefusedWhenOthersMayWrite) {
 
 namespace {
 
-/// A file that the player names outside the user folder, as the certificates of the settings, in a folder of the test.
-struct NamedCase {
-    const char* name;
-    /// Makes the file, and gives the name that the player gives it.
-    fs::path (*make)(const fs::path& base);
-    /// Refused with this, where {base} stands for the test's folder; read if none.
-    const char* why;
-    bool needsRoot = false;
-};
-
-const NamedCase NamedCases[] = {
+const NamedFileCase NamedCases[] = {
     {"TheirOwn", [](const fs::path& base) { return Planted(base / "own/ca.pem"); }, nullptr},
     {"ThroughALinkOfTheirOwn",
      [](const fs::path& base) {
@@ -301,18 +291,11 @@ const NamedCase NamedCases[] = {
          return file;
      },
      "{base}/own/ca.pem belongs to user number 4242", true},
-    {"ThroughAStrangersLinkInAStickyFolder",
-     [](const fs::path& base) {
-         fs::create_directories(base / "shared");
-         fs::permissions(base / "shared", fs::perms(01777));
-         fs::create_symlink(Planted(base / "own/ca.pem"), base / "shared/ca.pem");
-         lchown((base / "shared/ca.pem").c_str(), Stranger, Stranger);
-         return base / "shared/ca.pem";
-     },
+    {"ThroughAStrangersLinkInAStickyFolder", ThroughAStrangersLink,
      "{base}/shared/ca.pem is reached through the link {base}/shared/ca.pem, which belongs to user number 4242", true},
 };
 
-class NamedFileTest : public testing::TestWithParam<NamedCase> {};
+class NamedFileTest : public testing::TestWithParam<NamedFileCase> {};
 
 TEST_P(NamedFileTest, IsReadOnlyWhereNoOneElseCouldChangeIt) {
     if (GetParam().needsRoot && geteuid() != 0) GTEST_SKIP() << "only root can give a file to another account";
@@ -326,8 +309,7 @@ TEST_P(NamedFileTest, IsReadOnlyWhereNoOneElseCouldChangeIt) {
         return;
     }
     EXPECT_FALSE(text);
-    EXPECT_THAT(why,
-                testing::StartsWith(fmt::format(fmt::runtime(GetParam().why), fmt::arg("base", base.Path().string()))));
+    EXPECT_THAT(why, testing::StartsWith(GetParam().WhyIn(base.Path())));
 }
 
 INSTANTIATE_TEST_SUITE_P(, NamedFileTest, testing::ValuesIn(NamedCases),
