@@ -15,7 +15,6 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 endif()
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
-include_directories(${PROJECT_SOURCE_DIR}/src)
 
 # Checkouts share the cache. A precompiled header holds the paths of what it includes, so one of our own headers in
 # it, handed back to another checkout, is then included twice: precompile only headers of the system.
@@ -53,6 +52,32 @@ function(floe_library name)
     target_link_libraries(${name}-objects INTERFACE "$<FILTER:$<TARGET_OBJECTS:${name}>,INCLUDE,[.]o$>" ${ARG_USES})
     add_dependencies(${name}-objects ${name})
     add_library(floe::${name} ALIAS ${name}-objects)
+endfunction()
+
+# Declares the layer floe::NAME, made of the FOLDERS of src/ but for the files that match EXCEPT, and
+# floe::NAME-headers, its headers alone for a tool that builds a few of its files. It sees its own headers and those of
+# the layers BELOW it, and nothing else: each layer's include root is a folder of the build that holds links to its own
+# folders alone, so that an include that points up or across does not compile.
+function(floe_layer name)
+    cmake_parse_arguments(ARG "" "EXCEPT" "FOLDERS;BELOW;USES" ${ARGN})
+    set(root ${PROJECT_BINARY_DIR}/layers/${name})
+    file(MAKE_DIRECTORY ${root})
+    foreach(folder IN LISTS ARG_FOLDERS)
+        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
+        list(APPEND sources ${found})
+    endforeach()
+    if(ARG_EXCEPT)
+        list(FILTER sources EXCLUDE REGEX "${ARG_EXCEPT}")
+    endif()
+    add_library(${name}-headers INTERFACE)
+    target_include_directories(${name}-headers INTERFACE ${root})
+    foreach(below IN LISTS ARG_BELOW)
+        target_link_libraries(${name}-headers INTERFACE ${below}-headers)
+    endforeach()
+    add_library(floe::${name}-headers ALIAS ${name}-headers)
+    list(TRANSFORM ARG_BELOW PREPEND floe::)
+    floe_library(${name} SOURCES ${sources} USES ${name}-headers ${ARG_BELOW} ${ARG_USES})
 endfunction()
 
 function(floe_program name)

@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include "app/Folders.h"
+#include "app/Wiring.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Text.h"
 #include "engine/host/Application.h"
@@ -102,6 +103,7 @@ void App::Launch() {
     // An installation that runs its own servers names the authorities that sign them; a player's game trusts the
     // system's. Read here, after the settings of the run are all in.
     Http::Settings().trustedCertificates = TrustedCertificates(UserSettings::GetString("http.trustedCertificates"));
+    WireGame();
     Scene::Load("splash");
     FrameLoop::RunFrame(0);
     // Nothing else runs until the window shows something.

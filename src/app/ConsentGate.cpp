@@ -1,4 +1,4 @@
-#include "frame/app/ConsentGate.h"
+#include "app/ConsentGate.h"
 
 #include "engine/core/Random.h"
 #include "frame/app/CustomDebug.h"

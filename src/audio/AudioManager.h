@@ -9,12 +9,23 @@
 class GUIPopup;
 class GUIScreen;
 class SoundObject;
-enum class StageLevelStates;
 
 /// The game's sound policy: the door through which everything plays by key, the player's two switches, the mute during
 /// adverts, and the music. Every track runs together with its "radio" twin, which is the one heard behind popups.
 class AudioManager final : public SingletonBehaviour<AudioManager> {
 public:
+    /// The moments of play that the music follows, which only the game knows. The game registers its cues before the
+    /// first scene loads (`FollowPlay`), and the manager has them listen, with its own Listen, while it is enabled.
+    class PlayCues {
+    public:
+        virtual ~PlayCues() = default;
+        virtual void Listen(AudioManager& audio) = 0;
+    };
+    /// Null for none, as in tests of the framework alone. The cues outlive every AudioManager.
+    static void FollowPlay(PlayCues* cues) { playCues = cues; }
+    /// For the cues: lasts while this manager is enabled.
+    using Component::Listen;
+
     static inline Event<bool> OnMusicChanged;
     static inline Event<bool> OnSoundChanged;
 
@@ -49,6 +60,10 @@ public:
     void MuteCategoriesExceptSelected(std::span<const std::string_view> categoryNames) const;
     void UnMuteCategoriesExceptSelected(std::span<const std::string_view> categoryNames) const;
 
+    /// Replaces the music and its twin; `loop` follows when `track` ends.
+    void PlayMusic(std::string_view track, std::string_view loop = {});
+    void PlayMenuMusic();
+
 private:
     void OnEnable() override;
     void Start() override { RestoreSwitches(); }
@@ -57,14 +72,9 @@ private:
     void ApplyMusicVolumes() const;
     void ApplySoundVolumes() const;
     void SwitchRadio(bool isOn);
-    /// Replaces the music and its twin; `loop` follows when `track` ends.
-    void PlayMusic(std::string_view track, std::string_view loop = {});
     void ReplaceTrack(Ref<SoundObject>& held, const std::string& track, std::string loop);
-    void PlayMenuMusic();
 
     void GameManager_OnGameLoaded();
-    void CharacterBear_OnCharacterLaunch();
-    void StageLevelStateMachineState_OnLevelStateEnter(StageLevelStates state);
     void GUIScreen_OnScreenShow(GUIScreen& screen);
     void GUIScreen_OnScreenHide(GUIScreen& screen);
     void GUIPopup_OnPopupShow(GUIPopup& popup);
@@ -81,6 +91,7 @@ private:
     Ref<SoundObject> cachedLoopAudio;
     Ref<SoundObject> cachedLoopAudioRadio;
     Ref<SoundObject> cachedPenguinAudio;
+    static inline PlayCues* playCues = nullptr;
 
     COMPONENT(AudioManager, Component, screenWithMuteSounds, popupWithoutMuteSounds)
 };

@@ -1,16 +1,49 @@
 #pragma once
 
 #include "engine/host/Application.h"
-#include "frame/app/ConsentGate.h"
 #include "frame/app/SingletonBehaviour.h"
 #include "frame/app/TimeChecker.h"
 #include "frame/app/TimeScaleController.h"
 
-class ConsumablesManager;
+class GameManager;
 class GUIPopup;
 class GUIScreen;
-class LevelsManager;
 enum class VibrationType;
+
+/// The game that the GameManager leads through its start and its frames, which the frame knows only through this. The
+/// game registers one before its first scene loads (`GameManager::Direct`).
+class GameDirector {
+public:
+    virtual ~GameDirector() = default;
+
+    /// On waking, before any manager is made.
+    virtual void Prepare() = 0;
+    /// At the end of waking, the pre-load managers made.
+    virtual void Wake(GameManager& game) = 0;
+    /// Whenever the GameManager is enabled: `game.Listen` lasts until it is disabled.
+    virtual void Enable(GameManager& game) = 0;
+    /// Leads a new player through the consent that the law asks for; `passed` runs once, at once for a returning one.
+    virtual void AskConsent(Callback<> passed) = 0;
+    /// Every manager made; `skipTutorials` for development.
+    virtual void Load(bool skipTutorials) = 0;
+    /// With the loader up and input on. Whether the first launch's subscription offer is due before the first story.
+    virtual bool OpenAndOfferSubscription() = 0;
+    virtual bool IsFirstStoryTold() = 0;
+    /// `ended` runs once the first story has ended.
+    virtual void TellFirstStory(Callback<> ended) = 0;
+    virtual void RememberFirstStoryTold() = 0;
+    /// The first level begins.
+    virtual void Begin() = 0;
+
+    /// Each frame while the level runs.
+    virtual void FixedUpdateLevel(float delta) = 0;
+    virtual void UpdateLevel(float delta) = 0;
+    virtual void LateUpdateLevel(float delta) = 0;
+    /// Each frame once the consent is given, paused or not.
+    virtual void UpdateUnpaused(float unscaledDelta) = 0;
+
+    virtual void PlayVibration(VibrationType type) = 0;
+};
 
 /// The root of the running game. It makes the managers, leads through the ConsentGate to the first level, hands each
 /// frame to the level, and turns what happens to the application into events.
@@ -65,6 +98,16 @@ public:
     /// Calls at the end of this frame, whatever the name says.
     static Routine CallInNextFrame(Callback<> action);
 
+    /// Once, before the first scene loads; the director outlives every GameManager.
+    static void Direct(GameDirector& game) { director = &game; }
+    /// For the director: lasts while this manager is enabled.
+    using Component::Listen;
+    /// True on going to the background, false on the return.
+    void CheckSuspend(bool isEnteredBackground);
+    /// The player's data is being deleted: nothing undoes this, and the game stays frozen and silent until it is
+    /// restarted.
+    void Freeze();
+
 private:
     enum class Phase { Consent, Loading, SubscriptionOffer, Story, Playing };
 
@@ -84,13 +127,12 @@ private:
     bool IsLevelRunning() const { return phase != Phase::Consent && !isGamePaused; }
     void PollReachability();
     void SetNetworkReachability(NetworkReachability value);
-    void CheckSuspend(bool isEnteredBackground);
+    static GameDirector& Director();
 
     static inline const Stored<DateTime> LastStateChange{"last_background_state_change_time", StoredRule::PastTime()};
 
     void GUIScreen_OnScreenHide(GUIScreen& screen);
     void GUIPopup_OnPopupHide(GUIPopup& popup);
-    void QvPrivacyManager_OnPersonalDataDeletingDetect();
     void CustomGUI_OnDebugGUI();
 
     std::vector<Ref<SceneObject>> preLoadManagersTemplates;
@@ -104,9 +146,7 @@ private:
     NetworkReachability networkReachability = NetworkReachability::NotReachable;
     TimeScaleController timeController;
     TimeChecker timeChecker;
-    ConsentGate consentGate;
-    Ref<LevelsManager> cachedLevelManager;
-    Ref<ConsumablesManager> cachedConsumablesManager;
+    static inline GameDirector* director = nullptr;
 
     COMPONENT(GameManager, Component, preLoadManagersTemplates, postLoadManagersTemplates, isTutorialComplete,
               isEnableBlur)

@@ -5,10 +5,10 @@
 #include "gui/core/GUIScreen.h"
 
 class Camera;
-class GUILoadingScreen;
+class GUIBusyCover;
 class GUIPopupManager;
 class GUIScreenManager;
-class GUISplashSlideshow;
+class GUIStoryCover;
 class GUISwitchScreen;
 enum class StoryType;
 
@@ -65,9 +65,9 @@ private:
     void Input(const Object* sender, bool enable);
     void ApplyLock() const;
 
-    Ref<GUISplashSlideshow> splashSlideshow;
+    Ref<GUIStoryCover> splashSlideshow;
     Ref<GUISwitchScreen> switchScreen;
-    Ref<GUILoadingScreen> loadingScreen;
+    Ref<GUIBusyCover> loadingScreen;
     Ref<GUIScreenManager> screenManager;
     Ref<GUIPopupManager> popupManager;
     Ref<Camera> guiCamera;

@@ -4,9 +4,9 @@
 #include "frame/data/CustomPlayerPrefs.h"
 #include "frame/data/json/JsonConvert.h"
 #include "platform/core/QvBridgeRegistry.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/store/QvNetworkHelper.h"
 #include "platform/store/QvStoreSettings.h"
-#include "services/device/DeviceInfo.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Scene.h"
+#include "gui/core/GUICovers.h"
 
 class BoxCollider;
 class GUIControl;
@@ -9,12 +9,12 @@ class SkeletonAnimation;
 /// The busy overlay: dims the screen, swallows touches and spins while the store is at work, even with time stopped.
 ///
 /// A store may answer before the overlay is up. The latest request then decides what stays, and both callbacks run.
-class GUILoadingScreen final : public Component {
+class GUILoadingScreen final : public GUIBusyCover {
 public:
     /// Blocks at once; `callback` runs when the fade has ended.
-    void Show(Callback<> callback);
+    void Show(Callback<> callback) override;
     /// Blocks until the fade has ended; then `callback` runs.
-    void Hide(Callback<> callback);
+    void Hide(Callback<> callback) override;
 
 private:
     void Awake() override;
@@ -26,5 +26,5 @@ private:
     Ref<BoxCollider> touchBlocker;
     int latestRequest = 0;
 
-    COMPONENT(GUILoadingScreen, Component, loadingAnimation, fadeControl, touchBlocker)
+    COMPONENT(GUILoadingScreen, GUIBusyCover, loadingAnimation, fadeControl, touchBlocker)
 };

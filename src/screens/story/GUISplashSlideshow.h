@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/core/GUICovers.h"
 #include "screens/story/StoryAnimation.h"
 #include "screens/story/StoryType.h"
 
@@ -11,7 +12,7 @@ struct AnimationEvent;
 
 /// Tells a story in scenes. All actors of a scene play the same animation before a camera far from the level, and the
 /// first to finish ends the scene. Meanwhile the game's camera is off and input is locked.
-class GUISplashSlideshow final : public Component {
+class GUISplashSlideshow final : public GUIStoryCover {
 public:
     struct StorySceneInfo {
         std::string sceneAnimationName;
@@ -46,7 +47,7 @@ public:
     static inline Event<> OnSlideshowBegin;
 
     /// `completion` runs once when the story has ended: at once if there is no such story.
-    void Present(StoryType storyType, Callback<> completion);
+    void Present(StoryType storyType, Callback<> completion) override;
     /// Ends the story now. Its completion runs while input is still locked and the game's camera still off.
     void ForceStop();
 
@@ -69,6 +70,6 @@ private:
     std::size_t currentSceneIndex = 0;  ///< Of the next scene.
     Callback<> presentCompletion;
 
-    COMPONENT(GUISplashSlideshow, Component, transitionSprite, animationsTemplate, storyInfos, storyCamera,
+    COMPONENT(GUISplashSlideshow, GUIStoryCover, transitionSprite, animationsTemplate, storyInfos, storyCamera,
               sceneFadeControl)
 };

@@ -1,0 +1,4 @@
+#include "gui/core/GUICovers.h"
+
+REGISTER(GUIBusyCover)
+REGISTER(GUIStoryCover)
