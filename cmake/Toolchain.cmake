@@ -28,24 +28,34 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
-# Compiles every .cpp file below FOLDERS into the target, and links what it USES.
+# Compiles every .cpp file below FOLDERS into the target, and links what it USES. The precompiled header is that of
+# PCH_FROM, or of FLOE_PCH_FROM, which has the same flags: each takes a few seconds of a processor to make, and the
+# build has some forty targets. OWN gives the target one of its own, with PCH_EXTRA as well; clang, which builds only the
+# fuzzers, checks every definition of the command line against it, so there every target has its own.
 function(floe_sources target)
-    cmake_parse_arguments(ARG "" "" "FOLDERS;SOURCES;USES" ${ARGN})
+    cmake_parse_arguments(ARG "" "PCH_FROM" "FOLDERS;SOURCES;USES;PCH_EXTRA" ${ARGN})
     foreach(folder IN LISTS ARG_FOLDERS)
         file(GLOB_RECURSE found CONFIGURE_DEPENDS ${folder}/*.cpp)
         list(APPEND ARG_SOURCES ${found})
     endforeach()
     target_sources(${target} PRIVATE ${ARG_SOURCES})
     target_link_libraries(${target} PRIVATE floe::common ${ARG_USES})
-    target_precompile_headers(${target} PRIVATE <algorithm> <coroutine> <filesystem> <functional> <map> <memory>
-        <optional> <span> <string> <unordered_map> <variant> <vector> <boost/describe.hpp> <boost/mp11.hpp>
-        <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+    if(NOT ARG_PCH_FROM)
+        set(ARG_PCH_FROM ${FLOE_PCH_FROM})
+    endif()
+    if(ARG_PCH_FROM AND NOT ARG_PCH_FROM STREQUAL "OWN" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_precompile_headers(${target} REUSE_FROM ${ARG_PCH_FROM})
+    else()
+        target_precompile_headers(${target} PRIVATE <algorithm> <coroutine> <filesystem> <functional> <map> <memory>
+            <optional> <span> <string> <unordered_map> <variant> <vector> <boost/describe.hpp> <boost/mp11.hpp>
+            <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> ${ARG_PCH_EXTRA})
+    endif()
 endfunction()
 
 # Declares floe::NAME. A program that uses it gets all of its objects: components register themselves, and an archive
 # would drop those that only the data names.
 function(floe_library name)
-    cmake_parse_arguments(ARG "" "" "FOLDERS;SOURCES;USES" ${ARGN})
+    cmake_parse_arguments(ARG "" "PCH_FROM" "FOLDERS;SOURCES;USES;PCH_EXTRA" ${ARGN})
     add_library(${name} OBJECT)
     floe_sources(${name} ${ARGN})
     add_library(${name}-objects INTERFACE)
