@@ -88,14 +88,9 @@ const Stored<bool> StatisticsManager::tutorialPhases[] = {{"is_first_tutorial_ph
                                                           {"is_second_tutorial_phase_complete", StoredRule::Flag()},
                                                           {"is_third_tutorial_phase_complete", StoredRule::Flag()}};
 
-void StatisticsManager::AddCoins(int count) {
-    RequireSettlement("coins given");
-    AddFlightCoins(count);
-}
-
-// Within a settlement the amounts and the balance are told only once its save holds them, and not at all if it is
-// undone: the listeners, the counter and what they pay or show in turn hear only of what is kept.
-void StatisticsManager::AddFlightCoins(int count) {
+// The amounts and the balance are told only once the settlement's save holds them, and not at all if it is undone:
+// the listeners, the counter and what they pay or show in turn hear only of what is kept.
+void StatisticsManager::AddCoins(int count, const Settling&) {
     coins += count;
     AfterSettling([count] { OnAddCoins(count); });
     AfterSettling([] { OnCoinsChanged(coins); });
@@ -108,8 +103,7 @@ void StatisticsManager::SubCoins(int count) {
     AfterSettling([count] { OnSubCoins(count); });
 }
 
-void StatisticsManager::AddGems(int count) {
-    RequireSettlement("gems given");
+void StatisticsManager::AddGems(int count, const Settling&) {
     gems += count;
     AfterSettling([] { OnGemsChaged(gems); });
     AfterSettling([count] { OnAddGems(count); });

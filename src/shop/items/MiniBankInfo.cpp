@@ -37,6 +37,6 @@ float MiniBankInfo::FreeCoinsValue() const {
     return CoinsValue() * GameSettings::Instance().freeValueMultiplier;
 }
 
-void MiniBankInfo::OpenShopItem() {
-    StatisticsManager::AddCoins(static_cast<int>(CoinsValue() + FreeCoinsValue()));
+void MiniBankInfo::OpenShopItem(const Settling& settling) {
+    StatisticsManager::AddCoins(static_cast<int>(CoinsValue() + FreeCoinsValue()), settling);
 }

@@ -21,7 +21,7 @@ public:
     /// The bonus on top.
     float FreeCoinsValue() const;
 
-    void OpenShopItem() override;
+    void OpenShopItem(const Settling& settling) override;
 
 private:
     MiniBankItemType miniBankItemType = MiniBankItemType::None;
