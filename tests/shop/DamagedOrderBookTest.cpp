@@ -50,11 +50,19 @@ Copy Whole(int count) {
     return {Copy::Text, Book(count)};
 }
 
+/// A plan's free trial, granted before the first `count` orders, which the save does not count as paid.
+Copy WithTrial(int count) {
+    std::string text = Book(count);
+    text.insert(std::string_view(Heading).size(), "trial-1767000000-1\n");
+    return {Copy::Text, text.substr(0, text.rfind("end ")) + fmt::format("end {}\n", count + 1)};
+}
+
 struct Damage {
     const char* name;
     Copy file;
     Copy previous;
-    int waiting;  ///< Orders that the readable copies lack, which must wait in the store.
+    int waiting;      ///< Orders that the readable copies lack, which must wait in the store.
+    int granted = 0;  ///< What the save counts as granted, if it does.
 };
 
 void PrintTo(const Damage& damage, std::ostream* stream) {
@@ -90,6 +98,8 @@ const Damage Damages[] = {
     {"FileAloneDamaged", Both("garbage"), Whole(Paid - 1), 1},
     {"FileAloneDeleted", {Copy::Missing}, Whole(Paid - 1), 1},
     {"CopyNewerThanTheFile", Whole(30), Whole(Paid - 1), 1},
+    // The book holds one more order than the save counts as paid: what it counts as granted tells the loss.
+    {"FileAloneDeletedBesideATrial", {Copy::Missing}, WithTrial(Paid - 1), 1, Paid + 1},
 };
 
 class PlayerWithSixtyOrders : public testing::Test {
@@ -109,17 +119,19 @@ protected:
         }
     }
 
-    void Prepare(const Copy& file, const Copy& previous) const {
-        std::ofstream(folder.Path() / "prefs.json") << FormatStoredValues({{"coins_count", Coins},
-                                                                           {"total_purchases_count", Paid},
-                                                                           {"is_gdpr_passed", 1},
-                                                                           {"is_story_shown", 1},
-                                                                           {"is_throw_tutorial_shown", 1},
-                                                                           {"is_first_tutorial_phase_complete", 1},
-                                                                           {"is_second_tutorial_phase_complete", 1},
-                                                                           {"is_third_tutorial_phase_complete", 1},
-                                                                           {"is_first_use_booster_complete", 1},
-                                                                           {"is_first_launch_subscription", 0}});
+    void Prepare(const Copy& file, const Copy& previous, int granted = 0) const {
+        StoredValues values = {{"coins_count", Coins},
+                               {"total_purchases_count", Paid},
+                               {"is_gdpr_passed", 1},
+                               {"is_story_shown", 1},
+                               {"is_throw_tutorial_shown", 1},
+                               {"is_first_tutorial_phase_complete", 1},
+                               {"is_second_tutorial_phase_complete", 1},
+                               {"is_third_tutorial_phase_complete", 1},
+                               {"is_first_use_booster_complete", 1},
+                               {"is_first_launch_subscription", 0}};
+        if (granted > 0) values.emplace("granted_orders_count", granted);
+        std::ofstream(folder.Path() / "prefs.json") << FormatStoredValues(values);
         std::string pending;
         for (int number = 1; number <= Paid; ++number) {
             pending += fmt::format(R"({}{{"orderID": "{}", "productID": "{}"}})", number > 1 ? ", " : "", Order(number),
@@ -137,7 +149,7 @@ protected:
 
 class DamagedOrderBookTest : public PlayerWithSixtyOrders, public testing::WithParamInterface<Damage> {
 protected:
-    void SetUp() override { Prepare(GetParam().file, GetParam().previous); }
+    void SetUp() override { Prepare(GetParam().file, GetParam().previous, GetParam().granted); }
 };
 
 // Whatever the copies of the book hold, an order that none of them that can be read holds may have paid: it is

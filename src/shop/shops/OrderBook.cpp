@@ -145,12 +145,17 @@ bool OrderBook::Holds(std::string_view order) {
     return Current().known.contains(std::string(order));
 }
 
-bool OrderBook::IsShort(std::span<const std::string> waiting, int paid) {
+bool OrderBook::IsReadable() {
+    return !Current().isUnreadable;
+}
+
+std::size_t OrderBook::Count(std::span<const std::string> waiting) {
     const Book& current = Current();
-    if (current.isUnreadable) return true;
-    std::size_t known = current.orders.size();
-    for (const std::string& order : waiting) known += current.known.contains(order) ? 0 : 1;
-    return known < static_cast<std::size_t>(std::max(paid, 0));
+    std::unordered_set<std::string_view> others;
+    for (const std::string& order : waiting) {
+        if (!current.known.contains(order)) others.insert(order);
+    }
+    return current.orders.size() + others.size();
 }
 
 bool OrderBook::IsWritable() {

@@ -16,7 +16,7 @@
 /// leaves the save only once the file holds it.
 ///
 /// What it holds is every order of every copy that can be read. A book that cannot be read, or that holds fewer orders
-/// than the save counts purchases paid, has lost some (IsShort): an order that it does not hold may have paid then.
+/// than the save counts as granted, has lost some: an order that it does not hold may have paid then.
 class OrderBook final {
 public:
     /// The most bytes of the file: some forty thousand orders.
@@ -30,9 +30,10 @@ public:
     /// Whether an id can be written down: not empty, no longer than LongestOrder, and printable with no spaces.
     static bool IsOrderId(std::string_view order);
     static bool Holds(std::string_view order);
-    /// Whether orders that were paid may be missing: a copy was there and none could be read, or the book and the
-    /// orders `waiting` in the save hold fewer than the `paid` that the save counts.
-    static bool IsShort(std::span<const std::string> waiting, int paid);
+    /// False where a copy was there and none could be read: damaged, refused or no file of the game's.
+    static bool IsReadable();
+    /// How many orders the book and those `waiting` in the save hold between them.
+    static std::size_t Count(std::span<const std::string> waiting);
     /// Whether the file may be written: false where the system refuses it, or something that is no file of the game's
     /// stands in its way.
     static bool IsWritable();

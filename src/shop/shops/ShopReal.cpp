@@ -94,6 +94,11 @@ std::string OrderIdOf(const PurchaseCallbackInfo& info) {
     return data ? data->orderId : "";
 }
 
+/// How many orders the game has granted, in the same change of the save as their goods: what the book and the orders
+/// waiting must hold between them, or some have been lost. A save from before it counts the purchases paid alone, which
+/// leaves out a plan's free trial; it starts from what a whole book holds.
+const Stored<int> grantedCount{"granted_orders_count", StoredRule::Count()};
+
 std::vector<std::string> OrdersIn(const Stored<std::string>& list) {
     const std::string text = list;
     std::vector<std::string> orders;
@@ -140,6 +145,14 @@ void RememberGranted(const std::string& orderId) {
     std::vector<std::string> orders = OrdersIn(grantedOrders);
     orders.push_back(orderId);
     StoreOrders(grantedOrders, orders);
+    grantedCount += 1;
+}
+
+/// Whether orders that were granted may be missing from the record: a book that cannot be read, or fewer orders than
+/// were granted, or than were paid for.
+bool IsRecordShort() {
+    const std::size_t granted = std::max(grantedCount.Get(), StatisticsManager::TotalPurchaseCount());
+    return !OrderBook::IsReadable() || OrderBook::Count(OrdersIn(grantedOrders)) < granted;
 }
 
 /// Once a save holds the granted orders, the store is told of each, and what it has written down moves to the book.
@@ -194,6 +207,8 @@ void ShopReal::Initialize(std::span<const Ref<ShopItem>> items) {
     QvStoreManager::Initialize();
     // What the last run granted and saved, before the store hands it over again.
     OrderBook::Load();
+    if (!grantedCount.Exists() && !IsRecordShort())
+        grantedCount = static_cast<int>(OrderBook::Count(OrdersIn(grantedOrders)));
     AcknowledgeGranted();
     QvStoreManager::RequestProducts(ProductIDs());
     Device::RequestAdvertisingIdentifier(Bind(this, &SendDeveloperPayload));
@@ -299,8 +314,7 @@ void ShopReal::QvStoreManager_OnPurchaseSuccessful(const PurchaseCallbackInfo& i
     }
     // A book that has lost orders cannot tell whether one that it lacks has paid: only what the player buys now is
     // known to be new, and the rest waits in the store.
-    if (!orderId.empty() && !pendingPurchases.contains(info.productID) &&
-        OrderBook::IsShort(OrdersIn(grantedOrders), StatisticsManager::TotalPurchaseCount())) {
+    if (!orderId.empty() && !pendingPurchases.contains(info.productID) && IsRecordShort()) {
         LeaveInTheStore(orderId, "ui.shop.orders.lost_waiting");
         return Answer(Transaction(StatusCode::OK, QvTransactionState::Failed, item, info.rewardID));
     }
