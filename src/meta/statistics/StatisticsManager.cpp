@@ -88,9 +88,34 @@ const Stored<bool> StatisticsManager::tutorialPhases[] = {{"is_first_tutorial_ph
                                                           {"is_second_tutorial_phase_complete", StoredRule::Flag()},
                                                           {"is_third_tutorial_phase_complete", StoredRule::Flag()}};
 
+namespace {
+
+bool HasRoom(int balance, int count) {
+    return count <= std::numeric_limits<int>::max() - balance;
+}
+
+void RequireRoom(int balance, int count, std::string_view what) {
+    if (!HasRoom(balance, count)) {
+        throw SettlementRefused(
+            StatisticsManager::WalletFullText,
+            fmt::format("{} {} would pass the most that the wallet holds, with {} in it", count, what, balance));
+    }
+}
+
+}  // namespace
+
+bool StatisticsManager::HasRoomForCoins(int count) {
+    return HasRoom(coins, count);
+}
+
+bool StatisticsManager::HasRoomForGems(int count) {
+    return HasRoom(gems, count);
+}
+
 // The amounts and the balance are told only once the settlement's save holds them, and not at all if it is undone:
 // the listeners, the counter and what they pay or show in turn hear only of what is kept.
 void StatisticsManager::AddCoins(int count, const Settling&) {
+    RequireRoom(coins, count, "coins");
     coins += count;
     AfterSettling([count] { OnAddCoins(count); });
     AfterSettling([] { OnCoinsChanged(coins); });
@@ -104,6 +129,7 @@ void StatisticsManager::SubCoins(int count) {
 }
 
 void StatisticsManager::AddGems(int count, const Settling&) {
+    RequireRoom(gems, count, "gems");
     gems += count;
     AfterSettling([] { OnGemsChaged(gems); });
     AfterSettling([count] { OnAddGems(count); });
