@@ -88,7 +88,7 @@ bool ScriptRunner::RunLaunchInChild(std::span<const Step> steps) {
     std::getline(clock, machineZone);
     conditions.now = DateTime(ticks, DateTimeKind::Utc);
     conditions.zone = SimulatedZone::Named(zone).value_or(conditions.zone);
-    if (conditions.clock == SimulatedClock::On::Machine && !machineZone.empty()) MachineZone::Set(machineZone);
+    if (conditions.clock == SimulatedClock::On::Machine && !machineZone.empty()) MachineClock::SetZone(machineZone);
     ++conditions.seed;
     return status == 0;
 }

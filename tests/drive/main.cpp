@@ -99,14 +99,14 @@ int main(int argc, char** argv) {
         conditions.seed = Required(ParseNumber<std::uint64_t>(seed), "--seed: expected a whole number");
         conditions.zone =
             Required(SimulatedZone::Named(zone), "--zone: expected UTC, UTC+5:45 or a zone named in --help");
-        const DateTime local =
-            Required(DateTime::Parse(now, DatePattern), "--now: expected a date like 2026-01-01T12:00:00");
+        const LocalDateTime local =
+            Required(LocalDateTime::Parse(now, DatePattern), "--now: expected a date like 2026-01-01T12:00:00");
         if (clock == "machine") {
             if (zone != "UTC") throw std::runtime_error("--zone: on the machine's clock the zone is what TZ names");
             if (!std::getenv("FAKETIME_TIMESTAMP_FILE")) return UnderFaketime(argv);
             MachineClock::Require();
             conditions.clock = SimulatedClock::On::Machine;
-            conditions.now = local.WithKind(DateTimeKind::Local).ToUniversalTime();
+            conditions.now = local.ToUniversalTime();
         } else if (clock == "simulated") {
             conditions.now = SimulatedClock::UtcOf(local, conditions.zone);
         } else {

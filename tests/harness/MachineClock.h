@@ -4,7 +4,6 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,44 +11,6 @@
 #include <fmt/format.h>
 
 #include "engine/core/DateTime.h"
-
-/// The machine's own time zone for as long as it exists: TZ set to a name of the system's zone data (or any rule that
-/// TZ takes), and the one before it again afterwards. The device's clock, unreplaced, reads it as the phone reads its
-/// own.
-class MachineZone final {
-public:
-    explicit MachineZone(const std::string& zone) {
-        if (const char* now = std::getenv("TZ")) before = now;
-        Set(zone);
-    }
-    MachineZone(const MachineZone&) = delete;
-    ~MachineZone() {
-        if (before) {
-            Set(*before);
-        } else {
-            unsetenv("TZ");
-            tzset();
-        }
-    }
-
-    /// The zone changes its clocks, or the device travels.
-    static void Set(const std::string& zone) {
-        setenv("TZ", zone.c_str(), 1);
-        tzset();
-    }
-
-    /// The rule that TZ takes for a fixed offset, whose sign counts the other way: "<+0545>-05:45" is UTC+5:45.
-    static std::string FixedRule(TimeSpan offset) {
-        const std::int64_t minutes = offset.ticks / (60 * TimeSpan::TicksPerSecond);
-        const std::int64_t whole = minutes < 0 ? -minutes : minutes;
-        const char east = minutes < 0 ? '-' : '+';
-        const char west = minutes < 0 ? '+' : '-';
-        return fmt::format("<{}{:02}{:02}>{}{:02}:{:02}", east, whole / 60, whole % 60, west, whole / 60, whole % 60);
-    }
-
-private:
-    std::optional<std::string> before;
-};
 
 /// The machine's own clock, set as a person sets the phone's: through libfaketime, which the process must have been
 /// started under, reading its time as seconds since the epoch (FAKETIME_FMT=%s) from FAKETIME_TIMESTAMP_FILE afresh
@@ -96,7 +57,21 @@ public:
     }
 
     /// The machine's clock shows this UTC from now on, until it is set again.
-    static void Set(DateTime utc) { Write(utc.WithKind(DateTimeKind::Utc)); }
+    static void Set(DateTime utc) { Write(utc.ToUniversalTime()); }
+
+    /// The machine's zone changes its clocks, or the device travels: TZ names the zone from now on.
+    static void SetZone(const std::string& zone) {
+        setenv("TZ", zone.c_str(), 1);
+        tzset();
+    }
+    /// The rule that TZ takes for a fixed offset, whose sign counts the other way: "<+0545>-05:45" is UTC+5:45.
+    static std::string FixedZone(TimeSpan offset) {
+        const std::int64_t minutes = offset.ticks / (60 * TimeSpan::TicksPerSecond);
+        const std::int64_t whole = minutes < 0 ? -minutes : minutes;
+        const char east = minutes < 0 ? '-' : '+';
+        const char west = minutes < 0 ? '+' : '-';
+        return fmt::format("<{}{:02}{:02}>{}{:02}:{:02}", east, whole / 60, whole % 60, west, whole / 60, whole % 60);
+    }
 
 private:
     static void Write(DateTime utc) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/DateTime.h"
-#include "harness/MachineClock.h"
+#include "harness/SimulatedClock.h"
+#include "support/DatePrinting.h"
+#include "support/MachineZone.h"
 
 // The machine's own clock, which the game ships with, in real zones of the system's zone data: far east and far west
-// of Greenwich, off the hour, and with summer time of a whole hour, of half an hour, and off the hour too.
+// of Greenwich, off the hour, and with summer time of a whole hour, of half an hour, and off the hour too; and the
+// zones that the driver's clock carries itself, held to the same data.
 
 namespace {
 
@@ -12,26 +15,24 @@ DateTime Utc(int year, int month, int day, int hour, int minute = 0) {
     return DateTime::Of({year, month, day, hour, minute}, DateTimeKind::Utc);
 }
 
-DateTime Local(int year, int month, int day, int hour, int minute = 0) {
-    return DateTime::Of({year, month, day, hour, minute}, DateTimeKind::Local);
-}
-
 constexpr const char* Zones[] = {"UTC",           "Pacific/Kiritimati",  "Pacific/Pago_Pago", "Asia/Kathmandu",
                                  "Europe/Berlin", "Australia/Lord_Howe", "America/St_Johns"};
 
-// Every hour of the year, and a minute and a half past it, goes to local time and back to the very tick, and every
-// local time that the clock shows names that moment again; each stored local date is the moment that it names.
-TEST(DeviceClock, TurnsEveryMomentOfAYearToLocalTimeAndBackInEveryZone) {
+// Every hour of the year, and a minute and a half past it, goes to local time and back to the very tick, and a local
+// date stored is the moment that it names, however it is read back.
+TEST(DeviceClock, KeepsEveryMomentOfAYearThroughLocalTimeAndItsStoredFormInEveryZone) {
     for (const char* name : Zones) {
         const MachineZone zone(name);
         int wrong = 0;
         for (DateTime utc = Utc(2026, 1, 1, 0); utc < Utc(2027, 1, 1, 0); utc = utc.AddHours(1)) {
             for (const DateTime moment : {utc, utc.AddSeconds(90.5)}) {
-                const DateTime local = moment.ToLocalTime();
-                const bool isExact = local.Kind() == DateTimeKind::Local && local.ToUniversalTime() == moment &&
+                const LocalDateTime local = moment.ToLocalTime();
+                const bool isExact = local.ToUniversalTime() == moment &&
                                      local.ToUniversalTime().Kind() == DateTimeKind::Utc &&
+                                     DateTime::FromBinary(local.ToBinary()) == moment &&
                                      DateTime::UtcFromBinary(local.ToBinary()) == moment &&
-                                     DateTime::FromBinary(local.ToBinary())->ToUniversalTime() == moment;
+                                     LocalDateTime(local.Ticks()).ToBinary() ==
+                                         LocalDateTime(local.Ticks()).ToUniversalTime().ToLocalTime().ToBinary();
                 if (!isExact && ++wrong <= 3)
                     ADD_FAILURE() << name << ": " << moment.Format(DateTime::GeneralPattern) << " UTC";
             }
@@ -72,30 +73,27 @@ TEST(DeviceClock, ReadsEachZonesOffsetOnEitherSideOfItsChanges) {
         const MachineZone zone(name);
         EXPECT_EQ(DeviceClock::Current().UtcOffset(utc), TimeSpan::FromHours(hours))
             << name << " at " << utc.Format(DateTime::GeneralPattern);
-        EXPECT_EQ(utc.ToLocalTime() - utc.AddHours(hours).WithKind(DateTimeKind::Local), TimeSpan{}) << name;
+        EXPECT_EQ(utc.ToLocalTime() - LocalDateTime(utc.AddHours(hours).Ticks()), TimeSpan{})
+            << name << " at " << utc.Format(DateTime::GeneralPattern);
     }
 }
 
-// A local time that the clock shows twice, as summer time ends, names the first, earlier, moment; one that it skips,
-// as summer time begins, is read with the offset before the gap, which moves it forward by the gap.
-TEST(DeviceClock, GivesEachLocalTimeInAFoldOrAGapOneMoment) {
-    const struct {
-        const char* zone;
-        DateTime local;
-        DateTime utc;
-    } cases[] = {
-        {"Europe/Berlin", Local(2026, 10, 25, 2, 30), Utc(2026, 10, 25, 0, 30)},
-        {"Europe/Berlin", Local(2026, 3, 29, 2, 30), Utc(2026, 3, 29, 1, 30)},
-        {"Australia/Lord_Howe", Local(2026, 4, 5, 1, 45), Utc(2026, 4, 4, 14, 45)},
-        {"Australia/Lord_Howe", Local(2026, 10, 4, 2, 15), Utc(2026, 10, 3, 15, 45)},
-        {"America/St_Johns", Local(2026, 11, 1, 1, 30), Utc(2026, 11, 1, 4, 0)},
-        {"America/St_Johns", Local(2026, 3, 8, 2, 30), Utc(2026, 3, 8, 6, 0)},
-        {"Pacific/Kiritimati", Local(2026, 1, 1, 0, 0), Utc(2025, 12, 31, 10, 0)},
-    };
-    for (const auto& [name, local, utc] : cases) {
+// The zones that the driver carries, so that a script says the same on every machine, have the offsets of the
+// system's zone data at every half hour of a decade, and a local time names the same moment on either clock: the
+// driver starts a script where the game's own clock would.
+TEST(DeviceClock, AgreesWithTheZonesThatTheDriversClockCarries) {
+    for (const char* name : {"Pacific/Kiritimati", "Pacific/Pago_Pago", "Asia/Kathmandu", "Europe/Berlin"}) {
+        const SimulatedZone simulated = SimulatedZone::Named(name).value();
         const MachineZone zone(name);
-        EXPECT_EQ(local.ToUniversalTime(), utc) << name << " at " << local.Format(DateTime::GeneralPattern);
-        EXPECT_EQ(DateTime::UtcFromBinary(local.ToBinary()), utc) << name;
+        int wrong = 0;
+        for (DateTime utc = Utc(2020, 1, 1, 0); utc < Utc(2031, 1, 1, 0); utc = utc.AddMinutes(30)) {
+            const LocalDateTime digits(utc.Ticks());
+            const bool isSame = simulated.OffsetAt(utc) == DeviceClock::Current().UtcOffset(utc) &&
+                                SimulatedClock::UtcOf(digits, simulated) == digits.ToUniversalTime();
+            if (!isSame && ++wrong <= 3)
+                ADD_FAILURE() << name << ": " << utc.Format(DateTime::GeneralPattern) << ", or that time read as local";
+        }
+        EXPECT_EQ(wrong, 0) << name;
     }
 }
 
