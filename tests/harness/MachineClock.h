@@ -1,14 +1,17 @@
 #pragma once
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "engine/core/DateTime.h"
 
@@ -46,7 +49,7 @@ public:
         // A moment that the real clock will not show: the library took it if the clock now does.
         const DateTime probe = DateTime::Of({2001, 2, 3, 4, 5, 6}, DateTimeKind::Utc);
         Write(probe);
-        return DeviceClock::Current().UtcNow() == probe;
+        return DeviceClock().UtcNow() == probe;  // The machine's, whichever clock the device has now.
     }
 
     /// Throws, saying what is missing, if the clock cannot be set.
@@ -75,20 +78,24 @@ public:
 
 private:
     static void Write(DateTime utc) {
-        const std::filesystem::path file = std::getenv("FAKETIME_TIMESTAMP_FILE");
         const TimeSpan sinceEpoch = utc - DateTime::UnixEpoch();
         const std::int64_t ticks = sinceEpoch.ticks;
         const std::int64_t seconds = ticks >= 0 ? ticks / TimeSpan::TicksPerSecond
                                                 : -((-ticks + TimeSpan::TicksPerSecond - 1) / TimeSpan::TicksPerSecond);
-        const std::int64_t fraction = ticks - seconds * TimeSpan::TicksPerSecond;
-        // Renamed into place, so that the library, which reads it at any moment from any thread, never reads half.
-        std::filesystem::path written = file;
-        written += ".new";
-        {
-            std::ofstream out(written, std::ios::trunc);
-            out << fmt::format("{}.{:07}\n", seconds, fraction);
-            if (!out.flush()) throw std::runtime_error("cannot write " + written.string());
-        }
-        std::filesystem::rename(written, file);
+        const std::string text = fmt::format("{}.{:07}\n", seconds, ticks - seconds * TimeSpan::TicksPerSecond);
+        // Written over in place by one write, which a read of the library from any thread sees whole or not at all;
+        // the length changes only where the count of digits does. Renaming a new file would cost a hundred times more,
+        // at every frame.
+        static const int file = [] {
+            const int opened = open(std::getenv("FAKETIME_TIMESTAMP_FILE"), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+            if (opened < 0)
+                throw std::runtime_error("cannot write the machine's clock: " + std::string(strerror(errno)));
+            return opened;
+        }();
+        static std::size_t length = 0;
+        if (pwrite(file, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size()) ||
+            (text.size() != length && ftruncate(file, static_cast<off_t>(text.size())) != 0))
+            throw std::runtime_error("cannot write the machine's clock: " + std::string(strerror(errno)));
+        length = text.size();
     }
 };
