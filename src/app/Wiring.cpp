@@ -56,8 +56,9 @@ public:
         game.Listen(QvPrivacyManager::OnPersonalDataDeletingDetect, [&game] { game.Freeze(); });
         game.Listen(QvApplicationStateRegister::OnApplicationEnteredBackground,
                     [&game](bool isEnteredBackground) { game.CheckSuspend(isEnteredBackground); });
-        game.Listen(PayingFlow::OnUndone, [](const PayingFlow&) {
-            QvActivity::ShowToast(LocalisationManager::LocalizedStringOrSource("ui.settlement.undone"));
+        game.Listen(PayingFlow::OnUndone, [](const PayingFlow&, const std::string& textKey) {
+            QvActivity::ShowToast(
+                LocalisationManager::LocalizedStringOrSource(textKey.empty() ? "ui.settlement.undone" : textKey));
         });
     }
 
