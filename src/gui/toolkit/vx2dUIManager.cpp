@@ -86,13 +86,24 @@ bool vx2dUIManager::ReplacePressedUIItem(vx2dUIItem& source, vx2dUIItem& target)
 }
 
 void vx2dUIManager::BeginAppearing(Transform& root) {
+    std::erase_if(disappearingRoots, [&](const Ref<Transform>& going) { return !going || going == &root; });
+    const AppearingRoot fresh{root, !disappearingRoots.empty() || sinceDisappeared < APPEARING_GRACE_SECONDS};
     const auto known =
         std::ranges::find(appearingRoots, &root, [](const AppearingRoot& entry) { return entry.root.Get(); });
     if (known != appearingRoots.end()) {
-        *known = {root};
+        *known = fresh;
     } else {
-        appearingRoots.push_back({root});
+        appearingRoots.push_back(fresh);
     }
+}
+
+void vx2dUIManager::BeginDisappearing(Transform& root) {
+    if (std::ranges::count(disappearingRoots, Ref(root)) == 0) disappearingRoots.emplace_back(root);
+}
+
+void vx2dUIManager::EndDisappearing(const Transform& root) {
+    if (std::erase_if(disappearingRoots, [&](const Ref<Transform>& going) { return going.Get() == &root; }) > 0)
+        sinceDisappeared = 0;
 }
 
 void vx2dUIManager::EndAppearing(const Transform& root) {
@@ -110,9 +121,15 @@ bool vx2dUIManager::IsAppearing(const vx2dUIItem& item) const {
 }
 
 void vx2dUIManager::AgeAppearingRoots() {
-    for (AppearingRoot& entry : appearingRoots) entry.age += DeltaTime();
+    sinceDisappeared = std::min(sinceDisappeared + DeltaTime(), APPEARING_GRACE_SECONDS);
+    for (AppearingRoot& entry : appearingRoots) {
+        entry.age += DeltaTime();
+        if (!entry.isAnimating) entry.restingAge += DeltaTime();
+    }
     std::erase_if(appearingRoots, [](const AppearingRoot& entry) {
-        return !entry.root || (!entry.isAnimating && entry.age >= APPEARING_GRACE_SECONDS);
+        const bool hasWaited =
+            entry.age >= APPEARING_GRACE_SECONDS && (!entry.replaces || entry.restingAge >= APPEARING_GRACE_SECONDS);
+        return !entry.root || (!entry.isAnimating && hasWaited);
     });
 }
 

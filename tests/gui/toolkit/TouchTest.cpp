@@ -134,6 +134,43 @@ TEST_F(Touches, AWindowTakesNoPressThatBeganWhileItWasAppearing) {
     EXPECT_EQ(Heard(), "down up click release");
 }
 
+// One that comes up where another is going, or has just gone, meets a finger that was aiming at the other's button: it
+// waits the moment again once it has come up. One that comes up after that moment is over waits as any other.
+TEST_F(Touches, AWindowInThePlaceOfAnotherWaitsAMomentMoreOnceItHasComeUp) {
+    const SceneObject& window = Spawn("children: {Button: {BoxCollider: {size: [200, 100]}, vx2dUIItem: {}}}");
+    Transform& root = *Ref<Transform>(window.GetTransform());
+    Transform& going = *Ref<Transform>(Spawn("{}").GetTransform());
+    Hear(Part<vx2dUIItem>(window, "Button"));
+    vx2dUIManager& touches = *vx2dUIManager::Instance();
+
+    for (const bool isGoneFirst : {false, true}) {
+        touches.BeginDisappearing(going);
+        if (isGoneFirst) {
+            touches.EndDisappearing(going);
+            Step(16);
+        }
+        touches.BeginAppearing(root);
+        Step(30);
+        touches.EndAppearing(root);
+        if (!isGoneFirst) touches.EndDisappearing(going);
+        Step(14);
+        Tap({0, 0});
+        EXPECT_EQ(Heard(), "") << isGoneFirst;
+        Step(2);
+        Tap({0, 0});
+        EXPECT_EQ(Heard(), "down up click release") << isGoneFirst;
+    }
+
+    touches.BeginDisappearing(going);
+    touches.EndDisappearing(going);
+    Step(20);
+    touches.BeginAppearing(root);
+    Step(30);
+    touches.EndAppearing(root);
+    Tap({0, 0});
+    EXPECT_EQ(Heard(), "down up click release");
+}
+
 class Lists : public ToolkitTest {
 protected:
     /// A window 400 high with its top at the origin, and a button every 200 units.
