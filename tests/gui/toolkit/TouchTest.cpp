@@ -134,39 +134,48 @@ TEST_F(Touches, AWindowTakesNoPressThatBeganWhileItWasAppearing) {
     EXPECT_EQ(Heard(), "down up click release");
 }
 
-// One that comes up where another is going, or has just gone, meets a finger that was aiming at the other's button: it
-// waits the moment again once it has come up. One that comes up after that moment is over waits as any other.
-TEST_F(Touches, AWindowInThePlaceOfAnotherWaitsAMomentMoreOnceItHasComeUp) {
+// One that comes up over a button of a window that is going, or has just gone, meets a finger that was aiming at that
+// button: there it waits the moment again once it has come up. It waits as any other where the window that went had
+// no button, and once that moment is over.
+TEST_F(Touches, AWindowOverTheButtonOfOneGoingWaitsAMomentMoreThereOnceItHasComeUp) {
     const SceneObject& window = Spawn("children: {Button: {BoxCollider: {size: [200, 100]}, vx2dUIItem: {}}}");
     Transform& root = *Ref<Transform>(window.GetTransform());
-    Transform& going = *Ref<Transform>(Spawn("{}").GetTransform());
     Hear(Part<vx2dUIItem>(window, "Button"));
     vx2dUIManager& touches = *vx2dUIManager::Instance();
-
-    for (const bool isGoneFirst : {false, true}) {
-        touches.BeginDisappearing(going);
+    constexpr std::string_view WithAButton = "children: {Button: {BoxCollider: {size: [100, 100]}, vx2dUIItem: {}}}";
+    const auto replace = [&](std::string_view going, bool isGoneFirst, int framesBetween) {
+        SceneObject& other = Spawn(std::string(going));
+        touches.BeginDisappearing(other.GetTransform());
         if (isGoneFirst) {
-            touches.EndDisappearing(going);
-            Step(16);
+            touches.EndDisappearing(other.GetTransform());
+            other.SetActive(false);
+            Step(framesBetween);
         }
         touches.BeginAppearing(root);
         Step(30);
         touches.EndAppearing(root);
-        if (!isGoneFirst) touches.EndDisappearing(going);
+        if (!isGoneFirst) {
+            touches.EndDisappearing(other.GetTransform());
+            other.SetActive(false);
+        }
+    };
+
+    for (const bool isGoneFirst : {false, true}) {
+        replace(WithAButton, isGoneFirst, 16);
         Step(14);
         Tap({0, 0});
         EXPECT_EQ(Heard(), "") << isGoneFirst;
+        Tap({90, 0});
+        EXPECT_EQ(Heard(), "down up click release") << "beside the button that went";
         Step(2);
         Tap({0, 0});
         EXPECT_EQ(Heard(), "down up click release") << isGoneFirst;
     }
 
-    touches.BeginDisappearing(going);
-    touches.EndDisappearing(going);
-    Step(20);
-    touches.BeginAppearing(root);
-    Step(30);
-    touches.EndAppearing(root);
+    replace(WithAButton, true, 20);
+    Tap({0, 0});
+    EXPECT_EQ(Heard(), "down up click release");
+    replace("{}", false, 0);
     Tap({0, 0});
     EXPECT_EQ(Heard(), "down up click release");
 }
