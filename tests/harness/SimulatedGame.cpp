@@ -154,7 +154,7 @@ void SimulatedGame::Tap(std::string_view control, double seconds) {
         if (!before || !position || glm::distance(*before, *position) >= RestingPixelsPerFrame) return false;
         // A window that is still coming up lets no press through; a player would wait for it too.
         const vx2dUIItem* item = vx2dUIManager::RaycastForUIItem(*position);
-        return !item || !vx2dUIManager::Instance()->IsAppearing(*item, *position);
+        return !item || !vx2dUIManager::Instance()->IsAppearing(*item);
     };
     if (!RunUntil(isAtRest, seconds)) {
         throw std::runtime_error(

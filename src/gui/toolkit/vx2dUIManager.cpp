@@ -88,36 +88,25 @@ bool vx2dUIManager::ReplacePressedUIItem(vx2dUIItem& source, vx2dUIItem& target)
 
 namespace {
 
-/// Where the enabled buttons under `root` take touches, on the screen.
-std::vector<Rect> ButtonsOnScreen(const Transform& root) {
-    std::vector<Rect> buttons;
-    for (const vx2dUIItem* item : root.GetObject().GetComponentsInChildren<vx2dUIItem>()) {
+/// Whether a finger could press anything under `root`.
+bool HasButtons(const Transform& root) {
+    return std::ranges::any_of(root.GetObject().GetComponentsInChildren<vx2dUIItem>(), [](const vx2dUIItem* item) {
         const BoxCollider* collider = item->GetObject().GetComponent<BoxCollider>();
-        const Camera* camera = vx2dUIManager::GetUICameraForControl(item->GetObject());
-        if (!collider || !collider->IsEnabled() || !item->IsEnabled() || !camera) continue;
-        const Bounds bounds = collider->WorldBounds();
-        const Vector2 a = camera->WorldToScreen(bounds.Min()), b = camera->WorldToScreen(bounds.Max());
-        buttons.push_back(Rect::Between(glm::min(a, b), glm::max(a, b)));
-    }
-    return buttons;
+        return item->IsEnabled() && collider && collider->IsEnabled();
+    });
 }
 
 }  // namespace
 
 void vx2dUIManager::BeginAppearing(Transform& root) {
-    AppearingRoot fresh{root};
-    std::erase_if(disappearingRoots, [&](const DisappearingRoot& going) { return !going.root || going.root == &root; });
-    for (const DisappearingRoot& going : disappearingRoots)
-        std::ranges::copy(going.buttons, std::back_inserter(fresh.replaced));
-    if (sinceDisappeared < APPEARING_GRACE_SECONDS)
-        std::ranges::copy(lastGoneButtons, std::back_inserter(fresh.replaced));
-
+    std::erase_if(disappearingRoots, [&](const Ref<Transform>& going) { return !going || going == &root; });
+    const AppearingRoot fresh{root, !disappearingRoots.empty() || sinceDisappeared < APPEARING_GRACE_SECONDS};
     const auto known =
         std::ranges::find(appearingRoots, &root, [](const AppearingRoot& entry) { return entry.root.Get(); });
     if (known != appearingRoots.end()) {
-        *known = std::move(fresh);
+        *known = fresh;
     } else {
-        appearingRoots.push_back(std::move(fresh));
+        appearingRoots.push_back(fresh);
     }
 }
 
@@ -128,31 +117,18 @@ void vx2dUIManager::EndAppearing(const Transform& root) {
 }
 
 void vx2dUIManager::BeginDisappearing(Transform& root) {
-    std::erase_if(disappearingRoots, [&](const DisappearingRoot& going) { return going.root.Get() == &root; });
-    disappearingRoots.push_back({root, ButtonsOnScreen(root)});
+    if (HasButtons(root) && std::ranges::count(disappearingRoots, Ref(root)) == 0) disappearingRoots.emplace_back(root);
 }
 
 void vx2dUIManager::EndDisappearing(const Transform& root) {
-    const auto going =
-        std::ranges::find(disappearingRoots, &root, [](const DisappearingRoot& entry) { return entry.root.Get(); });
-    if (going == disappearingRoots.end()) return;
-    lastGoneButtons = std::move(going->buttons);
-    sinceDisappeared = 0;
-    disappearingRoots.erase(going);
+    if (std::erase_if(disappearingRoots, [&](const Ref<Transform>& going) { return going.Get() == &root; }) > 0)
+        sinceDisappeared = 0;
 }
 
-bool vx2dUIManager::IsAppearing(const vx2dUIItem& item, std::optional<Vector2> screenPosition) const {
-    const auto isOverReplaced = [&](const AppearingRoot& entry) {
-        return std::ranges::any_of(entry.replaced, [&](const Rect& button) {
-            return screenPosition ? button.Contains(*screenPosition) : true;
-        });
-    };
+bool vx2dUIManager::IsAppearing(const vx2dUIItem& item) const {
     for (const Transform* at = &item.GetTransform(); at; at = at->Parent()) {
-        for (const AppearingRoot& entry : appearingRoots) {
-            if (entry.root.Get() != at) continue;
-            const bool isComingUp = entry.isAnimating || entry.age < APPEARING_GRACE_SECONDS;
-            if (isComingUp || (entry.restingAge < APPEARING_GRACE_SECONDS && isOverReplaced(entry))) return true;
-        }
+        const auto isRoot = [at](const AppearingRoot& entry) { return entry.root.Get() == at; };
+        if (std::ranges::any_of(appearingRoots, isRoot)) return true;
     }
     return false;
 }
@@ -164,8 +140,8 @@ void vx2dUIManager::AgeAppearingRoots() {
         if (!entry.isAnimating) entry.restingAge += DeltaTime();
     }
     std::erase_if(appearingRoots, [](const AppearingRoot& entry) {
-        const bool hasWaited = entry.age >= APPEARING_GRACE_SECONDS &&
-                               (entry.replaced.empty() || entry.restingAge >= APPEARING_GRACE_SECONDS);
+        const bool hasWaited =
+            entry.age >= APPEARING_GRACE_SECONDS && (!entry.replaces || entry.restingAge >= APPEARING_GRACE_SECONDS);
         return !entry.root || (!entry.isAnimating && hasWaited);
     });
 }
@@ -235,7 +211,7 @@ bool vx2dUIManager::BeginPress(const vx2dUITouch& touch) {
         if (earlier != hit && MayUse(earlier)) earlier->Release();
     }
     // The window still swallows the touch, so nothing behind it is pressed either.
-    if (!MayUse(hit) || IsAppearing(*hit, touch.position) || presses.size() >= MAX_MULTI_TOUCH_COUNT) return false;
+    if (!MayUse(hit) || IsAppearing(*hit) || presses.size() >= MAX_MULTI_TOUCH_COUNT) return false;
 
     presses.push_back({touch.fingerId, hit});
     hit->Press(touch);

@@ -134,15 +134,15 @@ TEST_F(Touches, AWindowTakesNoPressThatBeganWhileItWasAppearing) {
     EXPECT_EQ(Heard(), "down up click release");
 }
 
-// One that comes up over a button of a window that is going, or has just gone, meets a finger that was aiming at that
-// button: there it waits the moment again once it has come up. It waits as any other where the window that went had
-// no button, and once that moment is over.
-TEST_F(Touches, AWindowOverTheButtonOfOneGoingWaitsAMomentMoreThereOnceItHasComeUp) {
+// One that comes up in the place of a window with a button that is going, or has just gone, meets a finger that was
+// aiming at that button: it waits the moment again once it has come up. It waits as any other where the window that
+// went had no button, and once that moment is over.
+TEST_F(Touches, AWindowInThePlaceOfOneWithButtonsWaitsAMomentMoreOnceItHasComeUp) {
     const SceneObject& window = Spawn("children: {Button: {BoxCollider: {size: [200, 100]}, vx2dUIItem: {}}}");
     Transform& root = *Ref<Transform>(window.GetTransform());
     Hear(Part<vx2dUIItem>(window, "Button"));
     vx2dUIManager& touches = *vx2dUIManager::Instance();
-    constexpr std::string_view WithAButton = "children: {Button: {BoxCollider: {size: [100, 100]}, vx2dUIItem: {}}}";
+    constexpr std::string_view WithAButton = "children: {Button: {BoxCollider: {size: [50, 50]}, vx2dUIItem: {}}}";
     const auto replace = [&](std::string_view going, bool isGoneFirst, int framesBetween) {
         SceneObject& other = Spawn(std::string(going));
         touches.BeginDisappearing(other.GetTransform());
@@ -165,8 +165,6 @@ TEST_F(Touches, AWindowOverTheButtonOfOneGoingWaitsAMomentMoreThereOnceItHasCome
         Step(14);
         Tap({0, 0});
         EXPECT_EQ(Heard(), "") << isGoneFirst;
-        Tap({90, 0});
-        EXPECT_EQ(Heard(), "down up click release") << "beside the button that went";
         Step(2);
         Tap({0, 0});
         EXPECT_EQ(Heard(), "down up click release") << isGoneFirst;
