@@ -52,10 +52,10 @@ TEST_F(AppTest, StartsResumedAndRunsNoFrameInTheBackground) {
     Until("witness resumed");
     Minimise();
     const int updates = witness.updates;
-    const DateTime before = DateTime::Now();
+    const DateTime before = DateTime::UtcNow();
     Wait(60);
     EXPECT_EQ(witness.updates, updates);
-    EXPECT_NEAR((DateTime::Now() - before).TotalSeconds(), 60, 0.01);
+    EXPECT_NEAR((DateTime::UtcNow() - before).TotalSeconds(), 60, 0.01);
 
     Restore();
     for (const char* line : {"app hidden", "witness paused", "witness resumed", "app shown"}) Until(line, 0);

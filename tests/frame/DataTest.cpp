@@ -44,14 +44,21 @@ TEST_F(PrefsTest, DatesAreStoredAsTheirBinaryForm) {
     EXPECT_EQ(PlayerStore::GetString("date"), "4611686018427387909");
     date = DateTime(5);
     EXPECT_EQ(PlayerStore::GetString("date"), "4611686018427387909") << "digits of no clock count as UTC";
-    EXPECT_THROW(date = DateTime::Now(), std::logic_error) << "a local date would move with the zone";
-    EXPECT_EQ(PlayerStore::GetString("date"), "4611686018427387909");
 }
+
+// A local date would move with the zone: the game keeps none, and code that tried would not compile.
+template <class Date>
+concept Kept = requires(const Date& date) {
+    CustomPlayerPrefs::SetDateTime("date", date);
+};
+static_assert(Kept<DateTime> && !Kept<LocalDateTime>);
+static_assert(std::is_assignable_v<Stored<DateTime>&, DateTime> &&
+              !std::is_assignable_v<Stored<DateTime>&, LocalDateTime>);
 
 // An older version kept the local time of the device, in its stored form: the UTC ticks with the top bit set. Each such
 // date reads as the moment that it names, in UTC, whatever zone the device is in now.
 TEST_F(PrefsTest, ALocalDateOfAnOlderVersionReadsAsTheMomentItNames) {
-    const DateTime local = deviceUtc.ToLocalTime();
+    const LocalDateTime local = deviceUtc.ToLocalTime();
     PlayerStore::SetString("date", std::to_string(local.ToBinary()));
     EXPECT_THAT(PlayerStore::GetString("date"), StartsWith("-"));
     const DateTime read = CustomPlayerPrefs::GetDateTime("date");

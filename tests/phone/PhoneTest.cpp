@@ -99,10 +99,11 @@ TEST_F(PhoneTest, ASeriesFromTheFirstYearGoesOnFromItsNextDayWithoutBuildingTheD
 
     const auto kept = nlohmann::json::parse(AtomicFile::Read(file).value());
     ASSERT_EQ(kept.size(), 1u) << kept.dump();
-    const DateTime next = DateTime::Parse(kept[0]["date"].get<std::string>(), DateTime::GeneralPattern).value();
+    const LocalDateTime next =
+        LocalDateTime::Parse(kept[0]["date"].get<std::string>(), DateTime::GeneralPattern).value();
     EXPECT_GT(next, DateTime::Now());
     EXPECT_LE(next, DateTime::Now().AddDays(1));
-    const auto daysPassed = static_cast<int>((next - DateTime::Of({1, 1, 1, 9})).TotalDays());
+    const auto daysPassed = static_cast<int>((next - LocalDateTime::Of({1, 1, 1, 9})).TotalDays());
     EXPECT_EQ(kept[0]["repeat"], Top - daysPassed);
 }
 
@@ -113,7 +114,7 @@ TEST_F(PhoneTest, ASeriesWithNoDayLeftInTheCalendarIsOver) {
     std::vector<std::string> shown;
     NotificationService::OnShow.Add([&](const NotificationService::Notification& each) { shown.push_back(each.key); });
     for (const auto& [start, skip] :
-         {std::pair(DateTime::Of({9999, 12, 31, 23, 59, 59}), 1.0), {DateTime::Now(), 10'000 * 365.25 * 86400}}) {
+         {std::pair(LocalDateTime::Of({9999, 12, 31, 23, 59, 59}), 1.0), {DateTime::Now(), 10'000 * 365.25 * 86400}}) {
         clock.Advance((start - DateTime::Now()).TotalSeconds());
         ASSERT_FALSE(AtomicFile::Write(file, fmt::format(R"([{{"key": "gift", "date": "{}", "repeat": 2147483647}}])",
                                                          start.Format(DateTime::GeneralPattern))));

@@ -1,9 +1,9 @@
 #include "engine/core/DateTime.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <ctime>
-#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -16,25 +16,41 @@ using TickCount = chrono::duration<std::int64_t, std::ratio<1, TimeSpan::TicksPe
 
 constexpr chrono::sys_days FirstDay = chrono::year(1) / 1 / 1;
 constexpr std::int64_t KindUnit = std::int64_t{1} << 62;
+constexpr std::int64_t LocalKindBit = std::numeric_limits<std::int64_t>::min();
 
 struct Digits {
     std::string_view pattern;
-    int DateTime::Parts::*part;
+    int DateParts::*part;
 };
 
 const Digits* DigitsAtStartOf(std::string_view pattern) {
-    using Parts = DateTime::Parts;
-    static constexpr Digits All[] = {{"yyyy", &Parts::year},      {"MM", &Parts::month},  {"dd", &Parts::day},
-                                     {"HH", &Parts::hour},        {"mm", &Parts::minute}, {"ss", &Parts::second},
-                                     {"fff", &Parts::millisecond}};
+    static constexpr Digits All[] = {{"yyyy", &DateParts::year},      {"MM", &DateParts::month},
+                                     {"dd", &DateParts::day},         {"HH", &DateParts::hour},
+                                     {"mm", &DateParts::minute},      {"ss", &DateParts::second},
+                                     {"fff", &DateParts::millisecond}};
     const auto found =
         std::ranges::find_if(All, [&](const Digits& digits) { return pattern.starts_with(digits.pattern); });
     return found == std::end(All) ? nullptr : found;
 }
 
-TimeSpan OffsetOfLocal(DateTime local) {
+/// The moment at which the clock shows these digits, by the rule that LocalDateTime states. Every zone's offset lies
+/// within a day of UTC, so the offsets two days either side are the ones before and after any change of the clocks
+/// that these digits could fall in.
+DateTime MomentShowing(std::int64_t digits) {
     const DeviceClock& clock = DeviceClock::Current();
-    return clock.UtcOffset(local - clock.UtcOffset(local));
+    const DateTime asUtc(digits, DateTimeKind::Utc);
+    const TimeSpan before = clock.UtcOffset(asUtc.AddDays(-2));
+    const TimeSpan after = clock.UtcOffset(asUtc.AddDays(2));
+    const auto shows = [&](TimeSpan offset) {
+        const DateTime moment = asUtc - offset;
+        return clock.UtcOffset(moment) == offset;
+    };
+    // Of two moments, as in a fold, the earlier is the one with the larger offset.
+    const TimeSpan earlier = std::max(before, after);
+    const TimeSpan later = std::min(before, after);
+    if (shows(earlier)) return asUtc - earlier;
+    if (shows(later)) return asUtc - later;
+    return asUtc - before;
 }
 
 const DeviceClock* replacementClock = nullptr;
@@ -46,21 +62,19 @@ TimeSpan TimeSpan::FromSeconds(double seconds) {
     return {Clamp(ToInt<std::int64_t>(std::round(seconds * TicksPerSecond)), -Limit, Limit)};
 }
 
-DateTime::DateTime(std::int64_t initialTicks, DateTimeKind initialKind)
-    : ticks(Clamp(initialTicks, 0, MaxTicks)), kind(initialKind) {}
+template <class Self>
+CalendarTicks<Self>::CalendarTicks(std::int64_t initialTicks) : ticks(Clamp(initialTicks, 0, MaxTicks)) {}
 
-DateTime DateTime::Of(const Parts& parts, DateTimeKind kind) {
+template <class Self>
+std::int64_t CalendarTicks<Self>::TicksOf(const Parts& parts) {
     const chrono::sys_days day = chrono::year(parts.year) / parts.month / parts.day;
     const TickCount sinceFirstDay = day - FirstDay + chrono::hours(parts.hour) + chrono::minutes(parts.minute) +
                                     chrono::seconds(parts.second) + chrono::milliseconds(parts.millisecond);
-    return DateTime(sinceFirstDay.count(), kind);
+    return sinceFirstDay.count();
 }
 
-DateTime DateTime::UtcNow() {
-    return DeviceClock::Current().UtcNow().WithKind(DateTimeKind::Utc);
-}
-
-DateTime::Parts DateTime::Split() const {
+template <class Self>
+DateParts CalendarTicks<Self>::Split() const {
     const chrono::year_month_day date = FirstDay + chrono::days(ticks / TimeSpan::TicksPerDay);
     const TimeSpan time = TimeOfDay();
     return {static_cast<int>(date.year()),
@@ -72,49 +86,8 @@ DateTime::Parts DateTime::Split() const {
             static_cast<int>(ticks % TimeSpan::TicksPerSecond / 10'000)};
 }
 
-DateTime DateTime::ToUniversalTime() const {
-    return kind == DateTimeKind::Utc ? *this : (*this - OffsetOfLocal(*this)).WithKind(DateTimeKind::Utc);
-}
-
-DateTime DateTime::ToLocalTime() const {
-    if (kind == DateTimeKind::Local) return *this;
-    return (*this + DeviceClock::Current().UtcOffset(*this)).WithKind(DateTimeKind::Local);
-}
-
-std::int64_t DateTime::ToBinary() const {
-    if (kind != DateTimeKind::Local) return kind == DateTimeKind::Utc ? ticks + KindUnit : ticks;
-    const std::int64_t utc = ticks - OffsetOfLocal(*this).ticks;
-    return (utc < 0 ? utc + KindUnit : utc) | std::numeric_limits<std::int64_t>::min();
-}
-
-std::optional<DateTime> DateTime::FromBinary(std::int64_t binary) {
-    std::int64_t ticks = binary & (KindUnit - 1);
-    DateTimeKind kind = binary >= KindUnit ? DateTimeKind::Utc : DateTimeKind::Unspecified;
-    if (binary < 0) {
-        if (ticks > KindUnit - TimeSpan::TicksPerDay) ticks -= KindUnit;
-        ticks += DeviceClock::Current().UtcOffset(DateTime(ticks)).ticks;
-        kind = DateTimeKind::Local;
-    }
-    if (ticks > MaxTicks) return std::nullopt;
-    return DateTime(ticks, kind);
-}
-
-std::optional<DateTime> DateTime::UtcFromBinary(std::int64_t binary) {
-    std::int64_t ticks = binary & (KindUnit - 1);
-    // A local date before the calendar's start by less than a day wraps round, as ToBinary wrote it.
-    if (binary < 0 && ticks > KindUnit - TimeSpan::TicksPerDay) ticks -= KindUnit;
-    if (ticks > MaxTicks) return std::nullopt;
-    if (binary == 0) return MinValue();
-    return DateTime(ticks, DateTimeKind::Utc);
-}
-
-void DateTime::ThrowAcrossKinds(const DateTime& one, const DateTime& other) {
-    const auto name = [](const DateTime& date) { return date.kind == DateTimeKind::Utc ? "UTC" : "local"; };
-    throw std::logic_error(fmt::format("A {} date ({}) set against a {} one ({})", name(one),
-                                       one.Format(GeneralPattern), name(other), other.Format(GeneralPattern)));
-}
-
-std::string DateTime::Format(std::string_view pattern) const {
+template <class Self>
+std::string CalendarTicks<Self>::Format(std::string_view pattern) const {
     const Parts parts = Split();
     std::string text;
     while (text.size() < pattern.size()) {
@@ -125,7 +98,8 @@ std::string DateTime::Format(std::string_view pattern) const {
     return text;
 }
 
-std::optional<DateTime> DateTime::Parse(std::string_view text, std::string_view pattern) {
+template <class Self>
+std::optional<std::int64_t> CalendarTicks<Self>::ParseTicks(std::string_view text, std::string_view pattern) {
     if (text.size() != pattern.size()) return std::nullopt;
     Parts parts;
     for (std::size_t at = 0; at < pattern.size();) {
@@ -135,8 +109,51 @@ std::optional<DateTime> DateTime::Parse(std::string_view text, std::string_view 
         at = end;
     }
     // Whatever was not a digit, or out of range, shows up when the date is written again.
-    const DateTime date = Of(parts);
-    return date.Format(pattern) == text ? std::optional(date) : std::nullopt;
+    const Self date(TicksOf(parts));
+    return date.Format(pattern) == text ? std::optional(date.Ticks()) : std::nullopt;
+}
+
+template class CalendarTicks<DateTime>;
+template class CalendarTicks<LocalDateTime>;
+
+DateTime DateTime::UtcNow() {
+    return DeviceClock::Current().UtcNow().ToUniversalTime();
+}
+
+LocalDateTime DateTime::ToLocalTime() const {
+    return {Ticks() + DeviceClock::Current().UtcOffset(*this).ticks, Ticks()};
+}
+
+std::optional<DateTime> DateTime::FromBinary(std::int64_t binary) {
+    std::int64_t ticks = binary & (KindUnit - 1);
+    // A local date before the calendar's start by less than a day wraps round, as its ToBinary wrote it.
+    if (binary < 0 && ticks > KindUnit - TimeSpan::TicksPerDay) ticks -= KindUnit;
+    if (ticks > MaxTicks) return std::nullopt;
+    return DateTime(ticks, binary >= KindUnit || binary < 0 ? DateTimeKind::Utc : DateTimeKind::Unspecified);
+}
+
+std::optional<DateTime> DateTime::UtcFromBinary(std::int64_t binary) {
+    const auto date = FromBinary(binary);
+    if (!date || binary == 0) return date;
+    return date->ToUniversalTime();
+}
+
+std::optional<DateTime> DateTime::Parse(std::string_view text, std::string_view pattern) {
+    const auto ticks = ParseTicks(text, pattern);
+    return ticks ? std::optional(DateTime(*ticks)) : std::nullopt;
+}
+
+DateTime LocalDateTime::ToUniversalTime() const {
+    return moment ? DateTime(*moment, DateTimeKind::Utc) : MomentShowing(Ticks());
+}
+
+std::int64_t LocalDateTime::ToBinary() const {
+    return ToUniversalTime().Ticks() | LocalKindBit;
+}
+
+std::optional<LocalDateTime> LocalDateTime::Parse(std::string_view text, std::string_view pattern) {
+    const auto ticks = ParseTicks(text, pattern);
+    return ticks ? std::optional(LocalDateTime(*ticks)) : std::nullopt;
 }
 
 const DeviceClock& DeviceClock::Current() {

@@ -1,7 +1,5 @@
 #include "frame/data/CustomPlayerPrefs.h"
 
-#include <stdexcept>
-
 #include "engine/core/Text.h"
 #include "engine/storage/PlayerStore.h"
 #include "frame/app/CustomDebug.h"
@@ -28,9 +26,6 @@ void SetBool(std::string_view key, bool value, bool isSaveImmediately) {
 }
 
 void SetDateTime(std::string_view key, DateTime value, bool isSaveImmediately) {
-    if (value.Kind() == DateTimeKind::Local)
-        throw std::logic_error(
-            fmt::format("The local date {} kept as \"{}\"", value.Format(DateTime::GeneralPattern), key));
     const DateTime kept = value == DateTime::MinValue() ? DateTime::MinValue() : value.WithKind(DateTimeKind::Utc);
     SetString(key, std::to_string(kept.ToBinary()), isSaveImmediately);
 }

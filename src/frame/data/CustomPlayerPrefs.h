@@ -14,8 +14,8 @@ void SetInt(std::string_view key, int value, bool isSaveImmediately = false);
 void SetFloat(std::string_view key, float value, bool isSaveImmediately = false);
 void SetString(std::string_view key, std::string_view value, bool isSaveImmediately = false);
 void SetBool(std::string_view key, bool value, bool isSaveImmediately = false);
-/// Every date is kept in UTC: an unspecified one's digits count as UTC, and a local one is refused with
-/// std::logic_error, since it would move with the time zone.
+/// Every date is kept in UTC: an unspecified one's digits count as UTC. A LocalDateTime, which would move with the time
+/// zone, is no DateTime.
 void SetDateTime(std::string_view key, DateTime value, bool isSaveImmediately = false);
 
 int GetInt(std::string_view key, int defaultValue = 0);

@@ -37,7 +37,7 @@ NotificationService::NotificationService(PhoneParts& parts, String initialNotifi
 
     for (Notification& saved : PhoneFile::Load<std::vector<Notification>>(FileName, Limits)) {
         Hold(saved);
-        if (const auto date = DateTime::Parse(saved.date, DateTime::GeneralPattern)) pending.emplace(*date, saved);
+        if (const auto date = LocalDateTime::Parse(saved.date, DateTime::GeneralPattern)) pending.emplace(*date, saved);
     }
     while (pending.size() > MostPending) pending.erase(std::prev(pending.end()));
     // The game schedules on its way to the background, where no frame follows.
@@ -56,7 +56,7 @@ void NotificationService::Update(float /*realDeltaTime*/) {
 
 void NotificationService::Schedule(const String& key, const String& id, const String& icon, const String& title,
                                    const String& body, const String& date, int repeat) {
-    pending.emplace(DateTime::Parse(date, DateTime::GeneralPattern).value(),
+    pending.emplace(LocalDateTime::Parse(date, DateTime::GeneralPattern).value(),
                     Notification{key, id, icon, title, body, date, repeat});
     hasChanged = true;
 }
@@ -67,7 +67,7 @@ void NotificationService::Cancel(const String& key) {
 
 std::vector<NotificationService::Notification> NotificationService::TakeDue() {
     std::vector<Notification> due;
-    const DateTime now = DateTime::Now();
+    const LocalDateTime now = DateTime::Now();
     while (!pending.empty() && pending.begin()->first <= now) {
         auto entry = pending.extract(pending.begin());
         due.push_back(entry.mapped());
@@ -76,7 +76,7 @@ std::vector<NotificationService::Notification> NotificationService::TakeDue() {
         // its first day after now. Wide enough for a date in the first year and a repeat at either end of the int.
         const std::int64_t daysPassed = (now - entry.key()).ticks / TimeSpan::TicksPerDay + 1;
         const std::int64_t daysLeft = std::int64_t{entry.mapped().repeat} - daysPassed;
-        const DateTime next = entry.key() + TimeSpan{daysPassed * TimeSpan::TicksPerDay};
+        const LocalDateTime next = entry.key() + TimeSpan{daysPassed * TimeSpan::TicksPerDay};
         // At the calendar's end the next day is no later than now: the series has no day left to show on.
         if (daysLeft <= 0 || next <= now) continue;
         entry.mapped().repeat = static_cast<int>(daysLeft);

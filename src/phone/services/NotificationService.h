@@ -37,7 +37,7 @@ private:
     void SaveIfChanged();
 
     String notifier;
-    std::multimap<DateTime, Notification> pending;
+    std::multimap<LocalDateTime, Notification> pending;
     std::vector<pid_t> children;
     bool hasChanged = false;
     bool isRunning = false;

@@ -45,11 +45,11 @@ const Kind& KindOf(LocalNotificationType type) {
 
 /// In UTC, from a date in UTC: the hour before which nobody is woken, and the days of a series, are the player's.
 DateTime ChoseDate(DateTime date, int day) {
-    const DateTime local = date.ToLocalTime();
-    DateTime::Parts parts = local.Split();
+    const LocalDateTime local = date.ToLocalTime();
+    DateParts parts = local.Split();
     parts.millisecond = 0;
-    const DateTime chosen = parts.hour < MIN_NOTIFICATION_HOUR ? local.Date().AddHours(MIN_NOTIFICATION_HOUR)
-                                                               : DateTime::Of(parts, DateTimeKind::Local);
+    const LocalDateTime chosen =
+        parts.hour < MIN_NOTIFICATION_HOUR ? local.Date().AddHours(MIN_NOTIFICATION_HOUR) : LocalDateTime::Of(parts);
     return chosen.AddDays(day).ToUniversalTime();
 }
 

@@ -7,6 +7,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
+#include "support/DatePrinting.h"
+#include "support/MachineZone.h"
 
 namespace {
 
@@ -100,39 +102,92 @@ TEST(DateTime, SurvivesStorageAndTheEndsOfItsRange) {
     const EasternClock clock;
     const DateTime noon = DateTime::Of({2024, 2, 29, 12});
     for (const DateTime digits : {noon, DateTime::MinValue()}) {
-        for (const DateTimeKind kind : {DateTimeKind::Unspecified, DateTimeKind::Utc, DateTimeKind::Local}) {
+        for (const DateTimeKind kind : {DateTimeKind::Unspecified, DateTimeKind::Utc}) {
             const DateTime read = DateTime::FromBinary(digits.WithKind(kind).ToBinary()).value();
             EXPECT_EQ(read, digits);
             EXPECT_EQ(read.Kind(), kind);
         }
+        // A local date is kept as the moment that it names, and reads back as that moment in UTC.
+        const DateTime read = DateTime::FromBinary(digits.ToLocalTime().ToBinary()).value();
+        EXPECT_EQ(read, digits);
+        EXPECT_EQ(read.Kind(), DateTimeKind::Utc);
+        EXPECT_EQ(DateTime::UtcFromBinary(digits.ToLocalTime().ToBinary()), read);
     }
     EXPECT_EQ(noon.WithKind(DateTimeKind::Utc).ToBinary(), 638448048000000000 + (1LL << 62));
-    EXPECT_EQ(noon.ToUniversalTime().Format("MM/dd/yyyy HH:mm:ss"), "02/29/2024 09:00:00");
-    EXPECT_EQ(DateTime::MinValue().ToUniversalTime(), DateTime::MinValue());
+    EXPECT_EQ(LocalDateTime::Of({2024, 2, 29, 12}).ToUniversalTime().Format("MM/dd/yyyy HH:mm:ss"),
+              "02/29/2024 09:00:00");
     EXPECT_EQ(noon.AddDays(1e30).Ticks(), DateTime::MaxTicks);
+    EXPECT_EQ(DateTime::MinValue().ToLocalTime().ToUniversalTime(), DateTime::MinValue());
+    EXPECT_EQ(DateTime::UtcFromBinary(0)->Kind(), DateTimeKind::Unspecified);
     EXPECT_FALSE(DateTime::FromBinary((1LL << 62) - 1));
+    EXPECT_FALSE(DateTime::UtcFromBinary((1LL << 62) - 1));
 }
 
-// The ticks of a UTC date and of a local one count on clocks a zone apart: any sum of the two is a fault, and says so.
-TEST(DateTime, AUtcDateAndALocalOneAreNeverSetAgainstEachOther) {
-    const EasternClock clock;
-    const DateTime utc = DateTime::Of({2024, 2, 29, 12}, DateTimeKind::Utc);
-    const DateTime local = utc.ToLocalTime();
-    EXPECT_THROW((void)(utc - local), std::logic_error);
-    EXPECT_THROW((void)(local < utc), std::logic_error);
-    EXPECT_THROW((void)(utc == local), std::logic_error);
-    EXPECT_THROW((void)std::max(local, utc), std::logic_error);
-    // The minimum date, which is "never", and the digits of no clock go with either.
-    for (const DateTime date : {utc, local}) {
-        EXPECT_FALSE(date == DateTime::MinValue());
-        EXPECT_EQ(date - date.WithKind(DateTimeKind::Unspecified), TimeSpan{});
+// The ticks of a UTC date and of a local one count on clocks a zone apart, so whatever a sum of the two decided would
+// move with the zone: such a sum does not compile.
+template <class One, class Other>
+concept SetAgainst = requires(const One& one, const Other& other) {
+    one - other;
+}
+|| requires(const One& one, const Other& other) {
+    one < other;
+}
+|| requires(const One& one, const Other& other) {
+    one == other;
+};
+static_assert(SetAgainst<DateTime, DateTime> && SetAgainst<LocalDateTime, LocalDateTime>);
+static_assert(!SetAgainst<DateTime, LocalDateTime> && !SetAgainst<LocalDateTime, DateTime>);
+static_assert(!std::is_convertible_v<LocalDateTime, DateTime> && !std::is_convertible_v<DateTime, LocalDateTime>);
+
+// The machine's own clock, in zones whose clocks change by half an hour, skip a whole day, or sit far from UTC. Each
+// local time names one moment, as DateTime.h says, and the way from any moment to local time and back is exact.
+TEST(DateTime, EveryLocalTimeNamesOneMomentOnTheMachinesClockInEveryZone) {
+    struct Case {
+        const char* zone;
+        DateParts local, utc;
+        const char* what;
+    };
+    const Case cases[] = {
+        {"Europe/Berlin", {2026, 3, 29, 2, 30}, {2026, 3, 29, 1, 30}, "skipped, so read with the offset before"},
+        {"Europe/Berlin", {2026, 10, 25, 2, 30}, {2026, 10, 25, 0, 30}, "twice, so the first"},
+        {"Europe/Berlin", {2026, 7, 1, 12}, {2026, 7, 1, 10}, "in summer"},
+        {"Australia/Lord_Howe", {2026, 4, 5, 1, 45}, {2026, 4, 4, 14, 45}, "twice, half an hour apart"},
+        {"Australia/Lord_Howe", {2026, 10, 4, 2, 15}, {2026, 10, 3, 15, 45}, "skipped by half an hour"},
+        {"America/St_Johns", {2026, 3, 8, 2, 30}, {2026, 3, 8, 6}, "skipped, half an hour off the hour"},
+        {"Pacific/Apia", {2011, 12, 30, 12}, {2011, 12, 30, 22}, "on the day that the islands skipped"},
+        {"Pacific/Kiritimati", {2026, 7, 1}, {2026, 6, 30, 10}, "fourteen hours ahead"},
+        {"Pacific/Pago_Pago", {2026, 7, 1}, {2026, 7, 1, 11}, "eleven hours behind"},
+        {"Asia/Kathmandu", {2026, 7, 1}, {2026, 6, 30, 18, 15}, "a quarter off the hour"},
+        {"UTC", {2026, 7, 1}, {2026, 7, 1}, "the same"},
+    };
+    for (const Case& test : cases) {
+        const MachineZone zone(test.zone);
+        EXPECT_EQ(LocalDateTime::Of(test.local).ToUniversalTime(), DateTime::Of(test.utc, DateTimeKind::Utc))
+            << test.zone << ": " << test.what;
+        EXPECT_NO_THROW(DateTime::Now().ToUniversalTime()) << test.zone;
     }
-    EXPECT_EQ(local.ToUniversalTime() - utc, TimeSpan{});
-    // A stored local date reads as the moment that it names, in UTC.
-    for (const DateTime date : {utc, local, local.WithKind(DateTimeKind::Unspecified).AddHours(-3)})
-        EXPECT_EQ(DateTime::UtcFromBinary(date.ToBinary())->ToBinary(), utc.ToBinary()) << date.ToBinary();
-    EXPECT_EQ(DateTime::UtcFromBinary(0)->Kind(), DateTimeKind::Unspecified);
-    EXPECT_FALSE(DateTime::UtcFromBinary((1LL << 62) - 1));
+    // Walked by half hours, the second pass of an hour that comes twice is the only time whose digits alone name
+    // another moment: the first.
+    for (const auto& [name, halfHoursTwice] : {std::pair{"Pacific/Kiritimati", 0},
+                                               {"Pacific/Pago_Pago", 0},
+                                               {"Asia/Kathmandu", 0},
+                                               {"Europe/Berlin", 2},
+                                               {"Australia/Lord_Howe", 1},
+                                               {"America/St_Johns", 2},
+                                               {"UTC", 0}}) {
+        const MachineZone zone(name);
+        int secondPasses = 0;
+        for (DateTime utc = DateTime::Of({2026, 1, 1}, DateTimeKind::Utc); utc.Split().year == 2026;
+             utc = utc.AddMinutes(30)) {
+            const LocalDateTime local = utc.ToLocalTime();
+            ASSERT_EQ(local.ToUniversalTime(), utc) << name << " at " << utc.Format(DateTime::GeneralPattern);
+            const DateTime named = LocalDateTime(local.Ticks()).ToUniversalTime();
+            ASSERT_EQ(named.ToLocalTime(), local) << name << " at " << utc.Format(DateTime::GeneralPattern);
+            ASSERT_LE(named, utc) << name << " at " << utc.Format(DateTime::GeneralPattern);
+            secondPasses += named != utc;
+        }
+        EXPECT_EQ(secondPasses, halfHoursTwice) << name;
+    }
 }
 
 TEST(DateTime, ParsesOnlyRealDates) {

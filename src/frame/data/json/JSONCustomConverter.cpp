@@ -33,8 +33,7 @@ float NumberMember(const JsonObject& members, std::string_view name) {
 /// Without either it is the device's local time.
 std::optional<DateTime> ParseIsoAsUtc(std::string_view text) {
     constexpr std::string_view Pattern = "yyyy-MM-ddTHH:mm:ss";
-    if (const auto day = DateTime::Parse(text, "yyyy-MM-dd"))
-        return day->WithKind(DateTimeKind::Local).ToUniversalTime();
+    if (const auto day = LocalDateTime::Parse(text, "yyyy-MM-dd")) return day->ToUniversalTime();
     auto date = DateTime::Parse(text.substr(0, Pattern.size()), Pattern);
     if (!date) return std::nullopt;
     text.remove_prefix(Pattern.size());
@@ -46,7 +45,7 @@ std::optional<DateTime> ParseIsoAsUtc(std::string_view text) {
         date = date->AddSeconds(*seconds);
         text.remove_prefix(fraction.size());
     }
-    if (text.empty()) return date->WithKind(DateTimeKind::Local).ToUniversalTime();
+    if (text.empty()) return LocalDateTime(date->Ticks()).ToUniversalTime();
     if (text == "Z") return date->WithKind(DateTimeKind::Utc);
 
     const bool isEast = text.starts_with('+');
