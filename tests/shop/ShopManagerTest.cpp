@@ -429,4 +429,67 @@ TEST_F(ShopTest, AnOrderWhoseGrantIsUndoneIsToldNowhereAndPaysOnceHandedOverAgai
     EXPECT_EQ(StatisticsManager::TotalPurchaseCount(), 6);
 }
 
+// A wallet holds at most the largest int. A grant that would pass it is refused whole, within a settlement that is
+// undone and tells the player so, and a pack of coins that would is refused before the store charges it; short of the
+// top, every coin is given.
+TEST_F(ShopTest, NothingIsChargedOrGivenThatTheWalletCannotHold) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    std::vector<std::string> toasts;
+    PhoneScreen::OnToast.Add([&](const std::string& text) { toasts.push_back(text); });
+    const auto isAboutTheWallet = testing::HasSubstr("Your wallet is too full");
+    static const PayingFlow flow{"test-wallet", PayingFlow::ForDevelopment};
+    struct Case {
+        const char* key;
+        std::function<void(int)> grant;
+        std::function<int()> balance;
+    };
+    const Case grants[] = {
+        {"coins_count", [](int count) { StatisticsManager::AddCoins(count); }, &StatisticsManager::Coins},
+        {"gems_count", [](int count) { StatisticsManager::AddGems(count); }, &StatisticsManager::Gems},
+    };
+    for (const Case& each : grants) {
+        SCOPED_TRACE(each.key);
+        PlayerStore::SetInt(each.key, Most - 5);
+        toasts.clear();
+        EXPECT_EQ(Settle({.flow = flow, .goods = [&] { each.grant(6); }}), Settled::Undone);
+        EXPECT_EQ(each.balance(), Most - 5);
+        EXPECT_THAT(toasts, testing::ElementsAre(isAboutTheWallet));
+        EXPECT_TRUE(IsPaid(Settle({.flow = flow, .goods = [&] { each.grant(5); }})));
+        EXPECT_EQ(each.balance(), Most);
+    }
+
+    // A pack, full or near the top.
+    const int pack = dynamic_cast<MiniBankInfo&>(*ShopManager::FindItem("coins_stack")).CoinsGiven();
+    for (const int coins : {Most, Most - pack + 1}) {
+        SCOPED_TRACE(coins);
+        PlayerStore::SetInt("coins_count", coins);
+        toasts.clear();
+        const int asked = Trace::Count("QvStoreManagerPurchaseProduct");
+        const Answers answers = Buy("coins_stack", CurrencyType::Real);
+        ASSERT_TRUE(RunUntil([&] { return !answers->empty(); }));
+        EXPECT_FALSE(answers->front()->IsSuccessful());
+        EXPECT_EQ(Trace::Count("QvStoreManagerPurchaseProduct"), asked);
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_THAT(toasts, testing::ElementsAre(isAboutTheWallet));
+    }
+    EXPECT_EQ(StatisticsManager::TotalPurchaseCount(), 0);
+
+    // One that the store hands over, begun elsewhere or before, waits in the store, which hears nothing of it, until
+    // the wallet has room; then it pays once.
+    toasts.clear();
+    const int acknowledged = Trace::Count("QvStoreManagerAcknowledgePurchase");
+    const std::string elsewhere[] = {"begun-elsewhere-1"};
+    HandOverAgain(PurchaseDataOf(elsewhere));
+    EXPECT_EQ(Coins(), Most - pack + 1);
+    EXPECT_EQ(Trace::Count("QvStoreManagerAcknowledgePurchase"), acknowledged);
+    EXPECT_EQ(StatisticsManager::TotalPurchaseCount(), 0);
+    EXPECT_THAT(toasts, testing::ElementsAre(isAboutTheWallet));
+    PlayerStore::SetInt("coins_count", Most - pack);
+    HandOverAgain(PurchaseDataOf(elsewhere));
+    HandOverAgain(PurchaseDataOf(elsewhere));
+    EXPECT_EQ(Coins(), Most);
+    EXPECT_EQ(StatisticsManager::TotalPurchaseCount(), 1);
+    EXPECT_EQ(Trace::Count("QvStoreManagerAcknowledgePurchase"), acknowledged + 1);
+}
+
 }  // namespace

@@ -15,6 +15,10 @@ namespace {
 
 /// Without a GPU, textures live in main memory. Beyond this many texels, those longest unseen are freed until needed.
 constexpr long TexelBudget = 5'000'000;
+/// The least share of a picture file's texels, across and down, that is uploaded for a target too small to show them
+/// all. Below a half, a pixel of the shrunk page would blend a sprite's edge with its neighbour's beyond the margin of
+/// one texel that the packer leaves between them.
+constexpr float LeastDetail = 0.5f;
 /// Picture files that a frame uploads are decoded this many at a time beside the main thread, which uploads each as it
 /// comes. More would hold more decoded pixels at once.
 constexpr int ReadingThreads = 2;
@@ -86,16 +90,46 @@ void Scissor(PixelRect area) {
     glScissor(area.x, area.y, std::max(area.width, 0), std::max(area.height, 0));
 }
 
-/// Premultiplied, as the GPU takes them. Nothing when the file cannot be decoded.
-std::optional<Image> ReadForGpu(const Texture::Contents& contents) {
-    std::optional<Image> image = contents.Read();
-    if (image && !contents.isPremultiplied) image->Premultiply();
-    return image;
+/// The side of a texture uploaded with this share of its detail.
+int Shrink(int side, float detail) {
+    return std::max(1, static_cast<int>(std::ceil(static_cast<float>(side) * detail)));
 }
 
-void SendPixels(const Image& image, Sampling sampling) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.Pixels().data());
+long TexelsAt(const Texture::Contents& contents, float detail) {
+    return long{Shrink(contents.width, detail)} * Shrink(contents.height, detail);
+}
+
+/// Premultiplied, as the GPU takes them, and shrunk to `detail`. Nothing when the file cannot be decoded.
+std::optional<Image> ReadForGpu(const Texture::Contents& contents, float detail) {
+    std::optional<Image> image = contents.Read();
+    if (!image) return image;
+    if (!contents.isPremultiplied) image->Premultiply();
+    const int width = Shrink(image->Width(), detail), height = Shrink(image->Height(), detail);
+    if (width == image->Width() && height == image->Height()) return image;
+    return image->Shrunk(width, height);
+}
+
+/// A font's page as a field of two channels, half the bytes, packed in place.
+void SendField(Image& image) {
+    const std::span<Pixel> pixels = image.Pixels();
+    auto* const bytes = reinterpret_cast<std::uint8_t*>(pixels.data());
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const Pixel pixel = pixels[i];  // Its own bytes are the last to be overwritten: 2i and 2i + 1 come before 4i.
+        bytes[2 * i] = pixel.r;
+        bytes[2 * i + 1] = pixel.g;
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, image.Width(), image.Height(), 0, GL_RG, GL_UNSIGNED_BYTE, bytes);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
+void SendPixels(Image image, Sampling sampling, bool isField) {
+    if (isField) {
+        SendField(image);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.Pixels().data());
+    }
 
     const bool isSmooth = sampling.filter == FilterMode::Bilinear;
     const GLint filter = isSmooth ? GL_LINEAR : GL_NEAREST;
@@ -156,8 +190,9 @@ GpuFrame::GpuFrame(FramePlan initialPlan, DrawList initialRehearsal)
     for (const FramePlan::Pass& pass : this->plan.passes) take(pass.list);
 }
 
-void Gpu::Draw(const GpuFrame& drawn, PixelRect viewport) {
+void Gpu::Draw(const GpuFrame& drawn, PixelRect viewport, float detail) {
     frame = &drawn;
+    frameDetail = std::clamp(detail, LeastDetail, 1.0f);
     BeginFrame();
     for (const FramePlan::Pass& pass : drawn.plan.passes) {
         const PixelRect area =
@@ -171,16 +206,24 @@ void Gpu::Draw(const GpuFrame& drawn, PixelRect viewport) {
 
 void Gpu::BeginFrame() {
     ++frameCount;
-    for (const FramePlan::Pass& pass : frame->plan.passes) {
-        for (const DrawCall& call : pass.list.Calls()) {
+    forms.clear();
+    const auto note = [&](const DrawList& list) {
+        for (const DrawCall& call : list.Calls()) {
             const std::shared_ptr<const Texture>& texture = call.state.texture;
             if (!texture) continue;
             const Texture::Contents& contents = frame->textures.at(texture.get());
+            // A font's field is measured in its own texels, and a picture held in memory is the game's own work.
+            const bool isField = call.state.program == DrawState::Program::DistanceField;
+            const auto [entry, isNew] = forms.try_emplace(texture.get(), Form{0, isField});
+            Form& form = entry->second;
+            form.detail = std::max(form.detail, contents.file.empty() || isField ? 1.0f : frameDetail);
             Upload& upload = uploads[texture];
-            upload.texels = long{contents.width} * contents.height;
+            upload.texels = TexelsAt(contents, upload.Holds(contents, form) ? upload.form.detail : form.detail);
             upload.lastFrame = frameCount;
         }
-    }
+    };
+    note(frame->rehearsal);
+    for (const FramePlan::Pass& pass : frame->plan.passes) note(pass.list);
     FreeTextures();
     ReadAhead();
     Draw(frame->rehearsal, {0, 0, 1, 1});
@@ -284,7 +327,7 @@ void Gpu::ReadAhead() {
             if (!texture) continue;
             const Texture::Contents& contents = frame->textures.at(texture.get());
             const auto upload = uploads.find(texture);
-            const bool isUploaded = upload != uploads.end() && upload->second.revision == contents.revision;
+            const bool isUploaded = upload != uploads.end() && upload->second.Holds(contents, forms.at(texture.get()));
             if (contents.file.empty() || isUploaded) continue;
             if (std::ranges::find(readings, texture.get(), &Reading::texture) != readings.end()) continue;
             readings.push_back({texture.get(), {}});
@@ -300,8 +343,10 @@ void Gpu::StartReadings() {
         if (running == ReadingThreads) break;
         if (!reading.pixels.valid()) {
             // Where no thread can be had, the picture is read where it is drawn, as a single one is.
-            reading.pixels = Threads::Async(
-                "reading pictures", [contents = frame->textures.at(reading.texture)] { return ReadForGpu(contents); });
+            reading.pixels = Threads::Async("reading pictures", [contents = frame->textures.at(reading.texture),
+                                                                 detail = forms.at(reading.texture).detail] {
+                return ReadForGpu(contents, detail);
+            });
         }
         ++running;
     }
@@ -310,7 +355,7 @@ void Gpu::StartReadings() {
 Image Gpu::TakePixels(const Texture* texture, const Texture::Contents& contents) {
     const auto reading = std::ranges::find(readings, texture, &Reading::texture);
     const bool isRead = reading != readings.end() && reading->pixels.valid();
-    std::optional<Image> image = isRead ? reading->pixels.get() : ReadForGpu(contents);
+    std::optional<Image> image = isRead ? reading->pixels.get() : ReadForGpu(contents, forms.at(texture).detail);
     if (reading != readings.end()) {
         readings.erase(reading);
         StartReadings();
@@ -325,8 +370,10 @@ void Gpu::Bind(const std::shared_ptr<const Texture>& texture) {
     Upload& upload = uploads[texture];
     if (upload.name == 0) glGenTextures(1, &upload.name);
     glBindTexture(GL_TEXTURE_2D, upload.name);
-    if (upload.revision == contents.revision) return;
+    const Form& form = forms.at(texture.get());
+    if (upload.Holds(contents, form)) return;
     upload.revision = contents.revision;
     upload.latestRevision = contents.latestRevision;
-    SendPixels(TakePixels(texture.get(), contents), contents.sampling);
+    upload.form = form;
+    SendPixels(TakePixels(texture.get(), contents), contents.sampling, form.isField);
 }

@@ -40,8 +40,10 @@ public:
     Gpu(const Gpu&) = delete;
     Gpu& operator=(const Gpu&) = delete;
 
-    /// Turns the whole target black, and draws the frame's screen into `viewport`.
-    void Draw(const GpuFrame& frame, PixelRect viewport);
+    /// Turns the whole target black, and draws the frame's screen into `viewport`. `detail` is the share of a picture
+    /// file's texels, across and down, that the viewport can show: a page uploaded for this frame is shrunk to it, so
+    /// that a small window holds no more texels than it shows.
+    void Draw(const GpuFrame& frame, PixelRect viewport, float detail = 1);
     /// Runs `draw` with a picture of this size as the target. Throws `std::invalid_argument` for a size beyond
     /// LargestTarget.
     Image DrawOffscreen(int width, int height, const std::function<void()>& draw);
@@ -51,12 +53,24 @@ public:
     std::vector<std::filesystem::path> TakeUnreadable() { return std::exchange(unreadable, {}); }
 
 private:
+    /// What a texture is uploaded as.
+    struct Form {
+        float detail = 1;      ///< The share of its texels, across and down.
+        bool isField = false;  ///< A font's field, of which only two channels are drawn.
+    };
+
     struct Upload {
         unsigned name = 0;
         int revision = -1;
         std::shared_ptr<const std::atomic<int>> latestRevision;
+        Form form;
         long texels = 0;
         long lastFrame = 0;
+
+        /// True when the texture as it is now is uploaded as wanted, or with more detail.
+        bool Holds(const Texture::Contents& contents, Form wanted) const {
+            return revision == contents.revision && form.isField == wanted.isField && form.detail >= wanted.detail;
+        }
     };
 
     /// A picture file that the frame will upload, decoded on a thread of its own.
@@ -78,6 +92,9 @@ private:
     std::array<unsigned, DrawState::ProgramCount> programs{};
     long frameCount = 0;
     const GpuFrame* frame = nullptr;  ///< While one is drawn.
+    float frameDetail = 1;
+    /// What the frame draws each of its textures as.
+    std::unordered_map<const Texture*, Form> forms;
     unsigned vertexArray = 0;
     std::array<unsigned, 2> buffers{};
     std::map<std::weak_ptr<const Texture>, Upload, std::owner_less<>> uploads;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Threads.h"
 #include "engine/host/Memory.h"
+#include "engine/host/Screen.h"
 #include "engine/host/Window.h"
 #include "engine/render/Material.h"
 
@@ -28,6 +29,11 @@ DrawList Rehearsal(long frame) {
     texture->SetSampling({.wrap = picture == Pattern ? WrapMode::Repeat : WrapMode::Clamp});
     list.AddQuad(Material(shader, picture == None ? nullptr : texture), {-1, -1, 2, 2}, {0, 0, 1, 1}, Color::White());
     return list;
+}
+
+/// Pages are baked for the virtual screen, whose pixels a smaller viewport shows only in part.
+float DetailFor(int viewportHeight) {
+    return static_cast<float>(viewportHeight) / Screen::Height;
 }
 
 }  // namespace
@@ -66,7 +72,7 @@ void Graphics::Draw(PixelRect viewport, std::function<void()> overlay) {
         const WindowSize surface = window.SurfaceSize();
         const TargetSize largest = drawing.LargestTarget();
         if (!largest.Holds(surface.width, surface.height) || !largest.Holds(viewport.width, viewport.height)) return;
-        drawing.Draw(*frame, viewport);
+        drawing.Draw(*frame, viewport, DetailFor(viewport.height));
         if (overlay) overlay();
         window.Present();
     });
@@ -80,7 +86,9 @@ void Graphics::Finish() {
 Image Graphics::Capture(int width, int height) {
     Image picture;
     Start(SceneNow(), [&](Gpu& drawing) {
-        picture = drawing.DrawOffscreen(width, height, [&] { drawing.Draw(*frame, {0, 0, width, height}); });
+        picture = drawing.DrawOffscreen(width, height, [&] {
+            drawing.Draw(*frame, {0, 0, width, height}, DetailFor(height));
+        });
     });
     Wait();
     return picture;

@@ -1,11 +1,14 @@
 #include "engine/render/Image.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <vector>
 
+#include <fmt/format.h>
 #include <stb_image_write.h>
 
 #include "engine/render/ImageLibrary.h"
@@ -73,6 +76,55 @@ Image Image::Crop(PixelRect area) const {
     Image part(area.width, area.height);
     for (int y = 0; y < area.height; ++y) std::copy_n(&At(area.x, area.y + y), area.width, &part.At(0, y));
     return part;
+}
+
+Image Image::Shrunk(int newWidth, int newHeight) const {
+    if (newWidth < 1 || newHeight < 1 || newWidth > width || newHeight > height) {
+        throw std::invalid_argument(
+            fmt::format("Cannot shrink a picture of {} x {} to {} x {}", width, height, newWidth, newHeight));
+    }
+    // Each new pixel covers a box of `across` by `down` old ones, which cuts through some of them: those count by
+    // the share of them that it covers. One row of sums at a time keeps what it needs beside the two pictures small.
+    const double across = static_cast<double>(width) / newWidth, down = static_cast<double>(height) / newHeight;
+    const auto overlap = [](double start, double end, int index) {
+        return static_cast<float>(std::min(end, index + 1.0) - std::max(start, static_cast<double>(index)));
+    };
+    const auto span = [](double start, double end, int last) {
+        return std::pair(static_cast<int>(start), std::min(static_cast<int>(std::ceil(end)), last));
+    };
+    const float area = static_cast<float>(across * down);
+    Image shrunk(newWidth, newHeight);
+    std::vector<std::array<float, 4>> sums(static_cast<std::size_t>(width));
+    for (int row = 0; row < newHeight; ++row) {
+        std::ranges::fill(sums, std::array<float, 4>{});
+        const double top = row * down, bottom = (row + 1) * down;
+        for (auto [y, end] = span(top, bottom, height); y < end; ++y) {
+            const float weight = overlap(top, bottom, y);
+            for (int x = 0; x < width; ++x) {
+                const Pixel& pixel = At(x, y);
+                std::array<float, 4>& sum = sums[static_cast<std::size_t>(x)];
+                sum[0] += weight * pixel.r;
+                sum[1] += weight * pixel.g;
+                sum[2] += weight * pixel.b;
+                sum[3] += weight * pixel.a;
+            }
+        }
+        for (int column = 0; column < newWidth; ++column) {
+            const double left = column * across, right = (column + 1) * across;
+            std::array<float, 4> total{};
+            for (auto [x, end] = span(left, right, width); x < end; ++x) {
+                const float weight = overlap(left, right, x);
+                for (std::size_t channel = 0; channel < total.size(); ++channel) {
+                    total[channel] += weight * sums[static_cast<std::size_t>(x)][channel];
+                }
+            }
+            const auto channel = [&](std::size_t index) {
+                return static_cast<std::uint8_t>(std::clamp(std::lround(total[index] / area), 0L, 255L));
+            };
+            shrunk.At(column, row) = {channel(0), channel(1), channel(2), channel(3)};
+        }
+    }
+    return shrunk;
 }
 
 PixelRect Image::VisibleArea() const {

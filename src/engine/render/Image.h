@@ -50,6 +50,9 @@ public:
 
     /// `area` must lie inside the picture.
     Image Crop(PixelRect area) const;
+    /// No larger than this one, each of its pixels the mean of the part of this picture that it covers. For
+    /// premultiplied pixels, whose colours then weigh by their alpha.
+    Image Shrunk(int newWidth, int newHeight) const;
     /// The smallest rectangle around all that is not fully transparent.
     PixelRect VisibleArea() const;
     /// Multiplies every pixel's colour by its alpha.

@@ -107,7 +107,8 @@ Settled Settle(const Settlement& settlement) {
         if (!isOutermost || dynamic_cast<const std::bad_alloc*>(&error)) throw;
         Log::Error("Nothing of {} is kept: {}", settlement.flow.Name(), error.what());
         try {
-            PayingFlow::OnUndone(settlement.flow);
+            const auto* refusal = dynamic_cast<const SettlementRefused*>(&error);
+            PayingFlow::OnUndone(settlement.flow, refusal ? refusal->textKey : std::string());
         } catch (const std::exception& toast) {
             Log::Error("The player cannot be told: {}", toast.what());
         }

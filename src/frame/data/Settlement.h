@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,9 @@ public:
     PayingFlow& operator=(const PayingFlow&) = delete;
     ~PayingFlow();
 
-    /// Raised when a settlement of the flow is undone, once the log says why: whoever listens tells the player.
-    static inline Event<const PayingFlow&> OnUndone;
+    /// Raised when a settlement of the flow is undone, once the log says why: whoever listens tells the player, in the
+    /// words of the text key that a SettlementRefused names, or else in words for any fault (an empty key).
+    static inline Event<const PayingFlow&, const std::string&> OnUndone;
 
     const std::string& Name() const { return name; }
     /// Every flow for players declared, sorted by name.
@@ -101,6 +103,14 @@ struct Settlement final {
     std::function<void()> price;
     std::function<void()> goods;
     Claim claim;
+};
+
+/// Thrown by a step that the player can mend, such as coins that the wallet cannot hold: the settlement is undone as
+/// for any fault, and the player is told in the words of `textKey`.
+struct SettlementRefused final : std::runtime_error {
+    SettlementRefused(std::string initialTextKey, const std::string& why)
+        : std::runtime_error(why), textKey(std::move(initialTextKey)) {}
+    std::string textKey;
 };
 
 /// How a settlement ended.

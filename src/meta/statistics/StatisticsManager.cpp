@@ -88,8 +88,33 @@ const Stored<bool> StatisticsManager::tutorialPhases[] = {{"is_first_tutorial_ph
                                                           {"is_second_tutorial_phase_complete", StoredRule::Flag()},
                                                           {"is_third_tutorial_phase_complete", StoredRule::Flag()}};
 
+namespace {
+
+bool HasRoom(int balance, int count) {
+    return count <= std::numeric_limits<int>::max() - balance;
+}
+
+void RequireRoom(int balance, int count, std::string_view what) {
+    if (!HasRoom(balance, count)) {
+        throw SettlementRefused(
+            StatisticsManager::WalletFullText,
+            fmt::format("{} {} would pass the most that the wallet holds, with {} in it", count, what, balance));
+    }
+}
+
+}  // namespace
+
+bool StatisticsManager::HasRoomForCoins(int count) {
+    return HasRoom(coins, count);
+}
+
+bool StatisticsManager::HasRoomForGems(int count) {
+    return HasRoom(gems, count);
+}
+
 void StatisticsManager::AddCoins(int count) {
     RequireSettlement("coins given");
+    RequireRoom(coins, count, "coins");
     AddFlightCoins(count);
 }
 
@@ -110,6 +135,7 @@ void StatisticsManager::SubCoins(int count) {
 
 void StatisticsManager::AddGems(int count) {
     RequireSettlement("gems given");
+    RequireRoom(gems, count, "gems");
     gems += count;
     AfterSettling([] { OnGemsChaged(gems); });
     AfterSettling([count] { OnAddGems(count); });

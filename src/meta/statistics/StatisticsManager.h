@@ -33,12 +33,19 @@ public:
     static inline Event<int> OnAddGems;       ///< The amount, afterwards.
     static inline Event<int> OnSubGems;       ///< The amount, afterwards.
 
+    /// The words for a grant that the wallet cannot hold, which is refused whole (SettlementRefused) rather than cut
+    /// to what is left below the most that it holds.
+    static constexpr const char* WalletFullText = "ui.wallet.full";
+
     static int Coins() { return coins; }
+    /// Whether `count` more coins fit below the most that the wallet holds.
+    static bool HasRoomForCoins(int count);
     static void AddCoins(int count);
     /// Coins that the penguin picks up in flight, which no settlement pays.
     static void AddFlightCoins(int count);
     static void SubCoins(int count);
     static int Gems() { return gems; }
+    static bool HasRoomForGems(int count);
     static void AddGems(int count);
     static void SubGems(int count);
 

@@ -20,6 +20,8 @@ public:
     float CoinsValue() const;
     /// The bonus on top.
     float FreeCoinsValue() const;
+    /// What the pack puts in the wallet.
+    int CoinsGiven() const;
 
     void OpenShopItem() override;
 

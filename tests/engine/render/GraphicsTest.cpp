@@ -165,4 +165,49 @@ TEST(GpuTest, DrawsAFrameAsItWasMadeWhateverHasBecomeOfItsTextures) {
     EXPECT_EQ(draw(red), Red);
 }
 
+/// A window smaller than the virtual screen shows only part of a page's texels, and holds no more of them.
+TEST(GpuTest, APictureFileIsUploadedWithTheDetailThatItsTargetShows) {
+    Window window({.size = WindowSize{4, 4}, .isOffscreen = true});
+    Gpu gpu;
+    const TemporaryFolder folder;
+    // Columns of red and green, four of each a side.
+    Image columns(4, 4, Red);
+    for (int y = 0; y < 4; ++y) columns.At(1, y) = columns.At(3, y) = Green;
+    const std::filesystem::path file = folder.Path() / "page.png";
+    columns.SavePng(file);
+    const auto texture = Texture::FromFile(file);
+    texture->SetSampling({.filter = FilterMode::Point});
+    const auto frameOf = [&](Shader shader) {
+        DrawList list(Matrix(1));
+        list.AddQuad(Material(shader, texture), {-1, -1, 2, 2}, {0, 0, 1, 1}, Color::White());
+        FramePlan plan;
+        plan.passes.push_back({{0, 0, 1, 1}, std::nullopt, std::move(list)});
+        return GpuFrame(std::move(plan), DrawList(Matrix(1)));
+    };
+    const auto draw = [&](const GpuFrame& frame, float detail) {
+        return gpu.DrawOffscreen(4, 4, [&] { gpu.Draw(frame, {0, 0, 4, 4}, detail); });
+    };
+
+    const GpuFrame page = frameOf(Shader::Opaque);
+    const Image half = draw(page, 0.5f);
+    EXPECT_THAT(half.At(0, 2), IsAbout(Pixel{128, 128, 0})) << "each texel the mean of a red and a green";
+    EXPECT_THAT(half.At(1, 2), IsAbout(Pixel{128, 128, 0}));
+    // A larger target reads the page again; a smaller one keeps what it has, with no file to read it from.
+    EXPECT_EQ(draw(page, 1).At(1, 2), Green);
+    std::filesystem::remove(file);
+    const Image kept = draw(page, 0.5f);
+    EXPECT_EQ(kept.At(0, 2), Red);
+    EXPECT_EQ(kept.At(1, 2), Green);
+    EXPECT_THAT(gpu.TakeUnreadable(), testing::IsEmpty());
+
+    // A font's field keeps every texel at any detail: red is its fill, green its outline.
+    columns.SavePng(file);
+    const GpuFrame field = frameOf(Shader::DistanceField);
+    for (const float detail : {0.5f, 1.0f}) {
+        const Image text = draw(field, detail);
+        EXPECT_EQ(text.At(0, 2), (Pixel{255, 255, 255, 255})) << detail;
+        EXPECT_THAT(text.At(1, 2), IsAbout(Pixel{0x1a, 0x23, 0x40})) << detail;
+    }
+}
+
 }  // namespace

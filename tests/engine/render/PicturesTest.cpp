@@ -69,6 +69,33 @@ std::vector<std::pair<const char*, std::string>> OtherKinds() {
     return {{"GIF", gif}, {"BMP", bmp}, {"TGA", tga}, {"16-bit PPM", ppm16}, {"PPM", ppm}, {"HDR", hdr}, {"PSD", psd}};
 }
 
+TEST_F(PicturesTest, AShrunkPictureAveragesWhatEachOfItsPixelsCovers) {
+    Image row(4, 1);
+    const Pixel pixels[] = {{0, 0, 0, 255}, {60, 0, 0, 39}, {120, 0, 0, 201}, {240, 0, 0, 9}};
+    std::ranges::copy(pixels, row.Pixels().begin());
+    struct Case {
+        int width, height;
+        std::vector<Pixel> wanted;
+    };
+    const Case cases[] = {
+        {4, 1, {std::begin(pixels), std::end(pixels)}},
+        {2, 1, {{30, 0, 0, 147}, {180, 0, 0, 105}}},
+        // Each of three covers one and a third: the first takes a third of the second, the second two thirds of it.
+        {3, 1, {{15, 0, 0, 201}, {90, 0, 0, 120}, {210, 0, 0, 57}}},
+        {1, 1, {{105, 0, 0, 126}}},
+    };
+    for (const auto& [width, height, wanted] : cases) {
+        const Image shrunk = row.Shrunk(width, height);
+        EXPECT_EQ(std::vector(shrunk.Pixels().begin(), shrunk.Pixels().end()), wanted) << width;
+    }
+    // Down as across, and a uniform picture stays as it was at any size.
+    const Image column = Image(1, 4, {10, 20, 30, 40}).Shrunk(1, 3);
+    EXPECT_EQ(std::vector(column.Pixels().begin(), column.Pixels().end()), std::vector(3, Pixel{10, 20, 30, 40}));
+    for (const auto& [width, height] : {std::pair(5, 1), {4, 2}, {0, 1}, {1, 0}}) {
+        EXPECT_THROW(row.Shrunk(width, height), std::invalid_argument) << width << " x " << height;
+    }
+}
+
 // The largest texture is known from the header, before anything is decoded.
 TEST_F(PicturesTest, OnlyPngJpegAndQoiAsLargeAsTheLargestTextureAreRead) {
     constexpr int Largest = Image::LargestTexture;
