@@ -112,15 +112,10 @@ bool StatisticsManager::HasRoomForGems(int count) {
     return HasRoom(gems, count);
 }
 
-void StatisticsManager::AddCoins(int count) {
-    RequireSettlement("coins given");
+// The amounts and the balance are told only once the settlement's save holds them, and not at all if it is undone:
+// the listeners, the counter and what they pay or show in turn hear only of what is kept.
+void StatisticsManager::AddCoins(int count, const Settling&) {
     RequireRoom(coins, count, "coins");
-    AddFlightCoins(count);
-}
-
-// Within a settlement the amounts and the balance are told only once its save holds them, and not at all if it is
-// undone: the listeners, the counter and what they pay or show in turn hear only of what is kept.
-void StatisticsManager::AddFlightCoins(int count) {
     coins += count;
     AfterSettling([count] { OnAddCoins(count); });
     AfterSettling([] { OnCoinsChanged(coins); });
@@ -133,8 +128,7 @@ void StatisticsManager::SubCoins(int count) {
     AfterSettling([count] { OnSubCoins(count); });
 }
 
-void StatisticsManager::AddGems(int count) {
-    RequireSettlement("gems given");
+void StatisticsManager::AddGems(int count, const Settling&) {
     RequireRoom(gems, count, "gems");
     gems += count;
     AfterSettling([] { OnGemsChaged(gems); });

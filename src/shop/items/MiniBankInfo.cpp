@@ -41,6 +41,6 @@ int MiniBankInfo::CoinsGiven() const {
     return static_cast<int>(CoinsValue() + FreeCoinsValue());
 }
 
-void MiniBankInfo::OpenShopItem() {
-    StatisticsManager::AddCoins(CoinsGiven());
+void MiniBankInfo::OpenShopItem(const Settling& settling) {
+    StatisticsManager::AddCoins(CoinsGiven(), settling);
 }

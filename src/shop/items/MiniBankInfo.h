@@ -23,7 +23,7 @@ public:
     /// What the pack puts in the wallet.
     int CoinsGiven() const;
 
-    void OpenShopItem() override;
+    void OpenShopItem(const Settling& settling) override;
 
 private:
     MiniBankItemType miniBankItemType = MiniBankItemType::None;

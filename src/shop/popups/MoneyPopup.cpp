@@ -42,8 +42,9 @@ const PayingFlow OfflineFlow{"offline"};
 Settled Pay(PopupType type, int coins) {
     const bool isOffline = type == PopupType::MoneyOffline;
     return Settle({.flow = isOffline ? OfflineFlow : AwardFlow,
-                   .goods = [&] { StatisticsManager::AddCoins(coins); },
-                   .claim = isOffline ? ProposalsManager::OfflineClaim() : Claim()});
+                   .goods = [&](const Settling& settling) { StatisticsManager::AddCoins(coins, settling); },
+                   .claim = isOffline ? ProposalsManager::OfflineClaim()
+                                      : Claim::Nothing("the award's popup closes as it pays, and the flight is over")});
 }
 
 }  // namespace

@@ -322,12 +322,12 @@ void ShopReal::QvStoreManager_OnPurchaseSuccessful(const PurchaseCallbackInfo& i
     const Transaction granted(StatusCode::OK, info.transactionState, item, info.rewardID, info.transactionID);
     const Settled settled = Settle({.flow = StoreFlow,
                                     .goods =
-                                        [&] {
+                                        [&](const Settling& settling) {
                                             // The player has paid: no fault in the reports may come between them and
                                             // the goods.
                                             if (info.transactionState == QvTransactionState::Purchased)
                                                 Guarded([&] { ReportNewPurchase(*item, info.transactionID); });
-                                            item->PurchaseComplete();
+                                            item->PurchaseComplete(settling);
                                             // What the buyer stores of it, such as an offer answered, is saved with
                                             // it; what it does outside the save it leaves to AfterSettling.
                                             Answer(granted);
