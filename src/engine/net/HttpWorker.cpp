@@ -120,6 +120,9 @@ private:
             curl_blob authorities{const_cast<char*>(settings.trustedCertificates.data()),
                                   settings.trustedCertificates.size(), CURL_BLOB_COPY};
             Set(CURLOPT_CAINFO_BLOB, &authorities);
+            // In place of the system's authorities, not beside them: the blob replaces only the bundle, and curl
+            // would still look for others in the folder that it was built with.
+            Set(CURLOPT_CAPATH, nullptr);
         }
         if (settings.certificateCheck) {
             // Only a full handshake shows the chain.

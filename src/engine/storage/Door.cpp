@@ -207,9 +207,14 @@ Walked Walk(const fs::path& path, bool makes, bool wantsFile) {
         constexpr int flags = O_PATH | O_NOFOLLOW | O_CLOEXEC;
         step.handle = FileDescriptor(openat(holder.handle.Get(), name.c_str(), flags));
         if (!step.handle && errno == ENOENT && makes && !wantsFile) {
-            // Made from the handle of the folder that will hold it, and for the player alone, whatever the umask.
+            // Made from the handle of the folder that will hold it, and for the player alone, whatever the umask: one
+            // that takes the player's own rights (0277, 0777) would leave a folder that the game cannot save in. No one
+            // else may move an entry of the folder that holds it, so the name is still the folder just made.
             JudgeOnTheWay(holder);
-            if (mkdirat(holder.handle.Get(), name.c_str(), 0700) != 0 && errno != EEXIST) {
+            if (mkdirat(holder.handle.Get(), name.c_str(), 0700) == 0) {
+                // Where the filesystem keeps no modes, the folder is judged for what it has once it is opened.
+                [[maybe_unused]] const int ignored = fchmodat(holder.handle.Get(), name.c_str(), 0700, 0);
+            } else if (errno != EEXIST) {
                 throw CannotMake{step.path, LastError()};
             }
             step.handle = FileDescriptor(openat(holder.handle.Get(), name.c_str(), flags));
@@ -539,6 +544,10 @@ std::error_code Folder::Write(std::string_view name, std::string_view contents, 
     };
     // Given before a byte is written. Only the permissions of a regular file are taken over, not those of a link.
     if (keptMode && fchmod(output.Get(), *keptMode) != 0) return failed(LastError());
+    // The player's own, whatever the umask, which may take even their right to write it away (0277); a filesystem
+    // that keeps no modes refuses, and gives what it gives.
+    if (sharing == Door::Sharing::Private) [[maybe_unused]]
+        const int ignored = fchmod(output.Get(), 0600);
     std::string_view left = contents;
     if (const auto fault = Count(isUser, Operation::Write, temporary)) {
         if (fault == Door::Fault::Short) [[maybe_unused]]

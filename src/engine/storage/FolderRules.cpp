@@ -6,12 +6,14 @@
 #include <fstream>
 #include <vector>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/storage/FileDescriptor.h"
 
 namespace FolderRules {
 
@@ -76,23 +78,33 @@ constexpr std::uint16_t Mask = 0x10;
 constexpr std::uint16_t Writes = 0x02;
 constexpr const char* AccessListName = "system.posix_acl_access";
 
-/// The access list's attribute of what the handle holds. A handle that may only look cannot be asked, and then the
-/// system's view of that very handle is.
+/// The access list's attribute of what the handle holds. A handle that may only look cannot be asked: a folder is then
+/// opened again for reading, through that handle, and one that the player may not read is asked through the system's
+/// view of the handle, under /proc, where there is one.
 ssize_t AccessListBytes(int descriptor, void* bytes, std::size_t size) {
     const ssize_t read = fgetxattr(descriptor, AccessListName, bytes, size);
     if (read >= 0 || errno != EBADF) return read;
+    const FileDescriptor readable(openat(descriptor, ".", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (readable) return fgetxattr(readable.Get(), AccessListName, bytes, size);
     return getxattr(fmt::format("/proc/self/fd/{}", descriptor).c_str(), AccessListName, bytes, size);
 }
 
 /// The entries of the access list; none if it has none, or the system has no access lists. Nothing if it cannot be
-/// told.
-std::optional<std::vector<AccessEntry>> AccessList(int descriptor) {
+/// told, and then `error` is the system's error if it could not be read, or 0 if what it read is no access list.
+std::optional<std::vector<AccessEntry>> AccessList(int descriptor, int& error) {
+    error = 0;
     const ssize_t size = AccessListBytes(descriptor, nullptr, 0);
     if (size < 0) {
-        return errno == ENODATA || errno == ENOTSUP ? std::optional(std::vector<AccessEntry>()) : std::nullopt;
+        if (errno == ENODATA || errno == ENOTSUP) return std::vector<AccessEntry>();
+        error = errno;
+        return std::nullopt;
     }
     std::string bytes(static_cast<std::size_t>(size), '\0');
     const ssize_t read = AccessListBytes(descriptor, bytes.data(), bytes.size());
+    if (read < 0) {
+        error = errno;
+        return std::nullopt;
+    }
     std::uint32_t version = 0;
     if (read < 4 || (read - 4) % 8 != 0 || (std::memcpy(&version, bytes.data(), 4), version != AccessListVersion)) {
         return std::nullopt;
@@ -115,7 +127,19 @@ bool IsRootOrThePlayer(uid_t owner) {
 /// `modeMend` says how to mend its mode.
 std::optional<Refusal> WhoElseMayWrite(const Held& held, const std::string& modeMend) {
     const std::string path = held.path.string();
-    const auto list = AccessList(held.descriptor);
+    int error = 0;
+    const auto list = AccessList(held.descriptor, error);
+    // A list that could not be read is not a list: the player hears why it could not be, and /proc where it is missing.
+    if (!list && error == ENOENT) {
+        return Refusal{
+            "cannot be looked at for who else may write in it: the game may not read it, and /proc, "
+            "through which it would look, is missing",
+            fmt::format("Mount /proc (mount -t proc proc /proc), or let yourself read {} (chmod u+r {})", path, path)};
+    }
+    if (!list && error != 0) {
+        return Refusal{fmt::format("cannot be looked at for who else may write in it ({})", std::strerror(error)),
+                       fmt::format("Let yourself read it (chmod u+r {})", path)};
+    }
     if (!list) {
         return Refusal{"has an access list that the game cannot read", fmt::format("Remove it (setfacl -b {})", path)};
     }
@@ -202,11 +226,19 @@ std::optional<Refusal> MayFollow(const Held& holder, const Held& link) {
 
 std::optional<Refusal> IsTheirsAlone(const Held& file) {
     if (!S_ISREG(file.status.st_mode)) return Refusal{"is not a file", "Name a file"};
-    if (!IsRootOrThePlayer(file.status.st_uid) && !IsUnmapped(file.status.st_uid)) {
-        return Refusal{fmt::format("belongs to user {}", UserName(file.status.st_uid)),
-                       fmt::format("Give it to yourself or to root (chown {} {})", geteuid(), file.path.string())};
+    const uid_t owner = file.status.st_uid;
+    if (IsRootOrThePlayer(owner)) {
+        return WhoElseMayWrite(file, fmt::format("Let only its owner write it (chmod go-w {})", file.path.string()));
     }
-    return WhoElseMayWrite(file, fmt::format("Let only its owner write it (chmod go-w {})", file.path.string()));
+    // An owner that the sandbox does not know may be root or anyone else of the machine, who could change what the
+    // game trusts. The folders on the way are taken as the machine's, as the system's are, but a file that the player
+    // names can as well be a copy of their own.
+    if (IsUnmapped(owner)) {
+        return Refusal{fmt::format("belongs to {}, whom this sandbox does not know", UserName(owner)),
+                       "Copy it to a file of your own, and name that"};
+    }
+    return Refusal{fmt::format("belongs to user {}", UserName(owner)),
+                   fmt::format("Give it to yourself or to root (chown {} {})", geteuid(), file.path.string())};
 }
 
 std::optional<Refusal> IsThePlayersAlone(const Held& file) {

@@ -47,8 +47,8 @@ std::optional<Refusal> NoOneElseMayMoveItsEntries(const Held& folder);
 /// points at is walked in turn. `holder` is the folder that holds it.
 std::optional<Refusal> MayFollow(const Held& holder, const Held& link);
 
-/// A file that the player names in the settings, such as certificates to trust, is the player's or the machine's, and
-/// no one else may write it.
+/// A file that the player names in the settings, such as certificates to trust, is the player's or root's, and no one
+/// else may write it. In a sandbox, an owner that the sandbox does not know is neither.
 std::optional<Refusal> IsTheirsAlone(const Held& file);
 
 /// A file that the game reads from the user folder is a regular file of the player's, and no one else may write it,

@@ -1,9 +1,17 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include "engine/net/Http.h"
+#include "support/InChild.h"
 #include "support/LoopbackServer.h"
+#include "support/TemporaryFolder.h"
 
 using namespace std::chrono_literals;
 
@@ -117,6 +125,62 @@ TEST_F(HttpTest, CertificatesAreVerifiedAndTheCheckCanOnlyRefuse) {
     verdict = false;
     EXPECT_EQ(Exchange({.url = secure.Address()}).state, HttpState::Failed);
     EXPECT_EQ(secure.Requests().size(), 1u);
+}
+
+/// The name under which a folder of authorities holds a certificate, as the system's folder does.
+std::string HashedName(const std::string& certificate) {
+    BIO* bytes = BIO_new_mem_buf(certificate.data(), static_cast<int>(certificate.size()));
+    X509* read = PEM_read_bio_X509(bytes, nullptr, nullptr, nullptr);
+    const unsigned long hash = read ? X509_subject_name_hash(read) : 0;
+    X509_free(read);
+    BIO_free(bytes);
+    return fmt::format("{:08x}.0", hash);
+}
+
+/// A certificate of an authority that vouches for no server here, under another name than the test servers' own.
+std::string AnotherAuthority() {
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("another"), -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    const std::unique_ptr<BIO, decltype(&BIO_free)> bytes(BIO_new(BIO_s_mem()), BIO_free);
+    PEM_write_bio_X509(bytes.get(), certificate.get());
+    char* data = nullptr;
+    const long length = BIO_get_mem_data(bytes.get(), &data);
+    return {data, static_cast<std::size_t>(length)};
+}
+
+// The certificates that the settings name are trusted in place of the system's: a server that the system's folder of
+// authorities vouches for is not trusted then. The system's folder is another here, in a mount namespace of the test's
+// own, which only root may make.
+TEST_F(HttpTest, NamedCertificatesAreTrustedInPlaceOfTheSystemsNotBeside) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "root is needed, to put another folder in the place of the system's authorities";
+    const TemporaryFolder authorities;
+    const int status = InChild([&] {
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return 4;
+        const LoopbackServer vouched(LoopbackServer::Scheme::Https);
+        // As the system keeps them: in one bundle, and each under its hash.
+        std::ofstream(authorities.Path() / "ca-certificates.crt") << vouched.Certificate();
+        std::ofstream(authorities.Path() / HashedName(vouched.Certificate())) << vouched.Certificate();
+        if (mount(authorities.Path().c_str(), "/etc/ssl/certs", nullptr, MS_BIND, nullptr) != 0) return 4;
+        // The system's authorities hold while the settings name none...
+        if (!Exchange({.url = vouched.Address()}).IsSuccess()) return 5;
+        // ...and none of them once they do.
+        Http::Settings().trustedCertificates = AnotherAuthority();
+        const bool isRefused = Exchange({.url = vouched.Address()}).state == HttpState::Failed;
+        Http::Shutdown();
+        return isRefused ? 0 : 1;
+    });
+    if (status == 4) GTEST_SKIP() << "no mount namespace could be made";
+    EXPECT_EQ(status, 0)
+        << "5: the system's folder was not used; 1: a server that the system vouches for was trusted beside the "
+           "named certificate";
 }
 
 TEST_F(HttpTest, CookiesComeBackUnlessBrowsingPrivately) {

@@ -1,12 +1,17 @@
 #include <csignal>
 #include <fstream>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/storage/Door.h"
+#include "engine/storage/FileDescriptor.h"
+#include "engine/storage/FolderLock.h"
 #include "engine/storage/PlayerStore.h"
 #include "support/InChild.h"
 #include "support/PlantedFile.h"
@@ -314,5 +319,68 @@ TEST_P(NamedFileTest, IsReadOnlyWhereNoOneElseCouldChangeIt) {
 
 INSTANTIATE_TEST_SUITE_P(, NamedFileTest, testing::ValuesIn(NamedCases),
                          [](const auto& parameter) { return std::string(parameter.param.name); });
+
+// Whatever the umask, even one that takes the player's own rights away, the folders that the door makes and the files
+// that it writes are the player's alone, and what it wrote is read back.
+TEST(DoorUmaskTest, WhatTheDoorMakesIsThePlayersAloneWhateverTheUmask) {
+    for (const mode_t mask : {0000, 0022, 0277, 0577, 0777}) {
+        SCOPED_TRACE(fmt::format("umask {:04o}", mask));
+        const TemporaryFolder base;
+        fs::permissions(base.Path(), fs::perms(0755));
+        const fs::path made = base.Path() / "made";
+        const fs::path user = made / "deeper/user";
+        const int status = InChild([&] {
+            umask(mask);
+            const Folder folder = Folder::OpenUser(user);
+            if (!folder) return 2;
+            const FolderLock lock(folder);
+            const auto isWhole = [](std::string_view) { return true; };
+            KeptFile file(folder, "save.json");
+            file.Load(isWhole);
+            if (file.Save("one") || file.Save("two")) return 3;
+            KeptFile again(folder, "save.json");
+            return again.Load(isWhole) == KeptFile::Outcome::Loaded && again.Text() == "two" ? 0 : 4;
+        });
+        EXPECT_EQ(status, 0) << "2: no folder; 3: a save failed; 4: what was saved was not read back";
+        for (const fs::path& path : {made, made / "deeper", user}) {
+            EXPECT_EQ(fs::status(path).permissions(), fs::perms(0700)) << path;
+        }
+        for (const char* name : {"save.json", "save.previous.json", FolderLock::Name}) {
+            EXPECT_EQ(fs::status(user / name).permissions(), fs::perms(0600)) << name;
+        }
+    }
+}
+
+// In a sandbox that maps the player alone, as root here, everyone else's files show as the overflow user's: the
+// stranger's file passes for no one's in particular, and is not the player's.
+TEST(NamedFileInASandboxTest, IsNotThePlayersIfTheSandboxDoesNotKnowItsOwner) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another account";
+    // Outside the machine's temporary folder, which is sticky, and in a sandbox no one's whom it knows.
+    const TemporaryFolder base(fs::current_path());
+    fs::permissions(base.Path(), fs::perms(0755));
+    const fs::path own = Planted(base.Path() / "own/ca.pem");
+    const fs::path theirs = Planted(base.Path() / "theirs/ca.pem");
+    chown(theirs.c_str(), Stranger, Stranger);
+    const int status = InChild([&] {
+        // This process has a single thread, as a user namespace needs.
+        const auto put = [](const char* file, const std::string& text) {
+            const FileDescriptor output(open(file, O_WRONLY | O_CLOEXEC));
+            return output && write(output.Get(), text.data(), text.size()) == std::ssize(text);
+        };
+        if (unshare(CLONE_NEWUSER) != 0 || !put("/proc/self/setgroups", "deny") ||
+            !put("/proc/self/uid_map", "1000 0 1") || !put("/proc/self/gid_map", "1000 0 1")) {
+            return 4;
+        }
+        std::string why;
+        if (Door::ReadNamed(own, 64, why) != "authorities") return 5;
+        if (Door::ReadNamed(theirs, 64, why)) return 1;
+        const bool isTold = why.starts_with(theirs.string() + " belongs to ") &&
+                            why.find(", whom this sandbox does not know") != std::string::npos;
+        return isTold ? 0 : 6;
+    });
+    if (status == 4) GTEST_SKIP() << "no user namespace could be made";
+    EXPECT_EQ(status, 0) << "5: the player's own file was refused; 1: the stranger's was read; 6: its refusal did not "
+                            "say why";
+}
 
 }  // namespace
