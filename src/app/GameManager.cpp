@@ -101,8 +101,9 @@ void GameManager::OnEnable() {
     Listen(GUIPopup::OnPopupHide, &GameManager::GUIPopup_OnPopupHide);
     Listen(GUIScreen::OnScreenHide, &GameManager::GUIScreen_OnScreenHide);
     Listen(QvApplicationStateRegister::OnApplicationEnteredBackground, &GameManager::CheckSuspend);
-    Listen(PayingFlow::OnUndone, [](const PayingFlow&) {
-        QvActivity::ShowToast(LocalisationManager::LocalizedStringOrSource("ui.settlement.undone"));
+    Listen(PayingFlow::OnUndone, [](const PayingFlow&, const std::string& textKey) {
+        QvActivity::ShowToast(
+            LocalisationManager::LocalizedStringOrSource(textKey.empty() ? "ui.settlement.undone" : textKey));
     });
 }
 

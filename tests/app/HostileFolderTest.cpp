@@ -771,6 +771,61 @@ TEST_F(HostileFolderTest, AGroupIsThePlayersOwnOnlyWhileNoOtherAccountHasIt) {
     }
 }
 
+// A file of the player's that someone else may write, as a file made under umask 0 and never rewritten, or linked from
+// elsewhere before the player closed the folders: what it holds is not used, nor is it written over, and the player is
+// told how to mend it. The folder itself stays the player's alone, as another link to the file may lie anywhere.
+TEST_F(HostileFolderTest, AFileThatOthersMayWriteIsNotTrustedUntilMended) {
+    struct Open {
+        const char* name;
+        mode_t mode;
+    };
+    // The coins of the save, and the server that another user would point the game at.
+    StoredValues save = *ParseStoredValues(Save());
+    save.insert_or_assign("coins_count", 9999);
+    const std::string planted = FormatStoredValues(save);
+    for (const auto& [name, mode] :
+         {Open{"prefs.json", 0666}, Open{"prefs.json", 0602}, Open{"settings.json", 0666},
+          Open{"phone-purchases.json", 0646}, Open{"device-id", 0606}, Open{"orders.txt", 0622}}) {
+        SCOPED_TRACE(fmt::format("{} {:04o}", name, mode));
+        const fs::path file = user / name;
+        if (std::string_view(name) == "prefs.json") Put(file, planted);
+        if (std::string_view(name) == "settings.json") Put(file, R"({"time.serverAddress": "http://127.0.0.1:9"})");
+        const std::string was = Text(file);
+        Give(file);
+        chmod(file.c_str(), mode);
+        fs::create_hard_link(file, elsewhere / "kept");
+
+        ASSERT_EQ(Play(user), 0) << Text(log);
+        EXPECT_THAT(Text(log),
+                    testing::HasSubstr(fmt::format(
+                        "error {} can be written by others (mode {:04o}), so the game does not trust what it "
+                        "holds. It is left as it is, and nothing is saved in its place until it is mended: "
+                        "make it yours alone (chmod 600 {})",
+                        file.string(), mode, file.string())));
+        EXPECT_EQ(Text(file), was);
+        EXPECT_EQ(fs::status(file).permissions(), fs::perms(mode));
+        EXPECT_THAT(Aside(user), testing::IsEmpty());
+        if (std::string_view(name) == "prefs.json") {
+            EXPECT_NE(Coins(), 10000);
+        }
+        if (std::string_view(name) == "settings.json") {
+            EXPECT_THAT(Text(log), testing::Not(testing::HasSubstr("127.0.0.1:9")));
+        }
+
+        // Mended as told, the file is the player's again.
+        chmod(file.c_str(), 0600);
+        ASSERT_EQ(Play(user), 0) << Text(log);
+        EXPECT_THAT(Text(log), testing::Not(testing::HasSubstr("can be written by others")));
+        if (std::string_view(name) == "prefs.json") {
+            EXPECT_EQ(Coins(), 10000);
+        }
+        if (std::string_view(name) == "settings.json") {
+            EXPECT_THAT(Text(log), testing::HasSubstr("127.0.0.1:9"));
+        }
+        fs::remove(elsewhere / "kept");
+    }
+}
+
 // Anyone who may look into the folder may lock it; only the player may open their own lock file.
 TEST_F(HostileFolderTest, AnotherUsersLockOnTheFolderDoesNotKeepTheGameFromStarting) {
     const FileDescriptor folder(open(user.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

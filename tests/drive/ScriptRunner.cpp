@@ -66,7 +66,10 @@ bool ScriptRunner::RunLaunchInChild(std::span<const Step> steps) {
     if (child == 0) {
         bool isPassed = false;
         Guarded([&] { isPassed = RunLaunch(steps); });
-        std::ofstream(clockFile) << conditions.now.Ticks() << ' ' << conditions.zone.Name();
+        // On the machine's clock the zone is TZ, which a script may have changed.
+        const char* machineZone = std::getenv("TZ");
+        std::ofstream(clockFile) << conditions.now.Ticks() << ' ' << conditions.zone.Name() << '\n'
+                                 << (machineZone ? machineZone : "");
         // Without unwinding: the scratch folder is the parent's to remove.
         std::exit(isPassed ? EXIT_SUCCESS : EXIT_FAILURE);
     }
@@ -78,9 +81,14 @@ bool ScriptRunner::RunLaunchInChild(std::span<const Step> steps) {
     }
     std::int64_t ticks = 0;
     std::string zone;
-    std::ifstream(clockFile) >> ticks >> zone;
+    std::string machineZone;
+    std::ifstream clock(clockFile);
+    clock >> ticks >> zone;
+    clock.ignore();
+    std::getline(clock, machineZone);
     conditions.now = DateTime(ticks, DateTimeKind::Utc);
     conditions.zone = SimulatedZone::Named(zone).value_or(conditions.zone);
+    if (conditions.clock == SimulatedClock::On::Machine && !machineZone.empty()) MachineClock::SetZone(machineZone);
     ++conditions.seed;
     return status == 0;
 }

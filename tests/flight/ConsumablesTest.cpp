@@ -44,7 +44,7 @@ TEST_F(ConsumablesTest, ALossCostsAHeartWhichComesBackOnTheClock) {
     EXPECT_EQ(Hearts().Count(), 4);
     EXPECT_NEAR(Hearts().AppearTimer()->LeftTime(), 1800, 1);
 
-    Hearts().SetCount(3);
+    Grant([](const Settling& settling) { Hearts().SetCount(3, settling); });
     RunOutTheClock();
     EXPECT_EQ(Hearts().Count(), 4);
     RunOutTheClock();
@@ -87,7 +87,7 @@ TEST_F(ConsumablesTest, HeartsCatchUpWithTheTimeSpentAway) {
                              // Due a year ahead: the clock has been set back, and the heart is one heart's time away.
                              {1, -365 * 86400.0, 1, 1800}}) {
         Minimise();
-        Grant([&] { Hearts().SetCount(test.before); });
+        Grant([&](const Settling& settling) { Hearts().SetCount(test.before, settling); });
         // Each case is a save of its own, with no heart paid before its due time.
         PlayerStore::DeleteKey("paid_consumable_hearth_appear_date_time");
         CustomPlayerPrefs::SetDateTime(
@@ -102,9 +102,10 @@ TEST_F(ConsumablesTest, HeartsCatchUpWithTheTimeSpentAway) {
 
 TEST_F(ConsumablesTest, APackAddsFiveHeartsBeyondFull) {
     Start();
-    Hearts().SetCount(3);
+    Grant([](const Settling& settling) { Hearts().SetCount(3, settling); });
     for (ConsumableInfo* item : ShopManager::Consumables()) {
-        if (item->GetConsumablesType() == ConsumablesType::HeartsMultyItem) Grant([item] { item->PurchaseComplete(); });
+        if (item->GetConsumablesType() == ConsumablesType::HeartsMultyItem)
+            Grant([item](const Settling& settling) { item->PurchaseComplete(settling); });
     }
     EXPECT_EQ(Hearts().Count(), 8);
     EXPECT_EQ(Consumable(ConsumablesType::Magnet).Count(), 0);

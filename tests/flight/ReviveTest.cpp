@@ -22,7 +22,7 @@ protected:
     /// High enough for a revive to be offered.
     void StartHigh(bool withShield) {
         Start();
-        Grant([] { Consumable(ConsumablesType::Shield).SetCount(2); });
+        Grant([](const Settling& settling) { Consumable(ConsumablesType::Shield).SetCount(2, settling); });
         Consumable(ConsumablesType::Shield).SetIsBought(withShield);
         Throw();
         Shoot({0, 50}, {0, 0});

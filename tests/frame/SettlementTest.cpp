@@ -58,14 +58,16 @@ TEST_F(SettlementTest, TheDiskHoldsAllOfItOrNoneOfItBeforeAnythingIsTold) {
     Settled inner = Settled::Undone;
     EXPECT_EQ(Settle({.flow = TestFlow,
                       .price =
-                          [&] {
+                          [&](const Settling&) {
                               PlayerStore::SetInt("coins", 40);
                               AfterSettling([&] { told.push_back(OnDisk()); });
                               seen.push_back(SaveAndLook());
                           },
                       .goods =
-                          [&] {
-                              inner = Settle({.flow = InnerFlow, .goods = [] { PlayerStore::SetInt("skin", 1); }});
+                          [&](const Settling&) {
+                              inner = Settle({.flow = InnerFlow,
+                                              .goods = [](const Settling&) { PlayerStore::SetInt("skin", 1); },
+                                              .claim = Claim::Nothing("a test")});
                               seen.push_back(SaveAndLook());
                           },
                       .claim = Claim::Once(skin, true,
@@ -93,24 +95,28 @@ TEST_F(SettlementTest, TheDiskHoldsAllOfItOrNoneOfItBeforeAnythingIsTold) {
 TEST_F(SettlementTest, AStepThatFailsLeavesNothingKeptOrTold) {
     struct Case {
         const char* name;
-        std::function<void()> fail;
+        Settlement::Step fail;
     };
     const Case cases[] = {
-        {"a throw", [] { throw std::runtime_error("the goods are gone"); }},
-        {"a text beyond its rule", [] { name = "far too long a name"; }},
-        {"an amount beyond its rule", [] { step = 4; }},
-        {"a measure beyond its rule", [] { share = 1.5f; }},
-        {"a date beyond its rule", [] { due = FarAhead(); }},
-        {"an enumerator that its enumeration lacks", [] { format = static_cast<TextureFormat>(99); }},
+        {"a throw", [](const Settling&) { throw std::runtime_error("the goods are gone"); }},
+        {"a text beyond its rule", [](const Settling&) { name = "far too long a name"; }},
+        {"an amount beyond its rule", [](const Settling&) { step = 4; }},
+        {"a measure beyond its rule", [](const Settling&) { share = 1.5f; }},
+        {"a date beyond its rule", [](const Settling&) { due = FarAhead(); }},
+        {"an enumerator that its enumeration lacks", [](const Settling&) { format = static_cast<TextureFormat>(99); }},
         {"a settlement within that fails",
-         [] { (void)Settle({.flow = InnerFlow, .goods = [] { throw std::runtime_error("inner"); }}); }},
+         [](const Settling&) {
+             (void)Settle({.flow = InnerFlow,
+                           .goods = [](const Settling&) { throw std::runtime_error("inner"); },
+                           .claim = Claim::Nothing("a test")});
+         }},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         int told = 0;
         EXPECT_EQ(Settle({.flow = TestFlow,
                           .price =
-                              [&] {
+                              [&](const Settling&) {
                                   PlayerStore::SetInt("coins", 40);
                                   AfterSettling([&] { ++told; });
                               },
@@ -125,7 +131,10 @@ TEST_F(SettlementTest, AStepThatFailsLeavesNothingKeptOrTold) {
         EXPECT_FALSE(format.Exists());
         EXPECT_EQ(told, 0);
     }
-    EXPECT_EQ(Settle({.flow = TestFlow, .price = [] { PlayerStore::SetInt("coins", 40); }}), Settled::Saved);
+    EXPECT_EQ(Settle({.flow = TestFlow,
+                      .price = [](const Settling&) { PlayerStore::SetInt("coins", 40); },
+                      .claim = Claim::Nothing("a test")}),
+              Settled::Saved);
     EXPECT_THAT(OnDisk(), HasSubstr(R"("coins": 40)"));
 }
 
@@ -183,7 +192,8 @@ TEST_F(SettlementTest, AClaimPaysOnce) {
         SCOPED_TRACE(kind);
         int paid = 0;
         for (const Settled expected : {Settled::Saved, Settled::PaidAlready}) {
-            EXPECT_EQ(Settle({.flow = TestFlow, .goods = [&] { ++paid; }, .claim = claim()}), expected);
+            EXPECT_EQ(Settle({.flow = TestFlow, .goods = [&](const Settling&) { ++paid; }, .claim = claim()}),
+                      expected);
         }
         EXPECT_EQ(paid, 1);
     }
@@ -199,7 +209,9 @@ TEST_F(SettlementTest, AStruckStepUndoesItsFlowAlone) {
             SCOPED_TRACE(fmt::format("{} {}", which, isAfter));
             SetSettlementStrike(SettlementStrike{"settlement-test", which, isAfter});
             const auto pay = [](const PayingFlow& flow) {
-                return Settle({.flow = flow, .price = [] { PlayerStore::SetInt("coins", 40); }});
+                return Settle({.flow = flow,
+                               .price = [](const Settling&) { PlayerStore::SetInt("coins", 40); },
+                               .claim = Claim::Nothing("a test")});
             };
             EXPECT_EQ(pay(TestFlow), Settled::Undone);
             EXPECT_EQ(PlayerStore::GetInt("coins"), 100);
@@ -209,9 +221,35 @@ TEST_F(SettlementTest, AStruckStepUndoesItsFlowAlone) {
     }
 }
 
-TEST_F(SettlementTest, AGrantOutsideASettlementIsRefused) {
-    EXPECT_THROW(RequireSettlement("coins given"), std::logic_error);
-    EXPECT_EQ(Settle({.flow = TestFlow, .goods = [] { RequireSettlement("coins given"); }}), Settled::Saved);
+// Every settlement says what stops it paying twice, if only that nothing can: leaving the claim out does not compile.
+template <class Payment>
+concept NamesNoClaim = requires(const PayingFlow& flow) {
+    Payment{.flow = flow};
+};
+template <class Payment>
+concept NamesAClaim = requires(const PayingFlow& flow) {
+    Payment{.flow = flow, .claim = Claim::Nothing("")};
+};
+static_assert(NamesAClaim<Settlement> && !NamesNoClaim<Settlement>);
+static_assert(!std::is_default_constructible_v<Claim>);
+
+// A flow that pays many times a minute changes the save at once, and leaves the writing to the autosave.
+TEST_F(SettlementTest, AFlowSavedWithTheAutosavePaysAtOnceAndWritesNothing) {
+    static const PayingFlow often{"settlement-test-often", PayingFlow::ForDevelopment, PayingFlow::WithTheAutosave};
+    const std::string before = OnDisk();
+    bool told = false;
+    EXPECT_EQ(Settle({.flow = often,
+                      .goods =
+                          [&](const Settling&) {
+                              PlayerStore::SetInt("coins", 150);
+                              AfterSettling([&] { told = true; });
+                          },
+                      .claim = Claim::Nothing("a test")}),
+              Settled::Unsaved);
+    EXPECT_TRUE(told);
+    EXPECT_EQ(PlayerStore::GetInt("coins"), 150);
+    EXPECT_EQ(OnDisk(), before);
+    EXPECT_THAT(SaveAndLook(), HasSubstr("150"));
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <ctime>
+#include <functional>
 #include <thread>
 
 #include "frame/FrameTest.h"
@@ -50,9 +53,42 @@ TEST_F(TexturesTest, ASlowDownloadIsWaitedFor) {
     Ask(server.Address() + "/missing", TextureDataSource::WWW);
     RunFrames(10);
     AwaitAnswers();
-    RunFrames();
-    EXPECT_THAT(widths, ElementsAre(8, 0));
+    // The picture is decoded on a thread of its own, and may come after the answer that has none.
+    for (int frame = 0; frame < 20'000 && widths.size() < 2; ++frame) {
+        RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_THAT(widths, UnorderedElementsAre(8, 0));
     EXPECT_EQ(TimesLogged("Can't download texture by url : "), 1);
+}
+
+/// Processor seconds that `work` takes of this thread.
+double SecondsOfThisThread(const std::function<void()>& work) {
+    const auto now = [] {
+        timespec used{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+        return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) * 1e-9;
+    };
+    const double start = now();
+    work();
+    return now() - start;
+}
+
+// Whoever serves a picture chooses what it costs to decode, up to what its size allows: no frame waits for that.
+TEST_F(TexturesTest, APictureFromTheNetworkIsDecodedWhileTheFramesGoOn) {
+    LoopbackServer server;
+    const std::string picture = Http::Get("file://" + WritePicture("large.png", Image::LargestTexture))->response.body;
+    server.Answer({200, picture});
+    const double decoding = SecondsOfThisThread([&] { ASSERT_TRUE(Image::Decode(picture)); });
+    Ask(server.Address() + "/large", TextureDataSource::WWW);
+    AwaitAnswers();
+    double longest = 0;
+    for (int frame = 0; frame < 20'000 && widths.empty(); ++frame) {
+        longest = std::max(longest, SecondsOfThisThread([&] { RunFrames(1); }));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_THAT(widths, ElementsAre(Image::LargestTexture));
+    EXPECT_LT(longest, decoding / 2) << "a frame took " << longest << " s, and a decode " << decoding << " s";
 }
 
 TEST_F(TexturesTest, OnlyFormatsWithAlphaArePremultiplied) {

@@ -6,7 +6,9 @@
 
 /// Gives the player something for a test, as a settlement does: coins, gems and consumables are given within one
 /// alone. Its events are raised once it is saved, before this returns.
-inline void Grant(const std::function<void()>& goods) {
+inline void Grant(const Settlement::Step& goods) {
     static const PayingFlow flow{"test-grant", PayingFlow::ForDevelopment};
-    if (Settle({.flow = flow, .goods = goods}) == Settled::Undone) throw std::runtime_error("a grant was undone");
+    if (Settle({.flow = flow, .goods = goods, .claim = Claim::Nothing("a test gives what it needs")}) ==
+        Settled::Undone)
+        throw std::runtime_error("a grant was undone");
 }

@@ -30,7 +30,7 @@ void PinDeviceFacts() {
 
 }  // namespace
 
-SimulatedGame::SimulatedGame(const Conditions& conditions) : clock(conditions.now, conditions.zone) {
+SimulatedGame::SimulatedGame(const Conditions& conditions) : clock(conditions.now, conditions.zone, conditions.clock) {
     Random::Seed(conditions.seed);
     Options options = conditions.options;
     if (options.userFolder.empty()) options.userFolder = freshFolder.Path();

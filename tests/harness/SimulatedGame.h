@@ -25,7 +25,9 @@ public:
         std::uint64_t seed = 1;
         DateTime now = DateTime::Of({2026, 1, 1, 12}, DateTimeKind::Utc);  ///< The device's UTC at launch.
         SimulatedZone zone{};                                              ///< The device's time zone.
-        bool hasWindow = false;                                            ///< A real one, in real time.
+        /// On the machine's clock the game reads the time and TZ as it ships, and the zone above is not consulted.
+        SimulatedClock::On clock = SimulatedClock::On::Simulation;
+        bool hasWindow = false;  ///< A real one, in real time.
         bool isRealTime = false;
     };
 

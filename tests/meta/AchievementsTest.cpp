@@ -46,10 +46,10 @@ TEST_F(AchievementsTest, ACountPaysOnceAtItsValue) {
 TEST_F(AchievementsTest, SavingUpPaysInsideAGainWithoutLosingEither) {
     PlayerStore::SetInt("coins_count", 9990);
     EnterMenu();
-    Grant([] { StatisticsManager::AddCoins(20); });
+    Grant([](const Settling& settling) { StatisticsManager::AddCoins(20, settling); });
     EXPECT_EQ(LevelOf(Kind::CollectNCoins), 0);
-    Grant([] { StatisticsManager::AddCoins(1); });
-    Grant([] { StatisticsManager::AddCoins(1); });
+    Grant([](const Settling& settling) { StatisticsManager::AddCoins(1, settling); });
+    Grant([](const Settling& settling) { StatisticsManager::AddCoins(1, settling); });
     EXPECT_EQ(StatisticsManager::Coins(), 10'012 + 500);
 }
 
@@ -59,13 +59,13 @@ TEST_F(AchievementsTest, ALevelFarBelowZeroCountsAsNotReachedAndPaysOnce) {
     EnterMenu();
     EXPECT_EQ(LevelOf(Kind::CollectNCoins), 0);
     // The wallet is looked at before it grows.
-    Grant([] { StatisticsManager::AddCoins(100); });
-    Grant([] { StatisticsManager::AddCoins(1); });
+    Grant([](const Settling& settling) { StatisticsManager::AddCoins(100, settling); });
+    Grant([](const Settling& settling) { StatisticsManager::AddCoins(1, settling); });
     EXPECT_EQ(LevelOf(Kind::CollectNCoins), 1);
     EXPECT_EQ(StatisticsManager::Coins(), 10'091 + 500);
 
     PlayerStore::SetInt("CollectNCoinslevel_key", -1000);
-    Grant([] { StatisticsManager::AddCoins(9); });
+    Grant([](const Settling& settling) { StatisticsManager::AddCoins(9, settling); });
     EXPECT_EQ(LevelOf(Kind::CollectNCoins), 1);
     EXPECT_EQ(StatisticsManager::Coins(), 10'600 + 500);
 }

@@ -17,31 +17,62 @@
 // server answers, fails and stays silent in turn between claims. Each reward must be paid at most once a period of its
 // own clock, never be locked out for longer than the periods that it has in fact paid ahead of the clock, and every
 // path must end. CLOCK_CAMPAIGN=full takes every amplitude, staircase and number of round trips in place of a few;
-// tests/campaigns/clock runs it and reports the counts.
+// CLOCK_CAMPAIGN_CLOCK=machine plays the machine's own clock and zones, set through libfaketime, in place of a clock
+// of the test's own, but for the paths at the calendar's ends, which it cannot show; tests/campaigns/clock runs it on
+// both and reports the counts.
 
 namespace {
 
 constexpr double Day = 24 * 3600;
 
+/// Whether the campaign plays the machine's own clock, which the game ships with, set through libfaketime
+/// (CLOCK_CAMPAIGN_CLOCK=machine), rather than a clock of its own.
+bool IsOnTheMachinesClock() {
+    const char* clock = std::getenv("CLOCK_CAMPAIGN_CLOCK");
+    return clock && std::string_view(clock) == "machine";
+}
+
 /// The device's clock in UTC, and the time zone that its local time is in; the device's for as long as it exists,
-/// however a run ends, and then the clock before it again.
+/// however a run ends, and then the clock before it again. On the machine's clock it sets the machine's time and TZ.
 class TravellingClock final : public DeviceClock {
 public:
     TravellingClock(DateTime start, SimulatedZone home)
-        : utc(start.WithKind(DateTimeKind::Utc)), zone(home), before(&DeviceClock::Current()) {
-        Use(this);
+        : utc(start.ToUniversalTime()), zone(home), before(&DeviceClock::Current()) {
+        if (!isMachine) {
+            Use(this);
+            return;
+        }
+        if (const char* machineZone = std::getenv("TZ")) beforeZone = machineZone;
+        Use(nullptr);
+        MachineClock::Set(utc);
+        MachineClock::SetZone(SimulatedClock::MachineRule(zone));
     }
     TravellingClock(const TravellingClock&) = delete;
-    ~TravellingClock() override { Use(before); }
+    ~TravellingClock() override {
+        Use(before);
+        if (isMachine) MachineClock::SetZone(beforeZone);
+    }
 
     DateTime UtcNow() const override { return utc; }
     TimeSpan UtcOffset(DateTime at) const override { return zone.OffsetAt(at); }
 
-    DateTime utc;
-    SimulatedZone zone;
+    DateTime Utc() const { return utc; }
+    void SetUtc(DateTime moment) {
+        utc = moment;
+        if (isMachine) MachineClock::Set(utc);
+    }
+    void SetZone(SimulatedZone to) {
+        zone = std::move(to);
+        if (isMachine) MachineClock::SetZone(SimulatedClock::MachineRule(zone));
+    }
+    const SimulatedZone& Zone() const { return zone; }
 
 private:
+    const bool isMachine = IsOnTheMachinesClock();
+    DateTime utc;
+    SimulatedZone zone;
     const DeviceClock* before;
+    std::string beforeZone = "UTC";
 };
 
 /// Far east, far west, off the hour, and one with summer time.
@@ -239,7 +270,7 @@ protected:
                 if (isDue && reward.rule->IsPaidUpTo() && !(held == DateTime::MinValue())) {
                     // Every whole pause since the date, as a member's coins are paid.
                     const std::int64_t pauses = (now - held).ticks / pause.ticks;
-                    const DateTime from = device.utc + (held - now);
+                    const DateTime from = device.Utc() + (held - now);
                     claims.push_back({from, from + TimeSpan{pauses * pause.ticks}});
                     date = held + TimeSpan{pauses * pause.ticks};
                     longestWait = std::max(longestWait, sinceClaim);
@@ -248,14 +279,14 @@ protected:
                 } else if (isDue) {
                     // In real time: a stored date moves with a change of time zone, as the clock does. A date up to
                     // which the reward is paid ends the pause that it paid.
-                    claims.push_back(reward.rule->IsPaidUpTo() ? Claim{device.utc + -pause, device.utc}
-                                                               : Claim{device.utc, device.utc + pause});
+                    claims.push_back(reward.rule->IsPaidUpTo() ? Claim{device.Utc() + -pause, device.Utc()}
+                                                               : Claim{device.Utc(), device.Utc() + pause});
                     date = reward.IsDue() ? now + pause : now;
                     longestWait = std::max(longestWait, sinceClaim);
                     sinceClaim = 0;
                     askAfterClaim();
                 }
-                device.utc = device.utc.AddSeconds(step);
+                device.SetUtc(device.Utc().AddSeconds(step));
                 sinceClaim += step;
             }
         };
@@ -265,20 +296,20 @@ protected:
                 case Shift::Wait: pass(move.amount * period.TotalSeconds()); break;
                 case Shift::Set:
                 case Shift::SetDays:
-                    device.utc =
-                        device.utc.AddSeconds(move.amount * (move.kind == Shift::Set ? period.TotalSeconds() : Day));
+                    device.SetUtc(
+                        device.Utc().AddSeconds(move.amount * (move.kind == Shift::Set ? period.TotalSeconds() : Day)));
                     askAgain();
                     pass(step);
                     break;
                 case Shift::Zone:
-                    device.zone = SimulatedZone::Fixed(TimeSpan::FromHours(move.amount));
+                    device.SetZone(SimulatedZone::Fixed(TimeSpan::FromHours(move.amount)));
                     askAgain();
                     pass(step);
                     break;
             }
         }
         // From here on the reward may wait only for what was paid ahead of the clock, and a period more.
-        const double paidAhead = (PaidUpTo(claims, device.utc, period, pause) - device.utc).TotalSeconds();
+        const double paidAhead = (PaidUpTo(claims, device.Utc(), period, pause) - device.Utc()).TotalSeconds();
         sinceClaim = 0;
         longestWait = 0;
         pass(paidAhead + 4 * period.TotalSeconds() + 4 * pause.TotalSeconds());
@@ -326,6 +357,7 @@ protected:
 };
 
 TEST_F(ClockTest, EveryTimedRewardIsPaidAtMostOnceAPeriodAndNeverLockedOutWhateverTheClockDoes) {
+    if (IsOnTheMachinesClock()) MachineClock::Require();
     EnterMenu();
     UserSettings::Set("time.serverAddress", timeServer.Address());
     const std::vector<Reward> rewards = TimedRewards();
@@ -337,6 +369,9 @@ TEST_F(ClockTest, EveryTimedRewardIsPaidAtMostOnceAPeriodAndNeverLockedOutWhatev
         ASSERT_GT(period.TotalSeconds(), 0) << reward.name << " has no period";
         for (const TimeSpan pause : {period, TimeSpan::FromSeconds(period.TotalSeconds() / 96)}) {
             for (const Path& path : paths) {
+                // The machine's clock counts nanoseconds in 64 bits, which reach only from 1677 to 2262.
+                if (IsOnTheMachinesClock() && (path.start.Split().year < 1700 || path.start.Split().year > 2200))
+                    continue;
                 // A slice plays each path in one zone, the next path in the next.
                 for (std::size_t zone = 0; zone < (IsFull() ? Zones().size() : 1); ++zone) {
                     const std::size_t run = static_cast<std::size_t>(tally.runs);
@@ -346,10 +381,10 @@ TEST_F(ClockTest, EveryTimedRewardIsPaidAtMostOnceAPeriodAndNeverLockedOutWhatev
         }
     }
     fmt::print(
-        "clock campaign: {} timed rewards, {} clock paths, {} zones, {} runs, {} claims, the time server asked {} "
-        "times: {} answered, {} failed, {} silent; {} failures\n",
-        rewards.size(), paths.size(), Zones().size(), tally.runs, tally.claims, asked[0] + asked[1] + asked[2],
-        asked[0], asked[1], asked[2], tally.failures);
+        "clock campaign on the {} clock: {} timed rewards, {} clock paths, {} zones, {} runs, {} claims, the time "
+        "server asked {} times: {} answered, {} failed, {} silent; {} failures\n",
+        IsOnTheMachinesClock() ? "machine's" : "simulated", rewards.size(), paths.size(), Zones().size(), tally.runs,
+        tally.claims, asked[0] + asked[1] + asked[2], asked[0], asked[1], asked[2], tally.failures);
 }
 
 }  // namespace

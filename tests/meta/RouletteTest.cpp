@@ -45,7 +45,7 @@ TEST_F(RouletteTest, EachKindGrantsWhatItShowsAndDecoysNothing) {
         RouletteRewardInfo reward;
         reward.type = static_cast<RouletteRewardType>(kind);
         OwnNothing();
-        Grant([&] { RouletteManager::OpenReward(reward); });
+        Grant([&](const Settling& settling) { RouletteManager::OpenReward(reward, settling); });
         EXPECT_EQ(Owned(), prizes.contains(reward.type) ? prizes.at(reward.type) : Goods()) << EnumName(reward.type);
     }
 }

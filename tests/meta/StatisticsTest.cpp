@@ -23,12 +23,12 @@ TEST_F(StatisticsTest, AnnouncesAGainAndAnExpenseAfterThem) {
     StatisticsManager::OnSubCoins.Add(note("sub"));
     StatisticsManager::OnCoinsChanged.Add(note("changed"));
 
-    Grant([] {
-        StatisticsManager::AddCoins(50);
+    Grant([](const Settling& settling) {
+        StatisticsManager::AddCoins(50, settling);
         EXPECT_THAT(heard, IsEmpty());
     });
     StatisticsManager::SubCoins(160);
-    StatisticsManager::AddFlightCoins(7);
+    Grant([](const Settling& settling) { StatisticsManager::AddCoins(7, settling); });
 
     EXPECT_THAT(heard, ElementsAre("add 50 at 150", "changed 150 at 150", "changed 0 at 0", "sub 160 at 0",
                                    "add 7 at 7", "changed 7 at 7"));

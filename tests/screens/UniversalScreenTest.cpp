@@ -3,6 +3,7 @@
 #include "engine/scene/Templates.h"
 #include "flight/consumables/ConsumablesManager.h"
 #include "gui/toolkit/vx2dUIManager.h"
+#include "harness/Grant.h"
 #include "screens/HudTest.h"
 #include "screens/hud/UniversalScreen.h"
 #include "services/adverts/Advertising.h"
@@ -24,7 +25,11 @@ protected:
         UniversalScreen::OnSwipeFinishedTower.Add([this] { swipes.emplace_back("tower end"); });
     }
 
-    static void LoseAllHearts() { ConsumablesManager::Instance()->Find(ConsumablesType::Heart)->SetCount(0); }
+    static void LoseAllHearts() {
+        Grant([](const Settling& settling) {
+            ConsumablesManager::Instance()->Find(ConsumablesType::Heart)->SetCount(0, settling);
+        });
+    }
 
     std::vector<std::string> swipes;
 };

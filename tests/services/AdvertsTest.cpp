@@ -2,10 +2,13 @@
 #include "engine/host/UserSettings.h"
 #include "engine/net/Http.h"
 #include "frame/app/GameManager.h"
+#include "frame/data/Settlement.h"
 #include "gui/core/GUIManager.h"
 #include "harness/MenuGameTest.h"
 #include "meta/statistics/StatisticsManager.h"
 #include "services/adverts/AdvertisingManager.h"
+#include "shop/ShopManager.h"
+#include "shop/items/ShopItem.h"
 
 namespace {
 
@@ -101,6 +104,28 @@ TEST_F(Adverts, TheBannerMakesWayForPopupsAndScreens) {
     Wait(1);
     GUIManager::HideActiveScreen();
     Until("QvAdmobShowBanner");
+}
+
+// The banner goes once the purchase that takes the adverts away is kept, and stays up if it is undone.
+TEST_F(Adverts, ThePurchaseOfNoAdvertsTakesTheBannerAwayOnlyOnceItIsKept) {
+    static const PayingFlow flow{"adverts-test", PayingFlow::ForDevelopment};
+    const auto buy = [] {
+        return Settle({.flow = flow,
+                       .goods = [](const Settling& settling) { ShopManager::CachedNoAds()->PurchaseComplete(settling); },
+                       .claim = Claim::Nothing("a test")});
+    };
+    Until("\"banner_load\"");
+    const int hidden = Trace::Count("QvAdmobHideBanner");
+    SetSettlementStrike(SettlementStrike{"adverts-test", "goods", true});
+    EXPECT_EQ(buy(), Settled::Undone);
+    SetSettlementStrike(std::nullopt);
+    Wait(1);
+    EXPECT_EQ(Trace::Count("QvAdmobHideBanner"), hidden);
+    EXPECT_FALSE(ShopManager::CachedNoAds()->IsBought());
+
+    EXPECT_EQ(buy(), Settled::Saved);
+    Until("QvAdmobHideBanner");
+    EXPECT_TRUE(ShopManager::CachedNoAds()->IsBought());
 }
 
 TEST_F(Adverts, ACrossPromotionThatFailsBlocksNothing) {

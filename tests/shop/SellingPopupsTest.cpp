@@ -147,7 +147,7 @@ TEST_F(ReviveOfferTest, WaitsWhileAMemberFetchesCoinsFromTheBank) {
 // the coins and the count as they were, and offers the bank as any failed purchase does; bought again, it revives once.
 TEST_F(ReviveOfferTest, ARevivePaidInCoinsWhosePurchaseIsUndoneRevivesNothing) {
     BuyInStore("diamondweek");
-    Grant([] { StatisticsManager::AddCoins(1000); });
+    Grant([](const Settling& settling) { StatisticsManager::AddCoins(1000, settling); });
     const int coins = Coins();
     Offer();
     SetSettlementStrike(SettlementStrike{"coins-shop", "goods", true});
@@ -177,7 +177,7 @@ TEST_F(ShopTest, AnUnknownStoredSkinReadsAsTheDefaultOne) {
 }
 
 TEST_F(ShopTest, ASkinIsPaidForOnceHoweverOftenItsButtonIsPressedInAFrame) {
-    Grant([] { StatisticsManager::AddCoins(4500); });  // Enough for two.
+    Grant([](const Settling& settling) { StatisticsManager::AddCoins(4500, settling); });  // Enough for two.
     Tap("Skins");
     Wait(0.5f);
     Swipe({720, 1250}, {380, 1250}, 0.6f);
@@ -194,7 +194,7 @@ TEST_F(ShopTest, ASkinIsPaidForOnceHoweverOftenItsButtonIsPressedInAFrame) {
 // Answered within the purchase, the skins popup shows a skin as owned once the save holds it: undone after its goods,
 // the skin is not owned, the coins are as they were, and the popup offers it still; bought again, it is owned once.
 TEST_F(ShopTest, ASkinWhosePurchaseIsUndoneIsNotOwnedNorOfferedForChoosing) {
-    Grant([] { StatisticsManager::AddCoins(2000); });
+    Grant([](const Settling& settling) { StatisticsManager::AddCoins(2000, settling); });
     Tap("Skins");
     Wait(0.5f);
     Swipe({720, 1250}, {380, 1250}, 0.6f);

@@ -65,7 +65,7 @@ void StoreAnswers(std::string_view id, QvTransactionState state,
 }
 
 TEST_F(ShopTest, WhatCannotBeBoughtIsRefusedOnceAndCostsNothing) {
-    Grant([] { StatisticsManager::AddCoins(499); });
+    Grant([](const Settling& settling) { StatisticsManager::AddCoins(499, settling); });
     using enum CurrencyType;
     for (const auto& [id, currency] : {std::pair("no_such_item", Coins),
                                        {"save_me", None},
@@ -101,31 +101,41 @@ TEST_F(ShopTest, NothingIsSoldForGemsOrRisingCoins) {
 }
 
 TEST_F(ShopTest, TheExactPriceBuysAndIsReported) {
-    Grant([] { StatisticsManager::AddCoins(2000); });
+    Grant([](const Settling& settling) { StatisticsManager::AddCoins(2000, settling); });
     EXPECT_TRUE(Buy("skin_shaggy", CurrencyType::Coins)->at(0)->IsSuccessful());
     EXPECT_EQ(Coins(), 0);
     EXPECT_TRUE(CustomPlayerPrefs::GetBool("org.floefling.game.iap.skin_shaggy", false));
     EXPECT_EQ(Parameter("spend_ingame_currency", "currency_amount"), AnalyticsValue(2000));
     EXPECT_EQ(Parameter("spend_ingame_currency", "content_class"), AnalyticsValue("Penguin"s));
-
-    ShopManager::FindItem("skin_shaggy")->SetIsBought(false);
-    EXPECT_TRUE(ShopManager::FindItem("skin_shaggy")->IsBought());
 }
 
-// Whatever gives the player something refuses outside a settlement, in every build, and gives nothing.
-TEST_F(ShopTest, NothingIsGivenOutsideASettlement) {
+// Whatever gives the player something takes the token of a settlement under way, which only Settle makes: a grant
+// outside one does not compile.
+static_assert(!std::is_default_constructible_v<Settling> && !std::is_copy_constructible_v<Settling>);
+static_assert(!std::is_invocable_v<decltype(&StatisticsManager::AddCoins), int> &&
+              std::is_invocable_v<decltype(&StatisticsManager::AddCoins), int, const Settling&>);
+static_assert(!std::is_invocable_v<decltype(&StatisticsManager::AddGems), int>);
+static_assert(!std::is_invocable_v<decltype(&ConsumableObject::AddCount), ConsumableObject&, int>);
+static_assert(!std::is_invocable_v<decltype(&ConsumableObject::SetCount), ConsumableObject&, int>);
+static_assert(!std::is_invocable_v<decltype(&ShopItem::PurchaseComplete), ShopItem&> &&
+              std::is_invocable_v<decltype(&ShopItem::PurchaseComplete), ShopItem&, const Settling&>);
+static_assert(!std::is_invocable_v<decltype(&ShopItem::OpenShopItem), ShopItem&>);
+
+// Within a settlement every grant gives.
+TEST_F(ShopTest, EveryGrantGivesWithinASettlement) {
     ConsumableObject& heart = *ConsumablesManager::Instance()->Find(ConsumablesType::Heart);
     ConsumableObject& magnet = *ConsumablesManager::Instance()->Find(ConsumablesType::Magnet);
-    const std::pair<const char*, std::function<void()>> grants[] = {
-        {"coins", [] { StatisticsManager::AddCoins(10); }},
-        {"gems", [] { StatisticsManager::AddGems(10); }},
-        {"a heart", [&] { heart.AddCount(1); }},
-        {"a magnet", [&] { magnet.SetCount(magnet.Count() + 1); }},
-        {"a skin", [] { ShopManager::FindItem("skin_shaggy")->PurchaseComplete(); }},
-        {"hearts bought", [] { ShopManager::FindItem("heart")->PurchaseComplete(); }},
-        {"a magnet bought", [] { ShopManager::FindItem("magnet")->PurchaseComplete(); }},
-        {"no adverts", [] { ShopManager::CachedNoAds()->PurchaseComplete(); }},
-        {"a plan", [] { ShopManager::FindItem("diamondweek")->PurchaseComplete(); }},
+    const std::pair<const char*, Settlement::Step> grants[] = {
+        {"coins", [](const Settling& settling) { StatisticsManager::AddCoins(10, settling); }},
+        {"gems", [](const Settling& settling) { StatisticsManager::AddGems(10, settling); }},
+        {"a heart", [&](const Settling& settling) { heart.AddCount(1, settling); }},
+        {"a magnet", [&](const Settling& settling) { magnet.SetCount(magnet.Count() + 1, settling); }},
+        {"a skin", [](const Settling& settling) { ShopManager::FindItem("skin_shaggy")->PurchaseComplete(settling); }},
+        {"hearts bought", [](const Settling& settling) { ShopManager::FindItem("heart")->PurchaseComplete(settling); }},
+        {"a magnet bought",
+         [](const Settling& settling) { ShopManager::FindItem("magnet")->PurchaseComplete(settling); }},
+        {"no adverts", [](const Settling& settling) { ShopManager::CachedNoAds()->PurchaseComplete(settling); }},
+        {"a plan", [](const Settling& settling) { ShopManager::FindItem("diamondweek")->PurchaseComplete(settling); }},
     };
     const auto held = [&] {
         return std::vector{StatisticsManager::Coins(),
@@ -137,12 +147,6 @@ TEST_F(ShopTest, NothingIsGivenOutsideASettlement) {
                            int{ShopManager::FindItem("diamondweek")->IsBought()}};
     };
     const std::vector<int> before = held();
-    for (const auto& [what, grant] : grants) {
-        SCOPED_TRACE(what);
-        EXPECT_THROW(grant(), std::logic_error);
-        EXPECT_EQ(held(), before);
-    }
-    // Within one, the same calls give.
     for (const auto& [what, grant] : grants) Grant(grant);
     EXPECT_NE(held(), before);
     EXPECT_EQ(StatisticsManager::Coins(), before[0] + 10);
@@ -258,7 +262,7 @@ TEST_F(ShopTest, EveryOrderPaysOnceHoweverManyWaitWhileNothingCanBeSaved) {
 // Whatever a purchase's goods ask of the save, by coins or from the store, the disk holds the price, the goods and the
 // order together, or none of them.
 TEST_F(ShopTest, NoSaveHoldsAPurchaseByHalves) {
-    Grant([] { StatisticsManager::AddCoins(2000); });
+    Grant([](const Settling& settling) { StatisticsManager::AddCoins(2000, settling); });
     ASSERT_TRUE(CustomPlayerPrefs::Save());
     std::vector<std::string> seen;
     ShopItem::OnItemPurchased.Add([&] {
@@ -427,6 +431,74 @@ TEST_F(ShopTest, AnOrderWhoseGrantIsUndoneIsToldNowhereAndPaysOnceHandedOverAgai
         }
     }
     EXPECT_EQ(StatisticsManager::TotalPurchaseCount(), 6);
+}
+
+// A wallet holds at most the largest int. A grant that would pass it is refused whole, within a settlement that is
+// undone and tells the player so, and a pack of coins that would is refused before the store charges it; short of the
+// top, every coin is given.
+TEST_F(ShopTest, NothingIsChargedOrGivenThatTheWalletCannotHold) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    std::vector<std::string> toasts;
+    PhoneScreen::OnToast.Add([&](const std::string& text) { toasts.push_back(text); });
+    const auto isAboutTheWallet = testing::HasSubstr("Your wallet is too full");
+    static const PayingFlow flow{"test-wallet", PayingFlow::ForDevelopment};
+    struct Case {
+        const char* key;
+        std::function<void(int, const Settling&)> grant;
+        std::function<int()> balance;
+    };
+    const Case grants[] = {
+        {"coins_count", &StatisticsManager::AddCoins, &StatisticsManager::Coins},
+        {"gems_count", &StatisticsManager::AddGems, &StatisticsManager::Gems},
+    };
+    for (const Case& each : grants) {
+        SCOPED_TRACE(each.key);
+        PlayerStore::SetInt(each.key, Most - 5);
+        toasts.clear();
+        EXPECT_EQ(Settle({.flow = flow,
+                          .goods = [&](const Settling& settling) { each.grant(6, settling); },
+                          .claim = Claim::Nothing("a test")}),
+                  Settled::Undone);
+        EXPECT_EQ(each.balance(), Most - 5);
+        EXPECT_THAT(toasts, testing::ElementsAre(isAboutTheWallet));
+        EXPECT_TRUE(IsPaid(Settle({.flow = flow,
+                                   .goods = [&](const Settling& settling) { each.grant(5, settling); },
+                                   .claim = Claim::Nothing("a test")})));
+        EXPECT_EQ(each.balance(), Most);
+    }
+
+    // A pack, full or near the top.
+    const int pack = dynamic_cast<MiniBankInfo&>(*ShopManager::FindItem("coins_stack")).CoinsGiven();
+    for (const int coins : {Most, Most - pack + 1}) {
+        SCOPED_TRACE(coins);
+        PlayerStore::SetInt("coins_count", coins);
+        toasts.clear();
+        const int asked = Trace::Count("QvStoreManagerPurchaseProduct");
+        const Answers answers = Buy("coins_stack", CurrencyType::Real);
+        ASSERT_TRUE(RunUntil([&] { return !answers->empty(); }));
+        EXPECT_FALSE(answers->front()->IsSuccessful());
+        EXPECT_EQ(Trace::Count("QvStoreManagerPurchaseProduct"), asked);
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_THAT(toasts, testing::ElementsAre(isAboutTheWallet));
+    }
+    EXPECT_EQ(StatisticsManager::TotalPurchaseCount(), 0);
+
+    // One that the store hands over, begun elsewhere or before, waits in the store, which hears nothing of it, until
+    // the wallet has room; then it pays once.
+    toasts.clear();
+    const int acknowledged = Trace::Count("QvStoreManagerAcknowledgePurchase");
+    const std::string elsewhere[] = {"begun-elsewhere-1"};
+    HandOverAgain(PurchaseDataOf(elsewhere));
+    EXPECT_EQ(Coins(), Most - pack + 1);
+    EXPECT_EQ(Trace::Count("QvStoreManagerAcknowledgePurchase"), acknowledged);
+    EXPECT_EQ(StatisticsManager::TotalPurchaseCount(), 0);
+    EXPECT_THAT(toasts, testing::ElementsAre(isAboutTheWallet));
+    PlayerStore::SetInt("coins_count", Most - pack);
+    HandOverAgain(PurchaseDataOf(elsewhere));
+    HandOverAgain(PurchaseDataOf(elsewhere));
+    EXPECT_EQ(Coins(), Most);
+    EXPECT_EQ(StatisticsManager::TotalPurchaseCount(), 1);
+    EXPECT_EQ(Trace::Count("QvStoreManagerAcknowledgePurchase"), acknowledged + 1);
 }
 
 }  // namespace

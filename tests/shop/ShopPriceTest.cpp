@@ -47,7 +47,7 @@ ShopPriceCoinsLerp: {roundValue: 50, maxLevel: 2, price: {min: 100, max: 500}, c
     const auto& price = *item.GetComponent<ShopPriceCoinsLerp>();
     EXPECT_EQ(price.UpgradePrice(9), price.UpgradePrice(2));
 
-    Grant([] { StatisticsManager::AddCoins(2000); });
+    Grant([](const Settling& settling) { StatisticsManager::AddCoins(2000, settling); });
     EXPECT_TRUE(Sell(ShopCoinsLerp(), item));
     EXPECT_TRUE(Sell(ShopCoinsLerp(), item));
     EXPECT_FALSE(Sell(ShopCoinsLerp(), item));
@@ -57,11 +57,11 @@ ShopPriceCoinsLerp: {roundValue: 50, maxLevel: 2, price: {min: 100, max: 500}, c
 
 TEST_F(ShopPriceTest, GemsAreTakenOnlyWhenTheySuffice) {
     ShopItem& item = *Spawn("{ShopItem: {shopItemID: crown}, ShopPriceGems: {gemsPrice: 30}}").GetComponent<ShopItem>();
-    Grant([] { StatisticsManager::AddGems(29); });
+    Grant([](const Settling& settling) { StatisticsManager::AddGems(29, settling); });
     EXPECT_FALSE(Sell(ShopGems(), item));
     EXPECT_FALSE(item.IsBought());
 
-    Grant([] { StatisticsManager::AddGems(1); });
+    Grant([](const Settling& settling) { StatisticsManager::AddGems(1, settling); });
     EXPECT_TRUE(Sell(ShopGems(), item));
     EXPECT_TRUE(item.IsBought());
     EXPECT_EQ(StatisticsManager::Gems(), 0);

@@ -1,6 +1,7 @@
 #include "engine/render/ImageLibrary.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <limits>
@@ -10,44 +11,83 @@
 /// The library's reader asserts what a broken file can make false (a Huffman code outside its table, in this version),
 /// and would end the game, or read on past its tables where asserts are off. Here a broken assertion gives the read
 /// up instead, and what the reader had taken of the memory for it is given back.
+///
+/// Its readers are also held to a budget of memory, which the picture's header sets before a byte is decoded: the
+/// PNG reader grows its buffer for the inflated picture data as long as the data goes on, whatever size the header
+/// gives, so that a small file could take gigabytes. The budget bounds what the reader holds at once, and the largest
+/// of its buffers, which it grows by doubling: an allocation beyond either fails, and the reader gives up.
 namespace LibraryReads {
 
 struct Broken {};
 
-/// What the reader holds on this thread.
-thread_local std::vector<void*> held;
+struct Held {
+    void* memory;
+    std::size_t size;
+};
+
+/// What the reader holds on this thread, and how much more it may take.
+thread_local std::vector<Held> held;
+thread_local std::size_t heldBytes = 0;
+struct Budget {
+    std::size_t total = 0;
+    std::size_t largest = 0;  ///< Of one buffer.
+};
+
+thread_local Budget budget;
+
+void Forget(void* memory) {
+    const auto found = std::ranges::find(held, memory, &Held::memory);
+    if (found == held.end()) return;
+    heldBytes -= found->size;
+    held.erase(found);
+}
 
 /// Given zeroed: the JPEG reader decodes a scan with any of its four Huffman tables, defined or not, and one that the
 /// file never defined would be whatever the memory held before, so that the same bytes gave another picture, or none,
 /// at each read. Zeroed, such a table decodes every code as zero. What is grown later is written before it is read.
 void* Allocate(std::size_t size) {
+    if (size > budget.largest || size > budget.total - heldBytes) return nullptr;
     void* memory = std::calloc(1, size);
-    if (memory) held.push_back(memory);
+    if (!memory) return nullptr;
+    held.push_back({memory, size});
+    heldBytes += size;
     return memory;
 }
 
 void Free(void* memory) {
     if (!memory) return;
-    std::erase(held, memory);
+    Forget(memory);
     std::free(memory);
 }
 
 void* Reallocate(void* old, std::size_t size) {
+    const auto found = std::ranges::find(held, old, &Held::memory);
+    const std::size_t oldSize = found == held.end() ? 0 : found->size;
+    if (size > budget.largest || (size > oldSize && size - oldSize > budget.total - heldBytes)) return nullptr;
     void* memory = std::realloc(old, size);
     if (!memory) return nullptr;
-    std::erase(held, old);
-    held.push_back(memory);
+    heldBytes += size - oldSize;
+    if (found == held.end()) {
+        held.push_back({memory, size});
+    } else {
+        *found = {memory, size};
+    }
     return memory;
 }
 
-/// What `read` gives, or nothing if the reader gave up on a broken assertion.
+/// What `read` gives within `bytes` of memory, or nothing if the reader gave up on a broken assertion.
 template <class Result>
-std::optional<Result> Guarded(const std::function<std::optional<Result>()>& read) {
+std::optional<Result> Guarded(Budget bytes, const std::function<std::optional<Result>()>& read) {
+    budget = bytes;
     try {
-        return read();
+        std::optional<Result> result = read();
+        budget = {};
+        return result;
     } catch (const Broken&) {
-        for (void* memory : held) std::free(memory);
+        for (const Held& memory : held) std::free(memory.memory);
         held.clear();
+        heldBytes = 0;
+        budget = {};
         return std::nullopt;
     }
 }
@@ -127,6 +167,49 @@ const stbi_uc* BytesOf(std::string_view bytes) {
     return reinterpret_cast<const stbi_uc*>(bytes.data());
 }
 
+/// Room for the readers' own tables and buffers, whatever the picture's size, and for the few bytes that they add to
+/// one for a picture.
+constexpr std::size_t Slack = std::size_t(1) << 20;
+constexpr LibraryReads::Budget HeaderBudget{Slack, Slack};
+
+/// The most scans that a progressive JPEG needs for each of its components: the usual encoders' scripts take from 2
+/// to 5, and each scan more makes the reader go over every block of a component again, however few bytes it holds.
+constexpr std::size_t MostScansForEachComponent = 16;
+
+/// Every FF DA is taken for the start of a scan, wherever it stands: the picture's own data never holds those bytes,
+/// and a picture that holds them elsewhere (in a thumbnail of its own, say) is counted as having more scans.
+std::size_t ScansOf(std::string_view bytes) {
+    std::size_t count = 0;
+    for (std::size_t at = bytes.find("\xff\xda"); at != bytes.npos; at = bytes.find("\xff\xda", at + 2)) ++count;
+    return count;
+}
+
+/// The memory that the library's readers take, at most, for an honest picture of the header's size and kind: the
+/// most that a reader of the bytes may take.
+LibraryReads::Budget BudgetFor(std::string_view bytes, int width, int height, int components) {
+    const auto w = static_cast<std::size_t>(width);
+    const auto h = static_cast<std::size_t>(height);
+    const std::size_t pixels = w * h;
+    if (!bytes.starts_with("\x89PNG\r\n\x1a\n") || bytes.size() < 29) {
+        // Each component's samples, padded to whole blocks, and for a progressive picture its coefficients, 2 bytes a
+        // sample; then the pixels in 4 channels.
+        const std::size_t samples = (w + 32) * (h + 32);
+        return {Slack + static_cast<std::size_t>(components) * samples * 3 + pixels * 4,
+                Slack + std::max(samples * 2, pixels * 4)};
+    }
+    const auto depth = static_cast<std::size_t>(static_cast<std::uint8_t>(bytes[24]));
+    const std::uint8_t type = static_cast<std::uint8_t>(bytes[25]);
+    const std::size_t channels = type == 2 ? 3 : type == 4 ? 2 : type == 6 ? 4 : 1;
+    const std::size_t decoded = pixels * 4 * (depth == 16 ? 2 : 1);
+    const std::size_t passes = bytes[28] != 0 ? 2 : 1;
+    // The picture data as it is stored, grown by doubling, so up to twice the file; inflated, with a filter byte a
+    // row, into the room that the reader makes for it at first, once doubled for an interlaced picture, whose passes
+    // take more; the pixels as decoded, once more for an interlaced picture's passes; and in 4 channels of 8 bits.
+    const std::size_t inflated = passes * ((w * depth + 7) / 8 * h * channels + h);
+    return {Slack + 2 * bytes.size() + inflated + passes * decoded + pixels * 4,
+            Slack + std::max({2 * bytes.size(), inflated, decoded})};
+}
+
 /// Whether the library's readers can be given the bytes. Its PNG reader takes only bytes that start with the signature;
 /// its JPEG reader also takes a start of fill bytes, so the tables of anything else are looked at as well.
 bool IsSafeToRead(std::string_view bytes) {
@@ -139,7 +222,7 @@ bool IsSafeToRead(std::string_view bytes) {
 std::optional<PixelRect> ImageLibrary::Measure(std::string_view bytes) {
     // Its header is read with its tables.
     if (!IsSafeToRead(bytes)) return std::nullopt;
-    return LibraryReads::Guarded<PixelRect>([&]() -> std::optional<PixelRect> {
+    return LibraryReads::Guarded<PixelRect>(HeaderBudget, [&]() -> std::optional<PixelRect> {
         PixelRect size;
         if (!stbi_info_from_memory(BytesOf(bytes), static_cast<int>(bytes.size()), &size.width, &size.height,
                                    nullptr)) {
@@ -151,8 +234,17 @@ std::optional<PixelRect> ImageLibrary::Measure(std::string_view bytes) {
 
 std::optional<Image> ImageLibrary::Decode(std::string_view bytes) {
     if (!IsSafeToRead(bytes)) return std::nullopt;
-    return LibraryReads::Guarded<Image>([&]() -> std::optional<Image> {
-        int width = 0, height = 0;
+    int width = 0, height = 0, components = 0;
+    const bool isMeasured = LibraryReads::Guarded<bool>(HeaderBudget, [&]() -> std::optional<bool> {
+                                return stbi_info_from_memory(BytesOf(bytes), static_cast<int>(bytes.size()), &width,
+                                                             &height, &components) != 0;
+                            }).value_or(false);
+    if (!isMeasured) return std::nullopt;
+    const bool isJpeg = !bytes.starts_with("\x89PNG\r\n\x1a\n");
+    if (isJpeg && ScansOf(bytes) > MostScansForEachComponent * static_cast<std::size_t>(std::max(components, 1))) {
+        return std::nullopt;
+    }
+    return LibraryReads::Guarded<Image>(BudgetFor(bytes, width, height, components), [&]() -> std::optional<Image> {
         const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
             stbi_load_from_memory(BytesOf(bytes), static_cast<int>(bytes.size()), &width, &height, nullptr, Channels),
             stbi_image_free);

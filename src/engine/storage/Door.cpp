@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -86,10 +87,14 @@ std::error_code LastError() {
 /// The ways in which a file is not one that we may read, for which the system has no number.
 class RefusalCategory final : public std::error_category {
 public:
-    enum Code { NotRegular = 1, Link };
+    enum Code { NotRegular = 1, Link, OthersMayWrite };
 
     const char* name() const noexcept override { return "file"; }
-    std::string message(int code) const override { return code == Link ? "A link, not a file" : "Not a regular file"; }
+    std::string message(int code) const override {
+        return code == Link             ? "A link, not a file"
+               : code == OthersMayWrite ? "Others may write it"
+                                        : "Not a regular file";
+    }
 };
 
 const RefusalCategory refusalCategory;
@@ -450,6 +455,10 @@ std::optional<std::string> Folder::Read(std::string_view name, std::error_code& 
     // Its link count does not matter: backups and tools that save room link the player's files from elsewhere, and
     // the game never writes through a link, since it only ever renames a new file into place.
     if (isUser && status.st_uid != geteuid()) return Failure(error, make_error_code(std::errc::permission_denied));
+    // Nor what another user may write, through this name or another link to the same file, whatever the folders say.
+    if (isUser && FolderRules::IsThePlayersAlone({input.Get(), status, PathOf(name)})) {
+        return Failure(error, Refused(RefusalCategory::OthersMayWrite));
+    }
 
     std::size_t wanted = limit + 1;
     if (const auto fault = Count(isUser, Operation::Read, name)) {
@@ -607,6 +616,29 @@ std::string RefusedMessage(const Folder& folder, std::string_view which, const s
         isOurs ? "" : ", as after a run of the game as another user", mend);
 }
 
+std::string Lowered(std::string text) {
+    if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
+/// What the player is told of a file of theirs that someone else may write: what it holds is not used, and it is not
+/// written over, since the player may want to look at it first.
+std::string OpenToOthersMessage(const Folder& folder, std::string_view which) {
+    const std::string file = folder.PathOf(which);
+    const FileDescriptor input(openat(folder.Descriptor(), std::string(which).c_str(),
+                                      O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat status {};
+    const fs::path path(file);
+    std::optional<FolderRules::Refusal> refusal;
+    if (input && fstat(input.Get(), &status) == 0)
+        refusal = FolderRules::IsThePlayersAlone({input.Get(), status, path});
+    if (!refusal) refusal = {"can be written by others", fmt::format("Make it yours alone (chmod 600 {})", file)};
+    return fmt::format(
+        "{} {}, so the game does not trust what it holds. It is left as it is, and nothing is saved in its place "
+        "until it is mended: {}, then start the game again.",
+        file, refusal->why, Lowered(refusal->mend));
+}
+
 bool IsRefusedByMode(const Folder& folder, const std::string& which) {
     return faccessat(folder.Descriptor(), which.c_str(), R_OK | W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0 &&
            (errno == EACCES || errno == EPERM);
@@ -624,6 +656,10 @@ KeptFile::Read KeptFile::LoadOne(const std::string& which, const std::function<b
     if (!read && Door::IsMissing(error)) return Read::Missing;
     if (!read && Door::IsRefused(error)) {
         Door::Tell(RefusedMessage(folder, which, error));
+        return Read::Refused;
+    }
+    if (!read && error == Refused(RefusalCategory::OthersMayWrite)) {
+        Door::Tell(OpenToOthersMessage(folder, which));
         return Read::Refused;
     }
     const std::string file = folder.PathOf(which);

@@ -30,7 +30,8 @@
 /// is not a regular file of the player's (a link, a pipe, a folder) is never read, copied or written through: it is set
 /// aside as NAME.damaged-N.EXT, and the player is told. A regular file of the player's is read however many hard links
 /// it has, as backups and tools that save room leave them: the game never writes into a file, it renames a new one into
-/// place.
+/// place. It is read only if no one else may write it, by mode, access list or group, judged from the handle read, since
+/// another link to it may lie anywhere: otherwise the player is told how to mend it, and it is not written over.
 ///
 /// Every operation of the door on the user folder is counted, over all threads, so that a test can strike any one of
 /// them. Writes always count: create, write (all of a file's bytes), sync, rename, link and unlink. Reads count only
@@ -113,7 +114,7 @@ public:
 
     /// Nothing if the file is missing or cannot be read, and then `error` says why. Only a regular file of at most
     /// `limit` bytes is read: a pipe would wait for a writer that never comes, and a device would never end. In the
-    /// user folder, only a file of the player's is read, however many links it has.
+    /// user folder, only a file of the player's that no one else may write is read, however many links it has.
     std::optional<std::string> Read(std::string_view name, std::error_code& error,
                                     std::size_t limit = Door::MaxSize) const;
     /// Replaces the file in one step, so that a crash or a full disk leaves the old contents or the new, never a

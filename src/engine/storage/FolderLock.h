@@ -10,8 +10,10 @@
 ///
 /// The lock is on a file of the player's inside the folder, of mode 0600 and one link, so that no one else can have it
 /// open: anyone who may look into the folder could lock the folder itself, and anyone who may read the file could lock
-/// it, and so keep the game from starting. Whatever else stands at its name is set aside, and a new file made there. A
-/// folder in which no lock can be made is played without saving, and the player told.
+/// it, and so keep the game from starting. Whatever else stands at its name is set aside, and a new file made there.
+/// Only a lock that the system grants counts: where `flock` cannot lock (some network and FUSE filesystems), a lock of
+/// the open file is tried. A folder in which no lock can be made or taken is played without saving, and the player
+/// told.
 ///
 /// Before each write the folder makes sure that the name still holds the file that it locked. If it does not, as after
 /// the player removed it, the game locks again; if another game holds the new lock, that game has the folder, and this

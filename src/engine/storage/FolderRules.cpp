@@ -209,4 +209,13 @@ std::optional<Refusal> IsTheirsAlone(const Held& file) {
     return WhoElseMayWrite(file, fmt::format("Let only its owner write it (chmod go-w {})", file.path.string()));
 }
 
+std::optional<Refusal> IsThePlayersAlone(const Held& file) {
+    if (!S_ISREG(file.status.st_mode)) return Refusal{"is not a file", "Move it away"};
+    if (file.status.st_uid != geteuid()) {
+        return Refusal{fmt::format("belongs to user {}", UserName(file.status.st_uid)),
+                       fmt::format("Give it back to yourself (chown {} {})", geteuid(), file.path.string())};
+    }
+    return WhoElseMayWrite(file, fmt::format("Make it yours alone (chmod 600 {})", file.path.string()));
+}
+
 }  // namespace FolderRules

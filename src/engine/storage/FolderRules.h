@@ -51,6 +51,10 @@ std::optional<Refusal> MayFollow(const Held& holder, const Held& link);
 /// no one else may write it.
 std::optional<Refusal> IsTheirsAlone(const Held& file);
 
+/// A file that the game reads from the user folder is a regular file of the player's, and no one else may write it,
+/// by its mode, its access list or its group: what someone else could have written is not the player's.
+std::optional<Refusal> IsThePlayersAlone(const Held& file);
+
 /// "name (number)", or "number N" for a user that the system does not know.
 std::string UserName(uid_t user);
 

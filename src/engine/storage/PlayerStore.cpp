@@ -135,6 +135,11 @@ bool PlayerStore::Save() {
 }
 
 bool PlayerStore::SaveTogether(const std::function<void()>& changes) {
+    ChangeTogether(changes);
+    return togetherDepth == 0 && Save();
+}
+
+void PlayerStore::ChangeTogether(const std::function<void()>& changes) {
     // A write under way holds what was there before the changes, which is whole.
     StoredValues before = store.values;
     ++togetherDepth;
@@ -146,7 +151,6 @@ bool PlayerStore::SaveTogether(const std::function<void()>& changes) {
         throw;
     }
     --togetherDepth;
-    return togetherDepth == 0 && Save();
 }
 
 void PlayerStore::SetStoppedListener(std::function<void(const std::string&)> listener) {

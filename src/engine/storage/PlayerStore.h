@@ -33,6 +33,8 @@ public:
     /// if they throw, every change that they made is undone before the exception goes on. Then saves, and returns what
     /// `Save` does. Run within another's changes, they are saved with those, and give false.
     static bool SaveTogether(const std::function<void()>& changes);
+    /// The same, but left to the autosave, for changes too frequent to be written one by one.
+    static void ChangeTogether(const std::function<void()>& changes);
     /// Called on the main thread, after the log, with why progress has stopped being saved: at the first failure of a
     /// run of them, and when a save that cannot be used cannot be moved out of the way either. Started from the
     /// desktop, the game has no terminal that anyone reads, so the window shows it. Saving goes on being tried.

@@ -13,8 +13,8 @@ REGISTER(ConsumableBooster)
 void ConsumableBooster::OnEnable() {
     Listen(FlyingPenguinCharacter::OnCharacterLaunched, &ConsumableBooster::FlyingPenguinCharacter_OnCharacterLaunched);
     Listen(Level::OnStop, &ConsumableBooster::Level_OnStop);
-    Listen(ConsumableInfo::OnConsumableBuy, [this](const ConsumableInfo& item) {
-        if (item.GetConsumablesType() == GetConsumablesType()) AddCount(1);
+    Listen(ConsumableInfo::OnConsumableBuy, [this](const ConsumableInfo& item, const Settling& settling) {
+        if (item.GetConsumablesType() == GetConsumablesType()) AddCount(1, settling);
     });
 }
 
@@ -22,7 +22,7 @@ void ConsumableBooster::FlyingPenguinCharacter_OnCharacterLaunched() {
     if (!IsBought()) return;
     ConsumablesManager::Instance()->AddToActivationList(GetConsumablesType());
     SetIsBought(false);
-    AddCount(-1);
+    TakeOne();
 }
 
 void ConsumableBooster::ActivateInternal() {

@@ -66,7 +66,7 @@ void ConsumableHearth::Refill(int hearts, float secondsToNext) {
     // The hearts that have fallen due and the due date of the next one, in one save.
     (void)Settle({.flow = HeartRefillFlow,
                   .goods =
-                      [&] {
+                      [&](const Settling&) {
                           for (int left = hearts; left > 0; --left) {
                               ShopManager::Buy(CachedConsumableInfo(), CurrencyType::Free);
                           }
@@ -84,8 +84,8 @@ DateTime ConsumableHearth::AppearDateTime() const {
     return nextHeartDue;
 }
 
-void ConsumableHearth::AddHearths() {
-    AddCount(1);
+void ConsumableHearth::AddHearths(const Settling& settling) {
+    AddCount(1, settling);
     if (IsFull()) StopTimer();
 }
 
@@ -94,7 +94,7 @@ void ConsumableHearth::LoseHearth() {
     // full hearts cannot take.
     if (!StatisticsManager::IsTutorialComplete()) return;
     if (Count() == defaultHearthCount) StartInterval();
-    AddCount(-1);
+    TakeOne();
 }
 
 void ConsumableHearth::FillHearth() {
@@ -128,11 +128,11 @@ void ConsumableHearth::PausePopup_OnHomeButtonClick() {
     if (penguin->GetTransform().Position().y > FreeQuitHeight) LoseHearth();
 }
 
-void ConsumableHearth::ConsumableInfo_OnConsumableBuy(const ConsumableInfo& item) {
+void ConsumableHearth::ConsumableInfo_OnConsumableBuy(const ConsumableInfo& item, const Settling& settling) {
     if (item.GetConsumablesType() == ConsumablesType::Heart) {
-        AddHearths();
+        AddHearths(settling);
     } else if (item.GetConsumablesType() == ConsumablesType::HeartsMultyItem) {
-        AddCount(HeartsInPack);
+        AddCount(HeartsInPack, settling);
         StopTimer();
     }
 }

@@ -14,7 +14,7 @@ public:
     void Initialize() override;
 
     /// Adds one. The count stops at 0 but not at full: a pack of hearts may take it beyond.
-    void AddHearths();
+    void AddHearths(const Settling& settling);
 
     /// Counts down to the next heart while it is started. Null before the first refill.
     const std::shared_ptr<Timer>& AppearTimer() const { return appearTimer; }
@@ -37,7 +37,7 @@ private:
     void StopTimer();
 
     void PausePopup_OnHomeButtonClick();
-    void ConsumableInfo_OnConsumableBuy(const ConsumableInfo& item);
+    void ConsumableInfo_OnConsumableBuy(const ConsumableInfo& item, const Settling& settling);
 
     int defaultHearthCount = 5;  ///< Full, and what a new player has.
     int secondsToRestoreOneHearth = 1800;

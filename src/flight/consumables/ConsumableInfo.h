@@ -8,11 +8,11 @@ class ShopPriceCoins;
 /// The shop's item for a booster or for hearts. It can be bought, won or granted any number of times.
 class ConsumableInfo final : public ShopItem {
 public:
-    /// The one way in which anything obtained reaches the player's counts.
-    static inline Event<const ConsumableInfo&> OnConsumableBuy;
+    /// The one way in which anything obtained reaches the player's counts, within the settlement that gives it.
+    static inline Event<const ConsumableInfo&, const Settling&> OnConsumableBuy;
 
     bool IsBought() const override { return false; }
-    void OpenShopItem() override { OnConsumableBuy(*this); }
+    void OpenShopItem(const Settling& settling) override { OnConsumableBuy(*this, settling); }
 
     ConsumablesType GetConsumablesType() const { return consumablesType; }
     /// In the player's language.

@@ -1,5 +1,7 @@
 #include "flight/consumables/ConsumableObject.h"
 
+#include <algorithm>
+
 #include "flight/consumables/ConsumableInfo.h"
 #include "frame/data/Settlement.h"
 #include "shop/ShopManager.h"
@@ -14,19 +16,18 @@ Stored<int> ConsumableObject::StoredCount() const {
     return counts.Of(EnumName(consumablesType), StartingCount());
 }
 
-void ConsumableObject::SetCount(int value) {
-    StoreCount(value);
+void ConsumableObject::SetCount(int value, const Settling&) {
+    StoredCount() = value;
+    AfterSettling(Bind(this, [this] { OnChangeCount(*this); }));
 }
 
-void ConsumableObject::AddCount(int amount) {
-    if (amount > 0) RequireSettlement("a consumable given");
+void ConsumableObject::AddCount(int amount, const Settling&) {
     StoredCount() += amount;
     AfterSettling(Bind(this, [this] { OnChangeCount(*this); }));
 }
 
-void ConsumableObject::StoreCount(int value) {
-    if (value > Count()) RequireSettlement("a consumable given");
-    StoredCount() = value;
+void ConsumableObject::TakeOne() {
+    StoredCount() = std::max(Count() - 1, 0);
     AfterSettling(Bind(this, [this] { OnChangeCount(*this); }));
 }
 

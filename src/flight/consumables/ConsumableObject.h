@@ -5,6 +5,7 @@
 #include "frame/data/Stored.h"
 
 class ConsumableInfo;
+class Settling;
 
 /// Something that the player owns a number of and spends: hearts and boosters. The number is saved; being armed or
 /// active is not.
@@ -17,11 +18,13 @@ public:
     virtual void Initialize();
 
     int Count() const { return StoredCount(); }
-    /// Stops at 0. More than there is is given only within a settlement, and refused outside one.
-    void SetCount(int value);
-    /// Stops at 0 and at the top of the range, where a save may have taken the count. Given only within a
-    /// settlement, and refused outside one; OnChangeCount is raised once it is saved.
-    void AddCount(int amount);
+    /// Stops at 0. Within a settlement, since it may give more than there is.
+    void SetCount(int value, const Settling& settling);
+    /// Stops at 0 and at the top of the range, where a save may have taken the count. Given within a settlement;
+    /// OnChangeCount is raised once it is saved.
+    void AddCount(int amount, const Settling& settling);
+    /// One fewer, and none below 0: spending needs no settlement.
+    void TakeOne();
     bool IsAvailable() const { return Count() > 0; }
 
     /// Armed for the next throw.
@@ -48,7 +51,6 @@ protected:
 
     /// What a new player owns.
     virtual int StartingCount() const { return 0; }
-    void StoreCount(int value);
 
     bool isActive = false;
 

@@ -2,10 +2,17 @@
 
 #include "audio/AudioManager.h"
 #include "frame/app/SceneObjectsSortingOrders.h"
+#include "frame/data/Settlement.h"
 #include "frame/util/TransformExtension.h"
 #include "meta/statistics/StatisticsManager.h"
 
 REGISTER(ObstacleCoin)
+
+namespace {
+
+const PayingFlow FlightCoinsFlow{"flight-coins", PayingFlow::ForPlayers, PayingFlow::WithTheAutosave};
+
+}  // namespace
 
 void ObstacleCoin::Initialize() {
     TransformExtension::SetGlobalPositionZ(GetTransform(), SceneObjectsSortingOrders::COIN_SORTING_ORDER);
@@ -16,7 +23,10 @@ void ObstacleCoin::ProcessCollision(FlyingPenguinCharacter* character, const Col
     AudioManager::PlayAudioWithKey(AudioKeys::InGame::Objects::COIN_3);
     if (!character) return;
 
-    StatisticsManager::AddFlightCoins(coinsCount);
+    const Settled settled =
+        Settle({.flow = FlightCoinsFlow,
+                .goods = [this](const Settling& settling) { StatisticsManager::AddCoins(coinsCount, settling); },
+                .claim = Claim::Nothing("the coin leaves the stage as it is picked up")});
     OnNeedRemove(*this);
-    OnCoinGained(coinsCount);
+    if (IsPaid(settled)) OnCoinGained(coinsCount);
 }

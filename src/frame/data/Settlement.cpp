@@ -30,7 +30,7 @@ void Strike(const Settlement& settlement, std::string_view step, bool isAfter) {
 
 void Step(const Settlement& settlement, std::string_view name, const std::function<void()>& step) {
     Strike(settlement, name, false);
-    if (step) step();
+    step();
     Strike(settlement, name, true);
 }
 
@@ -49,7 +49,8 @@ void TellAll() {
 
 }  // namespace
 
-PayingFlow::PayingFlow(const char* initialName, Use initialUse) : name(initialName), use(initialUse) {
+PayingFlow::PayingFlow(const char* initialName, Use initialUse, Saving initialSaving)
+    : name(initialName), use(initialUse), saving(initialSaving) {
     if (!Flows().emplace(name, this).second) throw std::logic_error("the paying flow " + name + " is declared twice");
 }
 
@@ -95,11 +96,20 @@ Settled Settle(const Settlement& settlement) {
     bool isSaved = false;
     ++depth;
     try {
-        isSaved = PlayerStore::SaveTogether([&] {
-            Step(settlement, "price", settlement.price);
+        const auto steps = [&] {
+            const Settling settling;
+            Step(settlement, "price", [&] {
+                if (settlement.price) settlement.price(settling);
+            });
             Step(settlement, "claim", [&] { settlement.claim.Record(); });
-            Step(settlement, "goods", settlement.goods);
-        });
+            Step(settlement, "goods", [&] {
+                if (settlement.goods) settlement.goods(settling);
+            });
+        };
+        if (settlement.flow.GetSaving() == PayingFlow::AtOnce)
+            isSaved = PlayerStore::SaveTogether(steps);
+        else
+            PlayerStore::ChangeTogether(steps);
     } catch (const std::exception& error) {
         --depth;
         tells.resize(told);
@@ -107,7 +117,8 @@ Settled Settle(const Settlement& settlement) {
         if (!isOutermost || dynamic_cast<const std::bad_alloc*>(&error)) throw;
         Log::Error("Nothing of {} is kept: {}", settlement.flow.Name(), error.what());
         try {
-            PayingFlow::OnUndone(settlement.flow);
+            const auto* refusal = dynamic_cast<const SettlementRefused*>(&error);
+            PayingFlow::OnUndone(settlement.flow, refusal ? refusal->textKey : std::string());
         } catch (const std::exception& toast) {
             Log::Error("The player cannot be told: {}", toast.what());
         }
@@ -128,10 +139,6 @@ void AfterSettling(std::function<void()> tell) {
 
 bool IsSettling() {
     return depth > 0;
-}
-
-void RequireSettlement(const char* what) {
-    if (depth == 0) throw std::logic_error(fmt::format("{} outside a settlement", what));
 }
 
 void StoredValueBeyond(std::string_view key, std::string_view value, std::string_view rule) {

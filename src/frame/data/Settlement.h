@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,24 +16,30 @@
 class PayingFlow final {
 public:
     enum Use { ForPlayers, ForDevelopment };
+    /// A flow that pays many times a minute, as coins picked up in flight, is saved with the autosave rather than at
+    /// each settlement, and a crash loses it as it loses the rest of the play since the last save.
+    enum Saving { AtOnce, WithTheAutosave };
 
     /// A name that another flow has taken already stops the start with std::logic_error. One for development, as in
     /// the debug overlay, is no flow that a player meets.
-    explicit PayingFlow(const char* initialName, Use initialUse = ForPlayers);
+    explicit PayingFlow(const char* initialName, Use initialUse = ForPlayers, Saving initialSaving = AtOnce);
     PayingFlow(const PayingFlow&) = delete;
     PayingFlow& operator=(const PayingFlow&) = delete;
     ~PayingFlow();
 
-    /// Raised when a settlement of the flow is undone, once the log says why: whoever listens tells the player.
-    static inline Event<const PayingFlow&> OnUndone;
+    /// Raised when a settlement of the flow is undone, once the log says why: whoever listens tells the player, in the
+    /// words of the text key that a SettlementRefused names, or else in words for any fault (an empty key).
+    static inline Event<const PayingFlow&, const std::string&> OnUndone;
 
     const std::string& Name() const { return name; }
+    Saving GetSaving() const { return saving; }
     /// Every flow for players declared, sorted by name.
     static std::vector<std::string> Declared();
 
 private:
     std::string name;
     Use use;
+    Saving saving;
 };
 
 /// The orders of a store, as the shop that sells through it keeps them.
@@ -47,7 +54,7 @@ protected:
 };
 
 /// What a settlement pays for, so that it pays once: the claim says whether it has been paid already, and the
-/// settlement records it with the goods.
+/// settlement records it with the goods. Every settlement names one, `Nothing` included: there is no default.
 class Claim final {
 public:
     enum class Kind {
@@ -58,8 +65,12 @@ public:
         Counter,  ///< The reward for one step of a counter: paid once the counter has moved on from that step.
     };
 
-    /// Nothing to record.
-    Claim() = default;
+    /// Nothing to record, for the reason given, such as "the coins are paid for with coins".
+    static Claim Nothing(std::string_view why) {
+        Claim claim(Kind::None);
+        claim.why = why;
+        return claim;
+    }
     /// Empty: an order that the store gave no id is paid as it comes.
     static Claim Order(OrderRecord& record, std::string orderId);
     /// Paid while `isDue` says no. `pay` writes the period's date, which a rule paid once keeps a record of.
@@ -76,6 +87,8 @@ public:
     static Claim Counter(Stored<int> counter, int step, std::function<void()> moveOn = {});
 
     Kind GetKind() const { return kind; }
+    /// Why a claim of nothing can pay nothing twice.
+    std::string_view Why() const { return why; }
     bool IsPaid() const { return isPaid ? isPaid() : false; }
     void Record() const {
         if (record) record();
@@ -84,9 +97,25 @@ public:
 private:
     explicit Claim(Kind initialKind) : kind(initialKind) {}
 
-    Kind kind = Kind::None;
+    Kind kind;
+    std::string_view why;
     std::function<bool()> isPaid;
     std::function<void()> record;
+};
+
+struct Settlement;
+enum class Settled;
+
+/// A settlement under way, as the price and the goods are handed it. Every grant (coins, gems, a consumable, an item's
+/// goods) takes one, and only `Settle` can make one, so that a grant outside a settlement does not compile.
+class Settling final {
+public:
+    Settling(const Settling&) = delete;
+    Settling& operator=(const Settling&) = delete;
+
+private:
+    friend Settled Settle(const Settlement& settlement);
+    Settling() = default;
 };
 
 /// One payment: what the player gives for it, what marks it paid, and what they get. `Settle` makes the three one
@@ -95,18 +124,29 @@ private:
 /// What a step changes lives in the store's values, or is told afterwards: a flag kept in memory alone would outlast a
 /// settlement that is undone. Coins, gems, hearts, boosters, skins and plans are granted only within one.
 struct Settlement final {
+    using Step = std::function<void(const Settling&)>;
+
     const PayingFlow& flow;
     /// Coins, a chest, a place in a sequence: what is used up. None for an order of the store, which the store has
     /// charged.
-    std::function<void()> price;
-    std::function<void()> goods;
+    Step price;
+    Step goods;
     Claim claim;
+};
+
+/// Thrown by a step that the player can mend, such as coins that the wallet cannot hold: the settlement is undone as
+/// for any fault, and the player is told in the words of `textKey`.
+struct SettlementRefused final : std::runtime_error {
+    SettlementRefused(std::string initialTextKey, const std::string& why)
+        : std::runtime_error(why), textKey(std::move(initialTextKey)) {}
+    std::string textKey;
 };
 
 /// How a settlement ended.
 enum class Settled {
     Saved,        ///< Paid, and on disk.
-    Unsaved,      ///< Paid, and kept in memory: the disk would not take it, and saving goes on being tried.
+    Unsaved,      ///< Paid, and kept in memory: the disk would not take it, and saving goes on being tried; or its
+                  ///< flow is saved with the autosave.
     Joined,       ///< Paid within the steps of another, and saved with it.
     PaidAlready,  ///< Its claim had been paid: nothing was done.
     Undone,       ///< A step failed: nothing of it was kept or told, and the player has been told so.
@@ -127,8 +167,6 @@ inline bool IsPaid(Settled settled) {
 /// at once. For events, analytics, the buyer's callback and the store: whatever must hear only of what is kept.
 void AfterSettling(std::function<void()> tell);
 bool IsSettling();
-/// For a grant: refuses with std::logic_error outside a settlement, in every build.
-void RequireSettlement(const char* what);
 
 /// A step made to fail, for the tests and campaigns: `step` is "price", "goods" or "claim", struck just before it or
 /// just after it. The driver takes one from FLOE_SETTLE_STRIKE, written "FLOW:STEP:before" or "FLOW:STEP:after".

@@ -32,7 +32,7 @@ void MicroAchievement::ReachAchievement() {
     const int reward = Reward();
     // The level that it has reached is its claim, so that each level pays once.
     if (!IsPaid(Settle({.flow = TrophyFlow,
-                        .goods = [reward] { StatisticsManager::AddCoins(reward); },
+                        .goods = [reward](const Settling& settling) { StatisticsManager::AddCoins(reward, settling); },
                         .claim = Claim::Counter(level, level)})))
         return;
 

@@ -123,14 +123,15 @@ void DailyGiftScreen::ClaimButton_OnClick() {
     currentDailyGiftCell->MakeClaimed();
     const bool isChest = gift.cellType == DailyGiftCellType::Chest;
     // The offer too is used up at once, or quitting before the screen has closed would leave tomorrow's gift on offer.
-    const Settled settled = Settle({.flow = DailyGiftFlow,
-                                    .price = [] { ProposalsManager::Instance()->UseUp<DailyGiftProposal>(); },
-                                    .goods =
-                                        [&] {
-                                            GiftManager::GiveReward(gift);
-                                            if (isChest) RouletteManager::OwePrize(GiftChestFlow);
-                                        },
-                                    .claim = GiftManager::TodaysClaim()});
+    const Settled settled =
+        Settle({.flow = DailyGiftFlow,
+                .price = [](const Settling&) { ProposalsManager::Instance()->UseUp<DailyGiftProposal>(); },
+                .goods =
+                    [&](const Settling& settling) {
+                        GiftManager::GiveReward(gift, settling);
+                        if (isChest) RouletteManager::OwePrize(GiftChestFlow);
+                    },
+                .claim = GiftManager::TodaysClaim()});
     if (!IsPaid(settled)) {
         // As it was: the player has been told, and may try again.
         currentDailyGiftCell->Reinitialize(today, DailyGiftCellDayType::Current);

@@ -61,8 +61,8 @@ std::optional<DailyGiftInfo> GiftManager::CellInfoByDay(int day) const {
     return StuffUtility::IsIndexExist(gifts, day) ? std::optional(gifts[day]) : std::nullopt;
 }
 
-void GiftManager::GiveReward(const DailyGiftInfo& rewardInfo) {
-    if (CoinsCoefficient(rewardInfo.cellType)) StatisticsManager::AddCoins(rewardInfo.value);
+void GiftManager::GiveReward(const DailyGiftInfo& rewardInfo, const Settling& settling) {
+    if (CoinsCoefficient(rewardInfo.cellType)) StatisticsManager::AddCoins(rewardInfo.value, settling);
 }
 
 Claim GiftManager::TodaysClaim() {

@@ -6,6 +6,7 @@
 /// The gift calendars, which follow one another in a ring, and the player's place in them. It knows no dates: how often
 /// a gift is on offer is up to DailyGiftProposal.
 class Claim;
+class Settling;
 
 class GiftManager final : public SingletonBehaviour<GiftManager> {
 public:
@@ -29,7 +30,7 @@ public:
     std::optional<DailyGiftInfo> CellInfoByDay(int day) const;
 
     /// Pays a coin gift, within the settlement of TodaysClaim. A chest is for the caller to open.
-    static void GiveReward(const DailyGiftInfo& rewardInfo);
+    static void GiveReward(const DailyGiftInfo& rewardInfo, const Settling& settling);
     /// Today's place in the calendar: paid once the calendar has moved on from it, as settling it does.
     static Claim TodaysClaim();
 

@@ -45,7 +45,7 @@ void DailyQuest::CompleteQuest() {
 
 Settled DailyQuest::GetReward() {
     return Settle({.flow = QuestClaimFlow,
-                   .goods = [this] { StatisticsManager::AddCoins(Reward()); },
+                   .goods = [this](const Settling& settling) { StatisticsManager::AddCoins(Reward(), settling); },
                    .claim = Claim::Once(Value(claimed), true, [this] { Enter(State::Claimed); })});
 }
 

@@ -50,9 +50,9 @@ RouletteRewardInfo RouletteManager::GenerateRewardBySesion() const {
     return fixed ? *fixed : GenerateCommonReward();
 }
 
-void RouletteManager::OpenReward(const RouletteRewardInfo& winnerInfo) {
+void RouletteManager::OpenReward(const RouletteRewardInfo& winnerInfo, const Settling& settling) {
     if (winnerInfo.IsCoins()) {
-        StatisticsManager::AddCoins(winnerInfo.CoinsReward());
+        StatisticsManager::AddCoins(winnerInfo.CoinsReward(), settling);
         GameManager::PlayVibration(VibrationType::NotificationSuccess);
     } else if (winnerInfo.IsShopItem()) {
         ShopManager::Buy(winnerInfo.GetConsumableInfo(), CurrencyType::Free);
@@ -63,10 +63,15 @@ std::optional<RouletteRewardInfo> RouletteManager::OwePrize(const PayingFlow& fl
                                                             const std::function<void()>& chest) {
     PayOwedPrize();
     RouletteRewardInfo prize;
-    const Settled settled = Settle({.flow = flow, .price = chest, .goods = [&] {
-                                        prize = Instance()->GenerateRewardBySesion();
-                                        owedPrize = prize.type;
-                                    }});
+    const Settled settled =
+        Settle({.flow = flow,
+                .price = chest ? Settlement::Step([&](const Settling&) { chest(); }) : Settlement::Step(),
+                .goods =
+                    [&](const Settling&) {
+                        prize = Instance()->GenerateRewardBySesion();
+                        owedPrize = prize.type;
+                    },
+                .claim = Claim::Nothing("the chest that pays for the spin is used up")});
     return IsPaid(settled) ? std::optional(prize) : std::nullopt;
 }
 
@@ -90,7 +95,7 @@ void RouletteManager::PayOwedPrize() {
     if (!prize) return;
     // Undone, it stays owed, and is paid at the next start.
     (void)Settle({.flow = WheelPrizeFlow,
-                  .goods = [&] { OpenReward(*prize); },
+                  .goods = [&](const Settling& settling) { OpenReward(*prize, settling); },
                   .claim = Claim::Once(owedPrize, RouletteRewardType::None)});
 }
 

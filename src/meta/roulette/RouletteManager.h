@@ -7,6 +7,7 @@
 /// decides when there is a spin, and settles the chest for the prize that the spin will show: a prize owed when the
 /// game stops is paid at the next start. An empty table gives prizes of type None.
 class PayingFlow;
+class Settling;
 
 class RouletteManager final : public SingletonBehaviour<RouletteManager> {
 public:
@@ -22,7 +23,7 @@ public:
     RouletteRewardInfo GenerateRewardBySesion() const;
     bool IsRewardForSessionAvailable() const { return FindStartReward() != nullptr; }
 
-    static void OpenReward(const RouletteRewardInfo& winnerInfo);
+    static void OpenReward(const RouletteRewardInfo& winnerInfo, const Settling& settling);
 
     /// Uses the chest up with `chest`, if given, and draws the winner of the next spin, owed for it, in a settlement
     /// of that flow. One owed already is paid first. Nothing if the settlement was undone, and then the player has been

@@ -88,14 +88,34 @@ const Stored<bool> StatisticsManager::tutorialPhases[] = {{"is_first_tutorial_ph
                                                           {"is_second_tutorial_phase_complete", StoredRule::Flag()},
                                                           {"is_third_tutorial_phase_complete", StoredRule::Flag()}};
 
-void StatisticsManager::AddCoins(int count) {
-    RequireSettlement("coins given");
-    AddFlightCoins(count);
+namespace {
+
+bool HasRoom(int balance, int count) {
+    return count <= std::numeric_limits<int>::max() - balance;
 }
 
-// Within a settlement the amounts and the balance are told only once its save holds them, and not at all if it is
-// undone: the listeners, the counter and what they pay or show in turn hear only of what is kept.
-void StatisticsManager::AddFlightCoins(int count) {
+void RequireRoom(int balance, int count, std::string_view what) {
+    if (!HasRoom(balance, count)) {
+        throw SettlementRefused(
+            StatisticsManager::WalletFullText,
+            fmt::format("{} {} would pass the most that the wallet holds, with {} in it", count, what, balance));
+    }
+}
+
+}  // namespace
+
+bool StatisticsManager::HasRoomForCoins(int count) {
+    return HasRoom(coins, count);
+}
+
+bool StatisticsManager::HasRoomForGems(int count) {
+    return HasRoom(gems, count);
+}
+
+// The amounts and the balance are told only once the settlement's save holds them, and not at all if it is undone:
+// the listeners, the counter and what they pay or show in turn hear only of what is kept.
+void StatisticsManager::AddCoins(int count, const Settling&) {
+    RequireRoom(coins, count, "coins");
     coins += count;
     AfterSettling([count] { OnAddCoins(count); });
     AfterSettling([] { OnCoinsChanged(coins); });
@@ -108,8 +128,8 @@ void StatisticsManager::SubCoins(int count) {
     AfterSettling([count] { OnSubCoins(count); });
 }
 
-void StatisticsManager::AddGems(int count) {
-    RequireSettlement("gems given");
+void StatisticsManager::AddGems(int count, const Settling&) {
+    RequireRoom(gems, count, "gems");
     gems += count;
     AfterSettling([] { OnGemsChaged(gems); });
     AfterSettling([count] { OnAddGems(count); });

@@ -12,6 +12,7 @@
 class GUIScreen;
 class MicroAchievement;
 class ObstacleBase;
+class Settling;
 
 /// The player's wallet and counters, and the door through which analytics events leave the game.
 ///
@@ -22,9 +23,9 @@ class ObstacleBase;
 class StatisticsManager final : public SingletonBehaviour<StatisticsManager> {
 public:
     // The wallet. It takes any amount, and stops at nothing and at the top: whoever takes a price tests the balance
-    // first. Coins and gems are given only within a settlement (Settle), and refused with std::logic_error outside
-    // one, save for the coins picked up in flight. The amounts and the new balance are told once the settlement is
-    // saved, and not at all if it is undone.
+    // first. Coins and gems are given only within a settlement (Settle), whose token a grant takes, the coins picked up
+    // in flight included. The amounts and the new balance are told once the settlement is saved, and not at all if it
+    // is undone.
 
     static inline Event<int> OnCoinsChanged;  ///< The new balance.
     static inline Event<int> OnAddCoins;      ///< The amount, afterwards.
@@ -33,13 +34,18 @@ public:
     static inline Event<int> OnAddGems;       ///< The amount, afterwards.
     static inline Event<int> OnSubGems;       ///< The amount, afterwards.
 
+    /// The words for a grant that the wallet cannot hold, which is refused whole (SettlementRefused) rather than cut
+    /// to what is left below the most that it holds.
+    static constexpr const char* WalletFullText = "ui.wallet.full";
+
     static int Coins() { return coins; }
-    static void AddCoins(int count);
-    /// Coins that the penguin picks up in flight, which no settlement pays.
-    static void AddFlightCoins(int count);
+    /// Whether `count` more coins fit below the most that the wallet holds.
+    static bool HasRoomForCoins(int count);
+    static void AddCoins(int count, const Settling& settling);
     static void SubCoins(int count);
     static int Gems() { return gems; }
-    static void AddGems(int count);
+    static bool HasRoomForGems(int count);
+    static void AddGems(int count, const Settling& settling);
     static void SubGems(int count);
 
     // Earning and spending. Each total is also a user property of the analytics.

@@ -313,10 +313,14 @@ void MenuScreenElements::CustomGUI_OnDebugGUI() {
     };
 
     if (isPressed("Add Coins", 300, 0))
-        (void)Settle({.flow = DebugCoinsFlow, .goods = [] { StatisticsManager::AddCoins(50000); }});
+        (void)Settle({.flow = DebugCoinsFlow,
+                      .goods = [](const Settling& settling) { StatisticsManager::AddCoins(50000, settling); },
+                      .claim = Claim::Nothing("a page for development, which gives as often as it is asked")});
     if (isPressed("Add Hearts", 400, 0)) {
         if (auto* hearts = dynamic_cast<ConsumableHearth*>(StockOf(ConsumablesType::Heart)))
-            (void)Settle({.flow = DebugCoinsFlow, .goods = [hearts] { hearts->AddHearths(); }});
+            (void)Settle({.flow = DebugCoinsFlow,
+                          .goods = [hearts](const Settling& settling) { hearts->AddHearths(settling); },
+                          .claim = Claim::Nothing("a page for development, which gives as often as it is asked")});
     }
     if (isPressed("Reset prefs", 0, 200)) CustomPlayerPrefs::DeleteAll();
     if (isPressed("Gift Screen", 0, 400)) GUIManager::ShowScreen(GUIScreenType::Gift);

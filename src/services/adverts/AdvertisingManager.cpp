@@ -127,9 +127,10 @@ void AdvertisingManager::OnEnable() {
         if (popup.TypePopup() != PopupType::SelectAge) ShowBanner();
     });
     Listen(SubscriptionManager::OnSubscriptionActive, [] { HideBanner(); });
-    // The store hands over a purchase from an earlier run at start, when the banner may be up already.
+    // The store hands over a purchase from an earlier run at start, when the banner may be up already. It goes once
+    // the purchase is kept, and stays if it is undone.
     Listen(ShopItem::OnItemPurchased, [](const ShopItem& item) {
-        if (&item == ShopManager::CachedNoAds()) HideBanner();
+        if (&item == ShopManager::CachedNoAds()) AfterSettling([] { HideBanner(); });
     });
 }
 

@@ -37,6 +37,10 @@ float MiniBankInfo::FreeCoinsValue() const {
     return CoinsValue() * GameSettings::Instance().freeValueMultiplier;
 }
 
-void MiniBankInfo::OpenShopItem() {
-    StatisticsManager::AddCoins(static_cast<int>(CoinsValue() + FreeCoinsValue()));
+int MiniBankInfo::CoinsGiven() const {
+    return static_cast<int>(CoinsValue() + FreeCoinsValue());
+}
+
+void MiniBankInfo::OpenShopItem(const Settling& settling) {
+    StatisticsManager::AddCoins(CoinsGiven(), settling);
 }

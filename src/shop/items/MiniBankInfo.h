@@ -20,8 +20,10 @@ public:
     float CoinsValue() const;
     /// The bonus on top.
     float FreeCoinsValue() const;
+    /// What the pack puts in the wallet.
+    int CoinsGiven() const;
 
-    void OpenShopItem() override;
+    void OpenShopItem(const Settling& settling) override;
 
 private:
     MiniBankItemType miniBankItemType = MiniBankItemType::None;

@@ -9,7 +9,7 @@ public:
     ShopPriceCoins* GetShopPriceCoins() const { return shopPriceCoins.Get(); }
 
     bool IsBought() const override { return false; }
-    void OpenShopItem() override {}
+    void OpenShopItem(const Settling& /*settling*/) override {}
 
 private:
     Ref<ShopPriceCoins> shopPriceCoins;

@@ -58,10 +58,9 @@ void ShopItem::SetIsBought(bool value) {
     Bought[BundleProductID()] = true;
 }
 
-void ShopItem::PurchaseComplete() {
-    RequireSettlement("an item given");
+void ShopItem::PurchaseComplete(const Settling& settling) {
     Log::Info("-------PurchaseComplete : {}", ToText(IsBought()));
     if (IsBought()) return;
     OnItemPurchased(*this);
-    OpenShopItem();
+    OpenShopItem(settling);
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "shop/CurrencyType.h"
 
+class Settling;
 class ShopPrice;
 class ShopPriceReal;
 
@@ -32,20 +33,20 @@ public:
     bool CanBuy(CurrencyType type) const;
 
     virtual bool IsBought() const;
-    /// Refuses false.
-    void SetIsBought(bool value);
 
     /// Called once on the catalogue's copy.
     virtual void Initialize() {}
-    /// Called by a shop once it has been paid, within the settlement of the purchase: refused with std::logic_error
-    /// outside one. Grants nothing for an item that is owned already.
-    virtual void PurchaseComplete();
+    /// Called by a shop once it has been paid, within the settlement of the purchase. Grants nothing for an item that
+    /// is owned already.
+    virtual void PurchaseComplete(const Settling& settling);
     virtual void PurchaseFailed() { OnItemPurchaseFailed(*this); }
     /// Grants the content.
-    virtual void OpenShopItem() { SetIsBought(true); }
+    virtual void OpenShopItem(const Settling& /*settling*/) { SetIsBought(true); }
 
 protected:
     void Awake() override;
+    /// Refuses false. For the content that OpenShopItem grants.
+    void SetIsBought(bool value);
 
 private:
     std::string shopItemID;

@@ -1,12 +1,15 @@
 #include "shop/items/ShopItemSubscription.h"
 
+#include "frame/data/Settlement.h"
+
 REGISTER(ShopItemSubscription)
 
-void ShopItemSubscription::PurchaseComplete() {
-    OnSubscriptionActive(*this);
-    ShopItem::PurchaseComplete();
+// The banner goes only once the plan is kept.
+void ShopItemSubscription::PurchaseComplete(const Settling& settling) {
+    AfterSettling(Bind(this, [this] { OnSubscriptionActive(*this); }));
+    ShopItem::PurchaseComplete(settling);
 }
 
-void ShopItemSubscription::OpenShopItem() {
+void ShopItemSubscription::OpenShopItem(const Settling&) {
     HasEverSubscribed = true;
 }

@@ -20,8 +20,8 @@ public:
     void SetIsTrial(bool value) { isTrial = value; }
 
     bool IsBought() const override { return false; }
-    void PurchaseComplete() override;
-    void OpenShopItem() override;
+    void PurchaseComplete(const Settling& settling) override;
+    void OpenShopItem(const Settling& settling) override;
 
 private:
     SubscriptionItemType subscriptionType = SubscriptionItemType::None;

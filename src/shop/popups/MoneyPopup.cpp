@@ -9,12 +9,14 @@
 #include "frame/util/StuffUtility.h"
 #include "gui/core/GUILayoutCell.h"
 #include "gui/core/GUIManager.h"
+#include "gui/core/LocalisationManager.h"
 #include "gui/toolkit/vx2dSprite.h"
 #include "gui/toolkit/vx2dTextMesh.h"
 #include "gui/toolkit/vx2dUIItem.h"
 #include "levels/GameSettings.h"
 #include "meta/offers/ProposalsManager.h"
 #include "meta/statistics/StatisticsManager.h"
+#include "platform/core/QvActivity.h"
 #include "platform/vibration/VibrationType.h"
 #include "services/adverts/AdvertisingManager.h"
 #include "services/analytics/AnalyticsKeys.h"
@@ -40,8 +42,9 @@ const PayingFlow OfflineFlow{"offline"};
 Settled Pay(PopupType type, int coins) {
     const bool isOffline = type == PopupType::MoneyOffline;
     return Settle({.flow = isOffline ? OfflineFlow : AwardFlow,
-                   .goods = [&] { StatisticsManager::AddCoins(coins); },
-                   .claim = isOffline ? ProposalsManager::OfflineClaim() : Claim()});
+                   .goods = [&](const Settling& settling) { StatisticsManager::AddCoins(coins, settling); },
+                   .claim = isOffline ? ProposalsManager::OfflineClaim()
+                                      : Claim::Nothing("the award's popup closes as it pays, and the flight is over")});
 }
 
 }  // namespace
@@ -98,12 +101,15 @@ void MoneyPopup::OnApplicationQuit() {
 void MoneyPopup::AwardButton_OnClick() {
     if (std::exchange(isChosen, true)) return;
     AudioManager::PlayAudioWithKey(AudioKeys::UI::BUTTON_PRESS3);
-    // Undone, the player has been told, and may choose again.
-    if (Pay(typePopup, WholeCoins(cachedReward, 1)) == Settled::Undone) {
+    // Undone, the player has been told, and may choose again; coins that the wallet cannot hold would be refused at
+    // every try, so the player goes on without them.
+    const int coins = WholeCoins(cachedReward, 1);
+    if (Pay(typePopup, coins) != Settled::Undone) {
+        GameManager::PlayVibration(VibrationType::ImpactLight);
+    } else if (StatisticsManager::HasRoomForCoins(coins)) {
         isChosen = false;
         return;
     }
-    GameManager::PlayVibration(VibrationType::ImpactLight);
     if (!EndsPlay()) return Hide();
     AdvertisingManager::ShowInterstitial(Bind(this, [this] { Hide(); }));
 }
@@ -128,6 +134,11 @@ void MoneyPopup::XAwardButton_OnClick() {
     };
     // Beginners get a taste of the multiplier for nothing.
     if (EndsPlay() && !StatisticsManager::IsTutorialComplete()) return settle(ShowVideoStatus::Success);
+    // A video for coins that the wallet cannot hold would be watched for nothing: the player may still choose again.
+    if (!StatisticsManager::HasRoomForCoins(WholeCoins(cachedReward, multiplayerCoins))) {
+        isChosen = false;
+        return QvActivity::ShowToast(LocalisationManager::LocalizedStringOrSource(StatisticsManager::WalletFullText));
+    }
     Selling::ShowVideo(*this, settle);
 }
 

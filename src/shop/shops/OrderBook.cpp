@@ -22,7 +22,8 @@ struct Book {
     std::vector<std::string> orders;
     std::unordered_set<std::string> known;
     std::size_t bytes = 0;
-    bool isUnwritten = false;  ///< Holds orders that the file does not.
+    bool isUnwritten = false;   ///< Holds orders that the file does not.
+    bool isUnreadable = false;  ///< A copy was there, and none of them could be read.
 };
 
 Book book;
@@ -89,18 +90,34 @@ bool Append(std::span<const std::string> orders) {
     return fits && isWritten;
 }
 
+/// Every copy of the book that can be read: the file, its previous copy and the temporary of a write cut off. The book
+/// only grows, so what any of them holds was acknowledged, and one that lacks the last write, or is older than another,
+/// costs nothing of the others.
+void LoadEveryCopy(const Folder& folder) {
+    book.file = KeptFile(folder, FileName, true, OrderBook::Longest);
+    std::optional<std::vector<std::string>> loaded;
+    const KeptFile::Outcome outcome =
+        book.file.Load([&](std::string_view text) { return (loaded = Parse(text)).has_value(); });
+    book.file.Forget();
+    book.isUnreadable = outcome == KeptFile::Outcome::Unusable || outcome == KeptFile::Outcome::Refused;
+    for (std::string& order : loaded.value_or(std::vector<std::string>())) Take(std::move(order));
+    const std::size_t inFile = outcome == KeptFile::Outcome::Loaded ? book.orders.size() : 0;
+    for (const std::string& copy : {book.file.PreviousName(), std::string(FileName) + ".tmp"}) {
+        std::error_code ignored;
+        const std::optional<std::string> text = folder.Read(copy, ignored, OrderBook::Longest);
+        const std::optional<std::vector<std::string>> orders = text ? Parse(*text) : std::nullopt;
+        for (const std::string& order : orders.value_or(std::vector<std::string>())) Take(order);
+    }
+    // What the file itself lacks is written at the next write, before anything is let go that only a copy holds.
+    book.isUnwritten = book.orders.size() > inFile;
+}
+
 /// The book of the user folder, loaded at the first look at it, with an old save's list read in.
 Book& Current() {
     const Folder& folder = Application::UserFiles();
     if (book.folder.Descriptor() != folder.Descriptor() || book.folder.Path() != folder.Path()) {
         book = {.folder = folder};
-        if (folder) {
-            book.file = KeptFile(folder, FileName, true, OrderBook::Longest);
-            std::optional<std::vector<std::string>> loaded;
-            book.file.Load([&](std::string_view text) { return (loaded = Parse(text)).has_value(); });
-            book.file.Forget();
-            for (std::string& order : loaded.value_or(std::vector<std::string>())) Take(std::move(order));
-        }
+        if (folder) LoadEveryCopy(folder);
     }
     if (oldList.Exists()) {
         const std::string text = oldList;
@@ -128,11 +145,28 @@ bool OrderBook::Holds(std::string_view order) {
     return Current().known.contains(std::string(order));
 }
 
-bool OrderBook::HasRoom(std::size_t waiting) {
+bool OrderBook::IsReadable() {
+    return !Current().isUnreadable;
+}
+
+std::size_t OrderBook::Count(std::span<const std::string> waiting) {
+    const Book& current = Current();
+    std::unordered_set<std::string_view> others;
+    for (const std::string& order : waiting) {
+        if (!current.known.contains(order)) others.insert(order);
+    }
+    return current.orders.size() + others.size();
+}
+
+bool OrderBook::IsWritable() {
     const Book& current = Current();
     // Without a user folder the book lives in memory alone, as the save does.
-    const bool isWritable = !current.folder || current.file.IsWritable();
-    return isWritable && Framing() + current.bytes + waiting + LongestOrder + 1 <= Longest;
+    return !current.folder || current.file.IsWritable();
+}
+
+bool OrderBook::HasRoom(std::size_t waiting) {
+    const Book& current = Current();
+    return IsWritable() && Framing() + current.bytes + waiting + LongestOrder + 1 <= Longest;
 }
 
 bool OrderBook::Add(std::span<const std::string> orders) {

@@ -12,7 +12,11 @@
 ///
 /// It has room for far more orders than any player makes. At that room a purchase is refused before the store charges
 /// it (HasRoom), since an order that could not be written down here would pay again whenever it is handed over.
-/// A save from before the file keeps its list under "acknowledged_orders": it is read in once, at the first look.
+/// A save from before the file keeps its list under "acknowledged_orders": it is read in once, at the first look, and
+/// leaves the save only once the file holds it.
+///
+/// What it holds is every order of every copy that can be read. A book that cannot be read, or that holds fewer orders
+/// than the save counts as granted, has lost some: an order that it does not hold may have paid then.
 class OrderBook final {
 public:
     /// The most bytes of the file: some forty thousand orders.
@@ -26,6 +30,13 @@ public:
     /// Whether an id can be written down: not empty, no longer than LongestOrder, and printable with no spaces.
     static bool IsOrderId(std::string_view order);
     static bool Holds(std::string_view order);
+    /// False where a copy was there and none could be read: damaged, refused or no file of the game's.
+    static bool IsReadable();
+    /// How many orders the book and those `waiting` in the save hold between them.
+    static std::size_t Count(std::span<const std::string> waiting);
+    /// Whether the file may be written: false where the system refuses it, or something that is no file of the game's
+    /// stands in its way.
+    static bool IsWritable();
     /// Whether `waiting` bytes of orders still to be written down, and one more order of any length, fit.
     static bool HasRoom(std::size_t waiting);
     /// Writes the orders down, ids that are no order ids aside. Whether the file holds them all, and so whether the

@@ -35,13 +35,14 @@ protected:
             return onFinishCallback(Transaction(StatusCode::OK, QvTransactionState::Failed, &shopItem));
         const Settled settled =
             Settle({.flow = flow,
-                    .price = [&] { pay(*price); },
+                    .price = [&](const Settling&) { pay(*price); },
                     .goods =
-                        [&] {
-                            shopItem.PurchaseComplete();
+                        [&](const Settling& settling) {
+                            shopItem.PurchaseComplete(settling);
                             AfterSettling([=] { report(*price); });
                             onFinishCallback(Transaction(StatusCode::OK, QvTransactionState::Purchased, &shopItem));
-                        }});
+                        },
+                    .claim = Claim::Nothing("the price is paid with what the player holds, as often as they buy")});
         if (settled == Settled::Undone)
             onFinishCallback(Transaction(StatusCode::OK, QvTransactionState::Failed, &shopItem));
     }

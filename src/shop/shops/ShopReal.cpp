@@ -94,6 +94,11 @@ std::string OrderIdOf(const PurchaseCallbackInfo& info) {
     return data ? data->orderId : "";
 }
 
+/// How many orders the game has granted, in the same change of the save as their goods: what the book and the orders
+/// waiting must hold between them, or some have been lost. A save from before it counts the purchases paid alone, which
+/// leaves out a plan's free trial; it starts from what a whole book holds.
+const Stored<int> grantedCount{"granted_orders_count", StoredRule::Count()};
+
 std::vector<std::string> OrdersIn(const Stored<std::string>& list) {
     const std::string text = list;
     std::vector<std::string> orders;
@@ -118,8 +123,20 @@ bool HasRoomForAnOrder() {
     return waiting + 1 + OrderBook::LongestOrder <= StoredRule::DocumentLongest && OrderBook::HasRoom(waiting);
 }
 
-void TellNoRoom(const char* textKey) {
-    Log::Warning("No more orders can be written down");
+/// Why no purchase may be begun, in the player's words, or null: a book that cannot be written, or one that is full.
+const char* WhyNoPurchase() {
+    if (!OrderBook::IsWritable()) return "ui.shop.orders.unreadable";
+    return HasRoomForAnOrder() ? nullptr : "ui.shop.orders.full";
+}
+
+/// Whether the goods fit the wallet: a pack that would pass the most that it holds is refused whole, before the store
+/// charges it.
+bool FitsTheWallet(const ShopItem& item) {
+    const auto* pack = dynamic_cast<const MiniBankInfo*>(&item);
+    return !pack || StatisticsManager::HasRoomForCoins(pack->CoinsGiven());
+}
+
+void Tell(const char* textKey) {
     QvActivity::ShowToast(LocalisationManager::LocalizedStringOrSource(textKey));
 }
 
@@ -128,6 +145,14 @@ void RememberGranted(const std::string& orderId) {
     std::vector<std::string> orders = OrdersIn(grantedOrders);
     orders.push_back(orderId);
     StoreOrders(grantedOrders, orders);
+    grantedCount += 1;
+}
+
+/// Whether orders that were granted may be missing from the record: a book that cannot be read, or fewer orders than
+/// were granted, or than were paid for.
+bool IsRecordShort() {
+    const std::size_t granted = std::max(grantedCount.Get(), StatisticsManager::TotalPurchaseCount());
+    return !OrderBook::IsReadable() || OrderBook::Count(OrdersIn(grantedOrders)) < granted;
 }
 
 /// Once a save holds the granted orders, the store is told of each, and what it has written down moves to the book.
@@ -182,6 +207,8 @@ void ShopReal::Initialize(std::span<const Ref<ShopItem>> items) {
     QvStoreManager::Initialize();
     // What the last run granted and saved, before the store hands it over again.
     OrderBook::Load();
+    if (!grantedCount.Exists() && !IsRecordShort())
+        grantedCount = static_cast<int>(OrderBook::Count(OrdersIn(grantedOrders)));
     AcknowledgeGranted();
     QvStoreManager::RequestProducts(ProductIDs());
     Device::RequestAdvertisingIdentifier(Bind(this, &SendDeveloperPayload));
@@ -209,9 +236,15 @@ void ShopReal::BuyInternal(ShopItem& shopItem, PurchaseCallback onFinishCallback
     if (dynamic_cast<const ShopItemSubscription*>(&shopItem) && SubscriptionManager::IsSubscriptionActive())
         return onFinishCallback(Transaction(StatusCode::OK, QvTransactionState::Failed, &shopItem));
 
-    // Refused before the store charges anything, rather than charged for goods that could pay again.
-    if (!HasRoomForAnOrder()) {
-        TellNoRoom("ui.shop.orders.full");
+    // Refused before the store charges anything, rather than charged for goods that could pay again, or for nothing.
+    if (const char* why = WhyNoPurchase()) {
+        Log::Warning("No more orders can be written down");
+        Tell(why);
+        return onFinishCallback(Transaction(StatusCode::OK, QvTransactionState::Failed, &shopItem));
+    }
+    if (!FitsTheWallet(shopItem)) {
+        Log::Warning("The wallet cannot hold what {} gives", shopItem.BundleProductID());
+        Tell(StatisticsManager::WalletFullText);
         return onFinishCallback(Transaction(StatusCode::OK, QvTransactionState::Failed, &shopItem));
     }
 
@@ -275,20 +308,26 @@ void ShopReal::QvStoreManager_OnPurchaseSuccessful(const PurchaseCallbackInfo& i
     // Not one that could be written down, or no room to: it would pay again at every start, so it waits in the store.
     // Purchases begun here were refused before the store charged them; this one was begun elsewhere, or before.
     if (!orderId.empty() && (!OrderBook::IsOrderId(orderId) || !HasRoomForAnOrder())) {
-        Log::Warning("The order {} is left in the store", orderId);
-        TellNoRoom("ui.shop.orders.full_waiting");
+        LeaveInTheStore(orderId,
+                        OrderBook::IsWritable() ? "ui.shop.orders.full_waiting" : "ui.shop.orders.unreadable_waiting");
+        return Answer(Transaction(StatusCode::OK, QvTransactionState::Failed, item, info.rewardID));
+    }
+    // A book that has lost orders cannot tell whether one that it lacks has paid: only what the player buys now is
+    // known to be new, and the rest waits in the store.
+    if (!orderId.empty() && !pendingPurchases.contains(info.productID) && IsRecordShort()) {
+        LeaveInTheStore(orderId, "ui.shop.orders.lost_waiting");
         return Answer(Transaction(StatusCode::OK, QvTransactionState::Failed, item, info.rewardID));
     }
 
     const Transaction granted(StatusCode::OK, info.transactionState, item, info.rewardID, info.transactionID);
     const Settled settled = Settle({.flow = StoreFlow,
                                     .goods =
-                                        [&] {
+                                        [&](const Settling& settling) {
                                             // The player has paid: no fault in the reports may come between them and
                                             // the goods.
                                             if (info.transactionState == QvTransactionState::Purchased)
                                                 Guarded([&] { ReportNewPurchase(*item, info.transactionID); });
-                                            item->PurchaseComplete();
+                                            item->PurchaseComplete(settling);
                                             // What the buyer stores of it, such as an offer answered, is saved with
                                             // it; what it does outside the save it leaves to AfterSettling.
                                             Answer(granted);
@@ -298,6 +337,12 @@ void ShopReal::QvStoreManager_OnPurchaseSuccessful(const PurchaseCallbackInfo& i
     if (settled == Settled::Undone)
         return Answer(Transaction(StatusCode::OK, QvTransactionState::Failed, item, info.rewardID));
     AcknowledgeGranted();
+}
+
+void ShopReal::LeaveInTheStore(const std::string& orderId, const char* textKey) {
+    Log::Warning("The order {} is left in the store", orderId);
+    // However many wait, the player hears of them once a run.
+    if (!std::exchange(isToldOfWaiting, true)) Tell(textKey);
 }
 
 void ShopReal::QvStoreManager_OnPurchaseFailed(const std::string& productID, const std::string& rewardID) {

@@ -25,6 +25,9 @@ private:
     void BuyInternal(ShopItem& shopItem, PurchaseCallback onFinishCallback) override;
     ShopItem* FindProduct(const std::string& productID) const;
     void Answer(const Transaction& transaction);
+    /// An order that the game cannot rule out having paid, or cannot write down: it is neither granted nor
+    /// acknowledged, and so waits in the store.
+    void LeaveInTheStore(const std::string& orderId, const char* textKey);
 
     void QvStoreManager_OnReceiveProduct(const std::string& productID, bool isValid);
     void QvStoreManager_OnPurchaseSuccessful(const PurchaseCallbackInfo& info);
@@ -35,4 +38,5 @@ private:
 
     /// Who waits for each product that the store has not answered yet.
     std::map<std::string, std::vector<PurchaseCallback>> pendingPurchases;
+    bool isToldOfWaiting = false;
 };

@@ -149,7 +149,9 @@ void SubscriptionManager::GameManager_OnGameLoaded() {
 }
 
 void SubscriptionManager::ShopItem_OnItemPurchased(ShopItem& item) {
-    if (auto* plan = dynamic_cast<ShopItemSubscription*>(&item)) OnSubscriptionActive(*plan);
+    // Told once the plan is kept, and not at all if its purchase is undone.
+    if (auto* plan = dynamic_cast<ShopItemSubscription*>(&item))
+        AfterSettling(Bind(plan, [plan] { OnSubscriptionActive(*plan); }));
 }
 
 void SubscriptionManager::CustomGUI_OnDebugGUI() {

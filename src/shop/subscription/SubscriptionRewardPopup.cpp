@@ -31,17 +31,20 @@ void SubscriptionRewardPopup::ClaimReward() {
     AudioManager::PlayAudioWithKey(AudioKeys::UI::BUTTON_PRESS3);
     // The claim settles every day up to now, so also one that has fallen due while the popup was open.
     const int days = std::max(std::exchange(rewardDay, 0), SubscriptionManager::SubscriptionRewardCount());
-    const Settled settled = Settle(
-        {.flow = MemberRewardFlow,
-         .goods = [&] { StatisticsManager::AddCoins(MultiplySaturated(days, SubscriptionManager::CoinsForDay())); },
-         // Paid once a running plan owes no more days. The days of one that ran out while the popup was open are
-         // still paid, as they were shown.
-         .claim = Claim::Period(
-             [] {
-                 return SubscriptionManager::SubscriptionRewardCount() > 0 ||
-                        !SubscriptionManager::IsSubscriptionActive();
-             },
-             &SubscriptionManager::ClaimReward)});
+    const Settled settled = Settle({.flow = MemberRewardFlow,
+                                    .goods =
+                                        [&](const Settling& settling) {
+                                            StatisticsManager::AddCoins(
+                                                MultiplySaturated(days, SubscriptionManager::CoinsForDay()), settling);
+                                        },
+                                    // Paid once a running plan owes no more days. The days of one that ran out while
+                                    // the popup was open are still paid, as they were shown.
+                                    .claim = Claim::Period(
+                                        [] {
+                                            return SubscriptionManager::SubscriptionRewardCount() > 0 ||
+                                                   !SubscriptionManager::IsSubscriptionActive();
+                                        },
+                                        &SubscriptionManager::ClaimReward)});
     // Undone, the player has been told, and may claim again.
     if (settled == Settled::Undone) {
         rewardDay = days;

@@ -2,6 +2,10 @@
 
 #include <malloc.h>
 #include <stb_image_write.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <zlib.h>
 
 #include "engine/render/Atlas.h"
 #include "engine/render/Font.h"
@@ -150,6 +154,184 @@ TEST_F(PicturesTest, AJpegWhoseScanNamesATableThatItNeverDefinedReadsTheSameWhat
     for (const int leftover : {0x01, 0x55, 0x7f, 0xaa, 0xfe}) {
         EXPECT_TRUE(read(leftover) == fresh) << "with memory that held " << leftover;
     }
+}
+
+void AppendWord(std::string& bytes, std::uint32_t word) {
+    for (const int shift : {24, 16, 8, 0}) bytes += static_cast<char>((word >> shift) & 0xff);
+}
+
+/// Picture data as a PNG stores it: `length` bytes, the rows of the picture and whatever comes after them, deflated.
+/// Made a block at a time, so that a stream that inflates to gigabytes is made without holding them.
+std::string Deflated(std::size_t length, const std::function<void(std::size_t at, std::string& block)>& fill) {
+    z_stream stream{};
+    deflateInit2(&stream, 1, Z_DEFLATED, 15, 9, Z_RLE);
+    std::string out, block;
+    std::array<unsigned char, 1 << 16> buffer{};
+    for (std::size_t at = 0; at < length || block.empty();) {
+        block.clear();
+        fill(at, block);
+        block.resize(std::min(block.size(), length - at));
+        at += block.size();
+        stream.next_in = reinterpret_cast<Bytef*>(block.data());
+        stream.avail_in = static_cast<uInt>(block.size());
+        const int flush = at >= length ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            stream.next_out = buffer.data();
+            stream.avail_out = buffer.size();
+            deflate(&stream, flush);
+            out.append(reinterpret_cast<const char*>(buffer.data()), buffer.size() - stream.avail_out);
+        } while (stream.avail_out == 0);
+        if (flush == Z_FINISH) break;
+    }
+    deflateEnd(&stream);
+    return out;
+}
+
+/// The bytes of an interlaced picture's data, of its seven passes, for 8 bytes a pixel.
+std::size_t InterlacedLength(std::size_t side) {
+    constexpr std::array<std::array<std::size_t, 4>, 7> passes{
+        {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4}, {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}};
+    std::size_t length = 0;
+    for (const auto& [x, y, dx, dy] : passes) length += (side - y + dy - 1) / dy * (1 + (side - x + dx - 1) / dx * 8);
+    return length;
+}
+
+/// A PNG of the header given, with its picture data in one chunk.
+std::string Png(std::uint32_t width, std::uint32_t height, int depth, int type, const std::string& data,
+                bool isInterlaced = false) {
+    std::string png("\x89PNG\r\n\x1a\n");
+    const auto chunk = [&](std::string_view kind, const std::string& body) {
+        AppendWord(png, static_cast<std::uint32_t>(body.size()));
+        const std::string typed = std::string(kind) + body;
+        png += typed;
+        AppendWord(png, static_cast<std::uint32_t>(
+                            crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()))));
+    };
+    std::string header;
+    AppendWord(header, width);
+    AppendWord(header, height);
+    header += {static_cast<char>(depth), static_cast<char>(type), 0, 0, static_cast<char>(isInterlaced)};
+    chunk("IHDR", header);
+    chunk("IDAT", data);
+    chunk("IEND", "");
+    return png;
+}
+
+/// A gray progressive JPEG of `side` a side: its DC in one scan, and then `scans` more of its AC coefficients, each of
+/// which finds every block empty in a few bytes, as an honest one does for a flat picture.
+std::string ProgressiveJpeg(int side, int scans) {
+    std::string jpeg("\xff\xd8\xff\xdb\x00\x43\x00", 7);
+    jpeg += std::string(64, '\x01');
+    jpeg += std::string("\xff\xc2\x00\x0b\x08", 5);
+    jpeg += {static_cast<char>(side >> 8), static_cast<char>(side & 0xff), static_cast<char>(side >> 8),
+             static_cast<char>(side & 0xff)};
+    jpeg += std::string("\x01\x01\x11\x00", 4);
+    // One code each, of one bit: a DC difference of nothing, and a run of 2^14 and more empty blocks.
+    for (const char* table : {"\x00", "\x10"}) {
+        jpeg += std::string("\xff\xc4\x00\x14", 4) + std::string(table, 1) + '\x01' + std::string(15, '\0');
+        jpeg += table[0] == 0 ? '\x00' : '\xe0';
+    }
+    const std::size_t blocks = static_cast<std::size_t>((side + 7) / 8) * static_cast<std::size_t>((side + 7) / 8);
+    jpeg += std::string("\xff\xda\x00\x08\x01\x01\x00\x00\x00\x00", 10) + std::string((blocks + 7) / 8, '\0');
+    // Code 0 and fourteen bits of 1: a run of 32,767 blocks, the longest, as often as it takes, padded with ones.
+    std::string runs;
+    std::uint32_t bits = 0;
+    int count = 0;
+    for (std::size_t covered = 0; covered < blocks; covered += 32767) {
+        bits = bits << 15 | 0x3fff;
+        for (count += 15; count >= 8; count -= 8) runs += static_cast<char>((bits >> (count - 8)) & 0xff);
+    }
+    if (count > 0) runs += static_cast<char>(((bits << (8 - count)) | ((1u << (8 - count)) - 1)) & 0xff);
+    // A byte of all ones in a scan is followed by a zero.
+    std::string stuffed;
+    for (const char byte : runs) stuffed += byte == '\xff' ? std::string("\xff\x00", 2) : std::string(1, byte);
+    for (int scan = 0; scan < scans; ++scan)
+        jpeg += std::string("\xff\xda\x00\x08\x01\x01\x00\x01\x3f\x00", 10) + stuffed;
+    return jpeg + "\xff\xd9";
+}
+
+/// What a decode took in a process of its own: the most memory that it held above what the process held before, and
+/// processor seconds.
+struct Cost {
+    bool isDecoded = false;
+    long kibibytes = 0;
+    double seconds = 0;
+};
+
+Cost CostOf(const std::string& bytes) {
+    int pipe[2];
+    if (::pipe(pipe) != 0) return {};
+    if (fork() == 0) {
+        rusage before{}, after{};
+        getrusage(RUSAGE_SELF, &before);
+        const bool isDecoded = Image::Decode(bytes).has_value();
+        getrusage(RUSAGE_SELF, &after);
+        const auto seconds = [](const rusage& usage) {
+            return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                   static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+        };
+        const Cost cost{isDecoded, after.ru_maxrss - before.ru_maxrss, seconds(after) - seconds(before)};
+        [[maybe_unused]] const ssize_t written = write(pipe[1], &cost, sizeof cost);
+        _exit(0);
+    }
+    close(pipe[1]);
+    Cost cost;
+    [[maybe_unused]] const ssize_t read = ::read(pipe[0], &cost, sizeof cost);
+    close(pipe[0]);
+    wait(nullptr);
+    return cost;
+}
+
+// At the largest size that the game reads, a picture made to cost its reader the most takes no more memory than the
+// honest one that takes the most, and no more than a few times its time: the reader is held to what the header allows,
+// and a JPEG to the scans that a picture needs.
+TEST_F(PicturesTest, APictureCostsNoMoreThanItsSizeAllows) {
+    constexpr int Side = Image::LargestTexture;
+    const auto rows = [](std::size_t row, int depth) {
+        return [row, depth](std::size_t at, std::string& block) {
+            for (std::size_t index = 0; index < 1024; ++index, ++at) {
+                const std::size_t x = at % row;
+                block += x == 0 ? '\0' : static_cast<char>((x * 7 + at / row * (depth == 16 ? 3 : 5)) & 0xff);
+            }
+        };
+    };
+    const std::size_t rgba16 = 1 + Side * 8;
+    const auto zeros = [](std::size_t, std::string& block) { block.assign(1 << 16, '\0'); };
+    const std::vector<std::pair<const char*, std::string>> honest = {
+        {"PNG", Encoded("png", Side, Side)},
+        {"16-bit PNG", Png(Side, Side, 16, 6, Deflated(rgba16 * Side, rows(rgba16, 16)))},
+        {"interlaced 16-bit PNG", Png(Side, Side, 16, 6, Deflated(InterlacedLength(Side), zeros), true)},
+        {"JPEG", Encoded("jpeg", Side, Side)},
+        {"progressive JPEG", ProgressiveJpeg(Side, 5)},
+        {"QOI", Encoded("qoi", Side, Side)},
+    };
+    const std::size_t far = std::size_t(512) << 20;
+    const std::vector<std::pair<const char*, std::string>> costly = {
+        {"PNG of one pixel whose data inflate to 512 MiB", Png(1, 1, 8, 6, Deflated(far, zeros))},
+        {"PNG whose data inflate far past its rows", Png(Side, Side, 8, 6, Deflated(far, zeros))},
+        {"interlaced 16-bit PNG whose data inflate far past its rows",
+         Png(Side, Side, 16, 6, Deflated(far, zeros), true)},
+        {"JPEG of 60,000 scans", ProgressiveJpeg(Side, 60'000)},
+    };
+    Cost most;
+    for (const auto& [kind, bytes] : honest) {
+        const Cost cost = CostOf(bytes);
+        EXPECT_TRUE(cost.isDecoded) << kind;
+        most = {true, std::max(most.kibibytes, cost.kibibytes), std::max(most.seconds, cost.seconds)};
+        std::cout << kind << ": " << bytes.size() << " bytes, " << cost.kibibytes / 1024 << " MiB, " << cost.seconds
+                  << " s\n";
+    }
+    for (const auto& [kind, bytes] : costly) {
+        const Cost cost = CostOf(bytes);
+        std::cout << kind << ": " << bytes.size() << " bytes, " << cost.kibibytes / 1024 << " MiB, " << cost.seconds
+                  << " s\n";
+        EXPECT_FALSE(cost.isDecoded) << kind;
+        EXPECT_LE(cost.kibibytes, most.kibibytes) << kind;
+        EXPECT_LE(cost.seconds, 3 * most.seconds + 0.05) << kind;
+    }
+    // A gray picture has room for 16 scans, and no more.
+    EXPECT_TRUE(Image::Decode(ProgressiveJpeg(16, 15)));
+    EXPECT_FALSE(Image::Decode(ProgressiveJpeg(16, 16)));
 }
 
 TEST_F(PicturesTest, EverySpriteIsFoundByNameWithItsPageAndInsideItsFrame) {

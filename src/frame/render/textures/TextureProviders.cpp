@@ -1,5 +1,9 @@
 #include "frame/render/textures/TextureProviders.h"
 
+#include <chrono>
+#include <future>
+
+#include "engine/core/Threads.h"
 #include "engine/net/Http.h"
 #include "frame/app/CustomDebug.h"
 #include "frame/data/AsyncOperationExtension.h"
@@ -50,10 +54,23 @@ void TextureProviderWWW::StartFetch(TextureFormat, bool) {
     constexpr std::size_t LongestPicture = std::size_t(16) << 20;
     const auto download = Http::Send({.url = url, .longestAnswer = LongestPicture});
     loading = AsyncOperationExtension::StartRoutine(download, [this, download] {
-        const HttpResponse& response = download->response;
-        std::optional<Image> image = response.IsSuccess() ? Image::Decode(response.body) : std::nullopt;
-        if (!image) CustomDebug::LogError("Can't download texture by url : {}\n{}", url, response.error);
-        Complete(image ? std::make_shared<Texture>(std::move(*image)) : nullptr);
+        if (!download->response.IsSuccess()) {
+            CustomDebug::LogError("Can't download texture by url : {}\n{}", url, download->response.error);
+            Complete(nullptr);
+            return;
+        }
+        // Whoever serves the picture chooses what it costs to decode, up to what its size allows: a tenth of a second
+        // and more for the largest, which the frames do not wait for.
+        const auto decoding = std::make_shared<std::future<std::optional<Image>>>(Threads::Async(
+            "the pictures from the network", [download] { return Image::Decode(download->response.body); }));
+        const auto isDecoded = [decoding] {
+            return decoding->wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
+        };
+        loading = AsyncOperationExtension::StartRoutine(isDecoded, [this, decoding] {
+            std::optional<Image> image = decoding->get();
+            if (!image) CustomDebug::LogError("Can't download texture by url : {}\nnot a picture", url);
+            Complete(image ? std::make_shared<Texture>(std::move(*image)) : nullptr);
+        });
     });
 }
 
