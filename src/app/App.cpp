@@ -20,6 +20,7 @@ namespace {
 
 constexpr int PictureBytes = 256 * 1024;
 constexpr int HeapSlackBytes = 1024 * 1024;
+constexpr int Arenas = 2;
 constexpr WindowSize HeadlessSize{Screen::Width / 2, Screen::Height / 2};
 
 /// The component that draws an SDK's test screen.
@@ -62,6 +63,10 @@ App::App(const Options& options, Mode initialMode) try
     // Which also fixes the heap's trim threshold at 128 KiB, below what software GL takes and gives back each frame:
     // that would go back to the system and be faulted in again, frame after frame.
     mallopt(M_TRIM_THRESHOLD, HeapSlackBytes);
+    // Every thread that allocates would get an arena of its own, up to eight a core, and each keeps free memory of
+    // its own: the threads that read pictures alone held some 3 MiB more at the peak of the fullest scene. Small
+    // allocations go through each thread's own cache first, so two arenas are enough for threads seldom to wait.
+    mallopt(M_ARENA_MAX, Arenas);
     // A stage that is built anew frees the thousands of small pieces of the last, and the holes that they leave in the
     // heap are not given back by themselves. The curtain is down then, so the time that this takes does not show.
     LevelsManager::OnRestart.Add(this, [] { malloc_trim(0); });
