@@ -110,9 +110,10 @@ TEST_F(Adverts, TheBannerMakesWayForPopupsAndScreens) {
 TEST_F(Adverts, ThePurchaseOfNoAdvertsTakesTheBannerAwayOnlyOnceItIsKept) {
     static const PayingFlow flow{"adverts-test", PayingFlow::ForDevelopment};
     const auto buy = [] {
-        return Settle({.flow = flow,
-                       .goods = [](const Settling& settling) { ShopManager::CachedNoAds()->PurchaseComplete(settling); },
-                       .claim = Claim::Nothing("a test")});
+        return Settle(
+            {.flow = flow,
+             .goods = [](const Settling& settling) { ShopManager::CachedNoAds()->PurchaseComplete(settling); },
+             .claim = Claim::Nothing("a test")});
     };
     Until("\"banner_load\"");
     const int hidden = Trace::Count("QvAdmobHideBanner");

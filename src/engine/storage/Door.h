@@ -30,8 +30,8 @@
 /// is not a regular file of the player's (a link, a pipe, a folder) is never read, copied or written through: it is set
 /// aside as NAME.damaged-N.EXT, and the player is told. A regular file of the player's is read however many hard links
 /// it has, as backups and tools that save room leave them: the game never writes into a file, it renames a new one into
-/// place. It is read only if no one else may write it, by mode, access list or group, judged from the handle read, since
-/// another link to it may lie anywhere: otherwise the player is told how to mend it, and it is not written over.
+/// place. It is read only if no one else may write it, by mode, access list or group, judged from the handle read,
+/// since another link to it may lie anywhere: otherwise the player is told how to mend it, and it is not written over.
 ///
 /// Every operation of the door on the user folder is counted, over all threads, so that a test can strike any one of
 /// them. Writes always count: create, write (all of a file's bytes), sync, rename, link and unlink. Reads count only
