@@ -86,13 +86,20 @@ const Stored<DateTime> LastClaim{"test_paid_claim", StoredRule::Period(Day)};
 const Stored<DateTime> PaidUntil{"test_paid_until", StoredRule::PaidUpTo(Day)};
 /// When it is next due, a day after each claim.
 const Stored<DateTime> NextDue{"test_paid_due", StoredRule::DueTime(Day).PaidOnce()};
+/// The last date that a time server confirmed, which a clock set back cannot undercut.
+DateTime confirmed;
+/// Up to when it is paid, by a clock that never goes back before the date confirmed, which its claims are dated by.
+const Stored<DateTime> PaidUntilConfirmed{"test_paid_until_confirmed", StoredRule::PaidUpTo(Day).JudgedBy([] {
+                                              return std::max(StoredRule::Now(), confirmed);
+                                          })};
 
 class PaidDatesTest : public FrameTest {
 protected:
     PaidDatesTest() {
         At(0);
         // The store outlives a test.
-        for (const Stored<DateTime>* date : {&LastClaim, &NextDue, &PaidUntil}) {
+        confirmed = DateTime::MinValue();
+        for (const Stored<DateTime>* date : {&LastClaim, &NextDue, &PaidUntil, &PaidUntilConfirmed}) {
             for (const std::string& key : {date->Key(), StoredKeys::PaidKey(date->Key())}) {
                 if (CustomPlayerPrefs::HasKey(key)) CustomPlayerPrefs::DeleteKey(key);
             }
@@ -167,6 +174,28 @@ TEST_F(PaidDatesTest, AClaimOfSeveralPeriodsPaysNoneOfThemTwice) {
         }
     }
     EXPECT_THAT(paid, ElementsAre(6, 1, 1));
+}
+
+// Paid up to the day that a server confirmed, three days ahead of the device's clock: the days owed and the date that
+// pays them are judged by one clock, so none is owed until a claim could pay it, and reading writes nothing.
+TEST_F(PaidDatesTest, ADateJudgedByItsOwnClockOwesOnlyWhatAClaimByItCanPay) {
+    const Stored<DateTime>& paidUntil = PaidUntilConfirmed;
+    const auto daysDue = [&] {
+        return static_cast<int>((paidUntil.Rule().JudgedAt() - paidUntil.Get()).TotalSeconds() / 86'400);
+    };
+    paidUntil = On(0);
+    confirmed = On(3);
+    paidUntil = On(3);
+    std::vector<int> owed;
+    for (const double day : {0.0, 1.0, 2.9, 0.0, 4.0}) {
+        At(day);
+        if (day == 4.0) confirmed = DateTime::MinValue();  // The server gone, and the device's clock beyond it.
+        owed.push_back(daysDue());
+        EXPECT_EQ(CustomPlayerPrefs::GetDateTime(paidUntil.Key()), On(3)) << "on day " << day;
+    }
+    EXPECT_THAT(owed, ElementsAre(0, 0, 0, 0, 1));
+    paidUntil = On(4);
+    EXPECT_EQ(paidUntil.Get(), On(4));
 }
 
 TEST_F(PaidDatesTest, ASaveWithoutARecordHasPaidItsDate) {

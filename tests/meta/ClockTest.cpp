@@ -5,6 +5,7 @@
 #include "engine/host/UserSettings.h"
 #include "engine/net/Http.h"
 #include "frame/app/GameManager.h"
+#include "frame/app/TimeChecker.h"
 #include "frame/data/Stored.h"
 #include "harness/MenuGameTest.h"
 #include "harness/SimulatedZone.h"
@@ -251,6 +252,9 @@ protected:
         // or once a period of claims where they come many times a period, and wherever the clock is moved, as the
         // game asks on every return to the foreground.
         int state = firstState;
+        // Nor has any answer come before: the date that the last one confirmed, which a reward may be judged by, is
+        // not one that an earlier run left far ahead.
+        CustomPlayerPrefs::DeleteKey(TimeChecker::LastRealUtcDate.Key());
         Ask(Server::Fails);
         const auto askAgain = [&] { Ask(ServerStates[state++ % std::size(ServerStates)]); };
         const std::size_t claimsAnAsk =
@@ -261,30 +265,48 @@ protected:
         askAgain();
 
         double sinceClaim = 0;  // Real seconds.
+        // The wait that went furthest beyond what was paid ahead of the clock as it began, and that much.
         double longestWait = 0;
+        double paidAhead = 0;
+        double waitPaidAhead = 0;
+        const auto endWait = [&] {
+            if (sinceClaim - paidAhead > longestWait - waitPaidAhead) {
+                longestWait = sinceClaim;
+                waitPaidAhead = paidAhead;
+            }
+            sinceClaim = 0;
+        };
+        // After a claim, the claims ahead of the clock keep the reward waiting: those that lie within reach of the
+        // claims to come, which will join them (PaidPeriods).
+        const auto afterClaim = [&](DateTime own) {
+            endWait();
+            std::vector<Claim> ahead;
+            std::ranges::copy_if(claims, std::back_inserter(ahead),
+                                 [&](const Claim& claim) { return claim.from > own; });
+            paidAhead = (PaidUpTo(ahead, own, period, pause) - own).TotalSeconds() + Lead(own, device);
+            askAfterClaim();
+        };
         const auto pass = [&](double seconds) {
             for (double passed = 0; passed < seconds; passed += step) {
-                const DateTime now = StoredRule::Now();
+                // By the clock that the reward's claims are dated by, which its rule judges it by; its claims are
+                // kept on that clock too, which is the device's unless the reward has one of its own.
+                const DateTime now = reward.rule->JudgedAt();
+                const DateTime own = OwnTime(reward, device);
                 const DateTime held = date;
                 const bool isDue = reward.IsDue() ? now >= held : held == DateTime::MinValue() || now - held >= pause;
                 if (isDue && reward.rule->IsPaidUpTo() && !(held == DateTime::MinValue())) {
                     // Every whole pause since the date, as a member's coins are paid.
                     const std::int64_t pauses = (now - held).ticks / pause.ticks;
-                    const DateTime from = device.Utc() + (held - now);
+                    const DateTime from = own + (held - now);
                     claims.push_back({from, from + TimeSpan{pauses * pause.ticks}});
                     date = held + TimeSpan{pauses * pause.ticks};
-                    longestWait = std::max(longestWait, sinceClaim);
-                    sinceClaim = 0;
-                    askAfterClaim();
+                    afterClaim(own);
                 } else if (isDue) {
                     // In real time: a stored date moves with a change of time zone, as the clock does. A date up to
                     // which the reward is paid ends the pause that it paid.
-                    claims.push_back(reward.rule->IsPaidUpTo() ? Claim{device.Utc() + -pause, device.Utc()}
-                                                               : Claim{device.Utc(), device.Utc() + pause});
+                    claims.push_back(reward.rule->IsPaidUpTo() ? Claim{own + -pause, own} : Claim{own, own + pause});
                     date = reward.IsDue() ? now + pause : now;
-                    longestWait = std::max(longestWait, sinceClaim);
-                    sinceClaim = 0;
-                    askAfterClaim();
+                    afterClaim(own);
                 }
                 device.SetUtc(device.Utc().AddSeconds(step));
                 sinceClaim += step;
@@ -308,12 +330,15 @@ protected:
                     break;
             }
         }
-        // From here on the reward may wait only for what was paid ahead of the clock, and a period more.
-        const double paidAhead = (PaidUpTo(claims, device.Utc(), period, pause) - device.Utc()).TotalSeconds();
+        // From here on the reward may wait only for what was paid ahead of its clock, and a period more.
+        const DateTime own = OwnTime(reward, device);
+        paidAhead = (PaidUpTo(claims, own, period, pause) - own).TotalSeconds() + Lead(own, device);
+        const double pathPaidAhead = paidAhead;
         sinceClaim = 0;
         longestWait = 0;
-        pass(paidAhead + 4 * period.TotalSeconds() + 4 * pause.TotalSeconds());
-        longestWait = std::max(longestWait, sinceClaim);
+        waitPaidAhead = 0;
+        pass(pathPaidAhead + 4 * period.TotalSeconds() + 4 * pause.TotalSeconds());
+        endWait();
 
         const std::string what =
             fmt::format("{}, every {} s, {}, in {}", reward.name, pause.TotalSeconds(), path.name, zone.Name());
@@ -326,14 +351,26 @@ protected:
         }
         const bool isPaidTwice = twice.has_value();
         EXPECT_FALSE(isPaidTwice) << what << ": paid twice at " << twice->Format(DateTime::GeneralPattern);
-        const bool isLockedOut =
-            !path.isAtTheEnd &&
-            (longestWait > paidAhead + period.TotalSeconds() + pause.TotalSeconds() + 2 * step || claims.size() < 3);
-        EXPECT_FALSE(isLockedOut) << what << ": locked out, waited " << longestWait << " s with " << paidAhead
+        const bool isLockedOut = !path.isAtTheEnd && (longestWait > waitPaidAhead + period.TotalSeconds() +
+                                                                        pause.TotalSeconds() + 2 * step ||
+                                                      claims.size() < 3);
+        EXPECT_FALSE(isLockedOut) << what << ": locked out, waited " << longestWait << " s with " << waitPaidAhead
                                   << " s paid ahead, " << claims.size() << " claims";
         tally.failures += isPaidTwice || isLockedOut;
         ++tally.runs;
         tally.claims += static_cast<int>(claims.size());
+    }
+
+    /// The moment on the clock that the reward is judged by: the device's, or one of the reward's own while it lies
+    /// ahead of the game's, such as the date that the time server last confirmed, which stands still until the
+    /// game's clock has caught up with it.
+    static DateTime OwnTime(const Reward& reward, const TravellingClock& device) {
+        const DateTime judged = reward.rule->JudgedAt();
+        return judged == StoredRule::Now() ? device.Utc() : judged;
+    }
+    /// How long the reward's own clock stands still ahead of the device's.
+    static double Lead(DateTime own, const TravellingClock& device) {
+        return std::max((own - device.Utc()).TotalSeconds(), 0.0);
     }
 
     /// The game asks the time server, which does as it is told: answers with the device's own UTC, so that the

@@ -1,5 +1,7 @@
 #include "assets/Yaml.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Templates.h"
 #include "flight/consumables/ConsumablesManager.h"
 #include "gui/toolkit/vx2dUIManager.h"
@@ -158,3 +160,62 @@ TEST_F(UniversalScreenTest, AClickWithinOneFrameGivesTheMenuBackAndTheNextPullTh
     EXPECT_TRUE(IsInputFree());
     Throw();
 }
+
+struct Lesson {
+    const char* stage;
+    bool isFirstPhaseDone;
+    const char* words;
+};
+
+class LessonHintTest : public HudTest, public testing::WithParamInterface<Lesson> {
+protected:
+    LessonHintTest() {
+        PlayerStore::SetString("stage_level_id", GetParam().stage);
+        PlayerStore::SetInt("is_first_tutorial_phase_complete", GetParam().isFirstPhaseDone);
+        PlayerStore::SetInt("is_second_tutorial_phase_complete", 0);
+    }
+
+    /// Where the hint's fingertip touches down and where it lets go, on the screen, over one round of its hand.
+    std::pair<Vector2, Vector2> HintedPull() {
+        const SceneObject& hud = Scene::FindAll<UniversalScreen>().at(0)->GetObject();
+        SkeletonAnimation& hand = *hud.FindDescendant("Finger")->GetComponent<SkeletonAnimation>();
+        EXPECT_TRUE(hand.GetObject().IsActiveInHierarchy());
+        const int tip = hand.Data()->FindBone("touch").value();
+        const auto onScreen = [&] {
+            const Vector3 world = hand.GetTransform().ToWorld(Vector3(hand.BonePlacement(tip).at, 0));
+            return Vector2(GUIManager::GUICamera().WorldToScreen(world));
+        };
+        // The tip stands still before the pull and after it: a round's first and last places are the pull's ends.
+        float before = 0;
+        const auto isRoundBeginning = [&] {
+            const float time = std::fmod(hand.Current(0)->time, hand.Current(0)->Duration());
+            return time < std::exchange(before, time);
+        };
+        EXPECT_TRUE(RunUntil(isRoundBeginning, 3));
+        const Vector2 down = onScreen();
+        Vector2 up = down;
+        EXPECT_TRUE(RunUntil([&] { return isRoundBeginning() || (up = onScreen(), false); }, 3));
+        return {down, up};
+    }
+};
+
+// Whichever way the lesson's arrow leans, the hint's hand pulls that way and its words say so: doing as it shows
+// throws.
+TEST_P(LessonHintTest, PullsAsTheLessonTakesItAndSaysSo) {
+    EnterMenu();
+    EXPECT_TRUE(ScreenContents::Read().Shows(GetParam().words));
+    const auto [down, up] = HintedPull();
+    ASSERT_GT(glm::distance(down, up), 100);
+
+    Down(down);
+    Wait(0.6);
+    for (int step = 1; step <= 10; ++step) Move(Lerp(down, up, static_cast<float>(step) / 10));
+    Wait(0.2);
+    Up();
+    Until("state Flying", 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, LessonHintTest,
+                         testing::Values(Lesson{"tutorial_1", false, "Pull down and let go!"},
+                                         Lesson{"tutorial_2", true, "Pull down to the left and let go!"}),
+                         [](const auto& lesson) { return std::string(lesson.param.stage); });

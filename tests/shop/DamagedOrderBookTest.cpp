@@ -143,8 +143,29 @@ protected:
         Put(folder.Path() / "orders.previous.txt", previous);
     }
 
+    /// Launches on the folder, and waits until the store has handed every order over, at the menu.
+    void Start() {
+        game.emplace(SimulatedGame::Conditions{.options = {.userFolder = folder.Path()}});
+        PhoneScreen::OnToast.Add([this](const std::string& text) { toasts.push_back(text); });
+        game->Until("state MainMenu");
+        game->Wait(5);
+        EXPECT_EQ(StatisticsManager::Coins(), Coins);
+    }
+
+    /// Whether a coin pack, bought from the store if it lets the player tap Buy, was paid.
+    bool BuyAPack(bool isCharged) {
+        std::optional<bool> isBought;
+        ShopManager::Buy(ShopManager::FindItem("coins_stack"), CurrencyType::Real,
+                         [&](const PurchaseResult& result) { isBought = result->IsSuccessful(); });
+        if (isCharged) game->Tap("Buy");
+        EXPECT_TRUE(game->RunUntil([&] { return isBought.has_value(); }));
+        return isBought.value_or(false);
+    }
+
     TemporaryFolder folder;
     TemporaryFolder elsewhere;
+    std::vector<std::string> toasts;
+    std::optional<SimulatedGame> game;
 };
 
 class DamagedOrderBookTest : public PlayerWithSixtyOrders, public testing::WithParamInterface<Damage> {
@@ -155,12 +176,7 @@ protected:
 // Whatever the copies of the book hold, an order that none of them that can be read holds may have paid: it is
 // neither paid again nor acknowledged, so it waits in the store, and the player is told once what happened.
 TEST_P(DamagedOrderBookTest, NoOrderPaysAgainAndTheRestWaitInTheStore) {
-    std::vector<std::string> toasts;
-    SimulatedGame game({.options = {.userFolder = folder.Path()}});
-    PhoneScreen::OnToast.Add([&](const std::string& text) { toasts.push_back(text); });
-    game.Until("state MainMenu");
-    game.Wait(5);
-    EXPECT_EQ(StatisticsManager::Coins(), Coins);
+    Start();
     EXPECT_EQ(StatisticsManager::TotalPurchaseCount(), Paid);
     EXPECT_EQ(StoreLedger::Load().Pending().size(), std::size_t(GetParam().waiting));
     const auto isAboutWaiting = testing::HasSubstr("cannot tell whether it was given already");
@@ -171,11 +187,7 @@ TEST_P(DamagedOrderBookTest, NoOrderPaysAgainAndTheRestWaitInTheStore) {
     }
 
     // What the player buys now is known to be new: it pays, and its order is written down.
-    bool isAnswered = false;
-    ShopManager::Buy(ShopManager::FindItem("coins_stack"), CurrencyType::Real,
-                     [&](const PurchaseResult& result) { isAnswered = result->IsSuccessful(); });
-    game.Tap("Buy");
-    ASSERT_TRUE(game.RunUntil([&] { return isAnswered; }));
+    EXPECT_TRUE(BuyAPack(true));
     EXPECT_GT(StatisticsManager::Coins(), Coins);
     EXPECT_EQ(StatisticsManager::TotalPurchaseCount(), Paid + 1);
     EXPECT_EQ(StoreLedger::Load().Pending().size(), std::size_t(GetParam().waiting));
@@ -191,20 +203,11 @@ TEST_F(PlayerWithSixtyOrders, ABookThatCannotBeReadPaysNothingAndChargesNothing)
     Prepare(Whole(Paid), Whole(Paid));
     Door::SetStrike(
         {.at = 1, .isFromThenOn = true, .fault = Door::Fault::Denied, .countsReads = true, .only = "orders"});
-    std::vector<std::string> toasts;
-    SimulatedGame game({.options = {.userFolder = folder.Path()}});
-    PhoneScreen::OnToast.Add([&](const std::string& text) { toasts.push_back(text); });
-    game.Until("state MainMenu");
-    game.Wait(5);
-    EXPECT_EQ(StatisticsManager::Coins(), Coins);
+    Start();
     EXPECT_EQ(StoreLedger::Load().Pending().size(), std::size_t(Paid));
 
     const int asked = Trace::Count("QvStoreManagerPurchaseProduct");
-    std::optional<bool> isBought;
-    ShopManager::Buy(ShopManager::FindItem("coins_stack"), CurrencyType::Real,
-                     [&](const PurchaseResult& result) { isBought = result->IsSuccessful(); });
-    ASSERT_TRUE(game.RunUntil([&] { return isBought.has_value(); }));
-    EXPECT_FALSE(*isBought);
+    EXPECT_FALSE(BuyAPack(false));
     EXPECT_EQ(Trace::Count("QvStoreManagerPurchaseProduct"), asked);
     EXPECT_THAT(toasts, testing::ElementsAre(testing::HasSubstr("cannot read its record of purchases to tell whether"),
                                              testing::HasSubstr("cannot read its record of purchases, so none was")));

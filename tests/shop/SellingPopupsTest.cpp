@@ -4,6 +4,7 @@
 #include "gui/toolkit/vx2dUIItem.h"
 #include "harness/Grant.h"
 #include "harness/ScreenContents.h"
+#include "phone/screen/PhoneScreen.h"
 #include "shop/ShopTest.h"
 #include "shop/popups/DoubleCoinsPopup.h"
 #include "shop/popups/MoneyPopup.h"
@@ -69,6 +70,32 @@ TEST_F(AwardTest, AMissingVideoLeavesThePlainAwardAndASkippedOneForfeitsIt) {
     Until("popup hide MoneyFlying");
     EXPECT_EQ(Coins(), 50);
     EXPECT_EQ(Parameter("video_skip", "placement"), AnalyticsValue("X4"s));
+}
+
+// Coins that the wallet cannot hold are not worth a video: the player is told, and may still take the plain award,
+// which goes without its coins if they would not fit either, rather than staying to be refused at every press.
+TEST_F(AwardTest, AWalletThatCannotHoldTheAwardShowsNoVideoAndLetsThePlayerGoOn) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    std::vector<std::string> toasts;
+    PhoneScreen::OnToast.Add([&](const std::string& text) { toasts.push_back(text); });
+    PlayerStore::SetInt("coins_count", Most - 100);
+    Offer(PopupType::MoneyFlying, 50);
+    Tap("Multiply");
+    Wait(1);
+    EXPECT_EQ(Trace::Count("QvIronSourceShowVideoAd"), 0);
+    EXPECT_THAT(toasts, testing::ElementsAre(testing::HasSubstr("Your wallet is too full")));
+    Tap("Collect");
+    Until("popup hide MoneyFlying");
+    EXPECT_EQ(Coins(), Most - 50);
+
+    PlayerStore::SetInt("coins_count", Most - 10);
+    Offer(PopupType::MoneyFlying, 50);
+    Tap("Collect");
+    Until("popup hide MoneyFlying");
+    EXPECT_EQ(Coins(), Most - 10);
+    // The video refused, then the trophy that the first award's coins won, which waits, and the second award.
+    EXPECT_THAT(toasts, testing::Each(testing::HasSubstr("Your wallet is too full")));
+    EXPECT_EQ(toasts.size(), 3u);
 }
 
 TEST_F(AwardTest, ABeginnerMultipliesWithoutAVideo) {

@@ -73,7 +73,10 @@ std::vector<std::u32string> Font::Wrap(std::string_view text, float maxWidth) co
         width += Kerning(line.empty() ? 0 : line.back(), character) + GetGlyph(character).advance;
         line += character;
         if (line.size() == 1 || width <= maxWidth + Slack) continue;
-        const std::size_t space = line.rfind(U' ');
+        // A number keeps the word after it, its unit, on its line: "every 7 days" never ends a line on the 7.
+        std::size_t space = line.rfind(U' ');
+        while (space != std::u32string::npos && space > 0 && line[space - 1] >= U'0' && line[space - 1] <= U'9')
+            space = line.rfind(U' ', space - 1);
         const bool hasSpace = space != std::u32string::npos;
         std::u32string rest = line.substr(hasSpace ? space + 1 : line.size() - 1);
         line.resize(hasSpace ? space : line.size() - 1);

@@ -117,10 +117,14 @@ void CharacterBear::UniversalScreen_OnSwipeStarted(Vector2 startPosition) {
     OnThrowStarted();
 }
 
-void CharacterBear::ShowThrowTutorial() {
+float CharacterBear::LessonAim() {
     const GameSettings& settings = GameSettings::Instance();
-    angle = StatisticsManager::IsFirstTutorialPhaseComplete() ? settings.secondTutorialThrowAngle
-                                                              : settings.firstTutorialThrowAngle;
+    return StatisticsManager::IsFirstTutorialPhaseComplete() ? settings.secondTutorialThrowAngle
+                                                             : settings.firstTutorialThrowAngle;
+}
+
+void CharacterBear::ShowThrowTutorial() {
+    angle = LessonAim();
     tutorialPointer = CreatePointer();
     tutorialPointer->UpdateArrow(-angle, 1);
     tutorialPointer->Show(true);

@@ -49,6 +49,10 @@ public:
     /// The same, when it was too short or missed the tutorial's arrow.
     static inline Event<> OnWeakSwipe;
 
+    /// The aim that the throw lesson of the player's tutorial phase takes, in degrees clockwise from straight up: the
+    /// pull goes the other way. The lesson's arrow points along it, and the HUD's hint shows the pull.
+    static float LessonAim();
+
     void Initialize(Level& level) override;
     void UpdateCharacter(float deltaTime) override;
     void CatchPenguin();

@@ -65,12 +65,9 @@ public:
         Counter,  ///< The reward for one step of a counter: paid once the counter has moved on from that step.
     };
 
-    /// Nothing to record, for the reason given, such as "the coins are paid for with coins".
-    static Claim Nothing(std::string_view why) {
-        Claim claim(Kind::None);
-        claim.why = why;
-        return claim;
-    }
+    /// Nothing to record, for the reason that the caller gives, such as "the coins are paid for with coins": a
+    /// settlement says why nothing can pay twice, or names what would.
+    static Claim Nothing(std::string_view /*why*/) { return Claim(Kind::None); }
     /// Empty: an order that the store gave no id is paid as it comes.
     static Claim Order(OrderRecord& record, std::string orderId);
     /// Paid while `isDue` says no. `pay` writes the period's date, which a rule paid once keeps a record of.
@@ -87,8 +84,6 @@ public:
     static Claim Counter(Stored<int> counter, int step, std::function<void()> moveOn = {});
 
     Kind GetKind() const { return kind; }
-    /// Why a claim of nothing can pay nothing twice.
-    std::string_view Why() const { return why; }
     bool IsPaid() const { return isPaid ? isPaid() : false; }
     void Record() const {
         if (record) record();
@@ -98,7 +93,6 @@ private:
     explicit Claim(Kind initialKind) : kind(initialKind) {}
 
     Kind kind;
-    std::string_view why;
     std::function<bool()> isPaid;
     std::function<void()> record;
 };

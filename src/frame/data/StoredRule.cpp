@@ -57,6 +57,13 @@ StoredRule StoredRule::PaidOnce() const {
     return rule;
 }
 
+StoredRule StoredRule::JudgedBy(std::function<DateTime()> clock) const {
+    if (TypeName() != std::string_view("date")) throw std::logic_error("only a date is judged by a clock");
+    StoredRule rule = *this;
+    rule.ownClock = std::move(clock);
+    return rule;
+}
+
 StoredRule StoredRule::Flag() {
     return {Kind::Flag};
 }
@@ -179,8 +186,8 @@ std::optional<float> StoredRule::Apply(float value) const {
 DateTime StoredRule::Latest() const {
     switch (kind) {
         case Kind::DueTime:
-        case Kind::Period: return Now() + period();
-        default: return Now();
+        case Kind::Period: return JudgedAt() + period();
+        default: return JudgedAt();
     }
 }
 
@@ -188,14 +195,14 @@ DateTime StoredRule::Apply(DateTime value) const {
     const DateTime latest = Latest();
     if (value <= latest) return value;
     // A reward paid beyond its period ahead begins its period again now, as it would have without the clock's jump.
-    return kind == Kind::Period ? Now() : latest;
+    return kind == Kind::Period ? JudgedAt() : latest;
 }
 
 DateTime StoredRule::Read(DateTime stored, const PaidPeriods& paid) const {
     if (!isPaidOnce) return Apply(stored);
     // The minimum date is the reward's "never" or "not running", whatever it has paid before.
     if (stored == DateTime::MinValue()) return stored;
-    const DateTime now = Now();
+    const DateTime now = JudgedAt();
     const TimeSpan length = period();
     // A claim forbids another within a period either side of it; a due date ends the period that its claim paid.
     const bool isDue = kind == Kind::DueTime;
@@ -218,4 +225,8 @@ void StoredRule::SetClock(std::function<DateTime()> clock) {
 
 DateTime StoredRule::Now() {
     return Clock() ? Clock()() : DateTime::UtcNow();
+}
+
+DateTime StoredRule::JudgedAt() const {
+    return ownClock ? ownClock() : Now();
 }

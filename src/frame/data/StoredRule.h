@@ -91,6 +91,10 @@ public:
     /// The same due time for a timed reward: each date written is a payment, kept in a record beside it (PaidPeriods),
     /// and no period is paid twice however the clock goes back and forth.
     StoredRule PaidOnce() const;
+    /// The same rule for a date that the game writes by another clock than its own, such as one that the player cannot
+    /// set back: the rule reads and holds the date by that clock's now, as the claims that write it do, so that it
+    /// never offers what a claim would refuse, nor refuses what a claim pays.
+    StoredRule JudgedBy(std::function<DateTime()> clock) const;
     bool IsPaidOnce() const { return isPaidOnce; }
     bool IsPaidUpTo() const { return isPaidUpTo; }
     /// What the game reads of a date paid once, from the date stored and the record of what it has paid. While the
@@ -107,6 +111,8 @@ public:
     /// The clock that dates are held to: the game's, once the game is running.
     static void SetClock(std::function<DateTime()> clock);
     static DateTime Now();
+    /// The now that this rule judges a date by: its own clock's (JudgedBy), or else the game's.
+    DateTime JudgedAt() const;
 
     // Made and dropped out of line, like the rules above: a key declared in a header is made in every file that
     // includes it, and the start runs each of them.
@@ -124,6 +130,7 @@ private:
     int highInt = INT_MAX;
     std::function<int()> tableSize;
     std::function<TimeSpan()> period;
+    std::function<DateTime()> ownClock;
     float low = 0;
     float high = 0;
     std::size_t longest = 0;

@@ -64,6 +64,16 @@ GUIControl::Completion GUIControl::TakingPressesOnceShown(Completion onFinished)
     };
 }
 
+GUIControl::Completion GUIControl::GivingWayOnceHidden(Completion onFinished) {
+    if (const Ref<vx2dUIManager> touches = vx2dUIManager::Instance__NoCreate())
+        touches->BeginDisappearing(GetTransform());
+    return [root = Ref<Transform>(GetTransform()), onFinished = std::move(onFinished)](GUIControl& control) {
+        const Ref<vx2dUIManager> touches = vx2dUIManager::Instance__NoCreate();
+        if (touches && IsLive(root)) touches->EndDisappearing(*root);
+        onFinished(control);
+    };
+}
+
 void GUIControl::Hide(Completion onFinished, bool immediately, float delay, bool callInvokes) {
     if (!immediately && !GetObject().IsActiveInHierarchy()) {
         Hide(std::move(onFinished), true, delay, callInvokes);

@@ -95,6 +95,9 @@ protected:
     /// For a window: its buttons take no new press until this show has ended, nor for a short moment after it came
     /// up. Returns the completion to show with in place of `onFinished`.
     Completion TakingPressesOnceShown(Completion onFinished);
+    /// For a window: one that comes up while this one goes, or just after, stands in its place under the finger, and
+    /// waits a moment longer for its presses. Returns the completion to hide with in place of `onFinished`.
+    Completion GivingWayOnceHidden(Completion onFinished);
 
 private:
     class InterruptionGuard;

@@ -22,7 +22,7 @@ void GUIPopup::Hide(Completion onFinished, bool immediately, float delay, bool c
         Guarded([&] { onFinished(*this); });
         FinishHiding();
     };
-    GUIControl::Hide(finish, immediately, delay, callInvokes);
+    GUIControl::Hide(GivingWayOnceHidden(finish), immediately, delay, callInvokes);
 }
 
 void GUIPopup::OnEnable() {

@@ -9,5 +9,5 @@ void GUIScreen::Show(Completion onFinished, bool immediately, float delay, bool 
 
 void GUIScreen::Hide(Completion onFinished, bool immediately, float delay, bool callInvokes) {
     OnScreenHide(*this);
-    GUIControl::Hide(std::move(onFinished), immediately, delay, callInvokes);
+    GUIControl::Hide(GivingWayOnceHidden(std::move(onFinished)), immediately, delay, callInvokes);
 }

@@ -27,5 +27,8 @@ inline constexpr auto BUTTON_VIBRATION = "ui.popup.settings.button.vibration";
 inline constexpr auto FREE_CHEST = "ui.proposal.free.chest";
 inline constexpr auto DAILY_GIFT = "ui.proposal.daily.gift";
 inline constexpr auto ACHIEVEMENTS = "ui.achievement.screen.toplabel";
+inline constexpr auto HUD_SWIPE = "ui.hud.swipe";
+inline constexpr auto HUD_SWIPE_LEFT = "ui.hud.swipe.left";
+inline constexpr auto HUD_SWIPE_RIGHT = "ui.hud.swipe.right";
 
 }  // namespace LocalizationKeys

@@ -9,10 +9,14 @@ namespace {
 /// Stands between the thousands until the text is fitted, so that no number is broken. As wide as a space.
 constexpr char32_t GroupMark = 0x11;
 
+bool IsDigit(char32_t character) {
+    return character >= '0' && character <= '9';
+}
+
 void GroupDigits(vx2dColoredText& text) {
     int digits = 0;
     for (std::size_t i = text.Length(); i-- > 0;) {
-        digits = text[i] >= '0' && text[i] <= '9' ? digits + 1 : 0;
+        digits = IsDigit(text[i]) ? digits + 1 : 0;
         if (digits == 4) {
             text.Insert(i + 1, {&GroupMark, 1});
             digits = 1;
@@ -70,10 +74,17 @@ void vx2dTextMeshData::ConvertString(vx2dColoredText& formatted) {
 
 void vx2dTextMeshData::Wrap(vx2dColoredText& formatted) const {
     const std::size_t last = formatted.Length() - 1;
+    // A number keeps the word after it, its unit, on its line: "every 7 days" never ends a line on the 7.
+    const auto nextBreak = [&](std::size_t from) {
+        std::size_t space = formatted.IndexOf(' ', from);
+        while (space != std::u32string::npos && space > 0 && IsDigit(formatted[space - 1]))
+            space = formatted.IndexOf(' ', space + 1);
+        return std::min(space, last);
+    };
     std::size_t lineStart = 0;
     std::size_t candidate = 0;  // The last space up to which the line fits, once it lies beyond the line's start.
     while (candidate < last) {
-        const std::size_t wordEnd = std::min(formatted.IndexOf(' ', candidate + 1), last);
+        const std::size_t wordEnd = nextBreak(candidate + 1);
         if (Fits(formatted.Characters().substr(lineStart, wordEnd - lineStart + 1))) {
             candidate = wordEnd;
             continue;

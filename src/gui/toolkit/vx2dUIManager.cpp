@@ -2,6 +2,7 @@
 
 #include "engine/host/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugGui.h"
 #include "frame/app/CustomDebug.h"
@@ -85,13 +86,27 @@ bool vx2dUIManager::ReplacePressedUIItem(vx2dUIItem& source, vx2dUIItem& target)
     return true;
 }
 
+namespace {
+
+/// Whether a finger could press anything under `root`.
+bool HasButtons(const Transform& root) {
+    return std::ranges::any_of(root.GetObject().GetComponentsInChildren<vx2dUIItem>(), [](const vx2dUIItem* item) {
+        const BoxCollider* collider = item->GetObject().GetComponent<BoxCollider>();
+        return item->IsEnabled() && collider && collider->IsEnabled();
+    });
+}
+
+}  // namespace
+
 void vx2dUIManager::BeginAppearing(Transform& root) {
+    std::erase_if(disappearingRoots, [&](const Ref<Transform>& going) { return !going || going == &root; });
+    const AppearingRoot fresh{root, !disappearingRoots.empty() || sinceDisappeared < APPEARING_GRACE_SECONDS};
     const auto known =
         std::ranges::find(appearingRoots, &root, [](const AppearingRoot& entry) { return entry.root.Get(); });
     if (known != appearingRoots.end()) {
-        *known = {root};
+        *known = fresh;
     } else {
-        appearingRoots.push_back({root});
+        appearingRoots.push_back(fresh);
     }
 }
 
@@ -99,6 +114,15 @@ void vx2dUIManager::EndAppearing(const Transform& root) {
     for (AppearingRoot& entry : appearingRoots) {
         if (entry.root.Get() == &root) entry.isAnimating = false;
     }
+}
+
+void vx2dUIManager::BeginDisappearing(Transform& root) {
+    if (HasButtons(root) && std::ranges::count(disappearingRoots, Ref(root)) == 0) disappearingRoots.emplace_back(root);
+}
+
+void vx2dUIManager::EndDisappearing(const Transform& root) {
+    if (std::erase_if(disappearingRoots, [&](const Ref<Transform>& going) { return going.Get() == &root; }) > 0)
+        sinceDisappeared = 0;
 }
 
 bool vx2dUIManager::IsAppearing(const vx2dUIItem& item) const {
@@ -110,9 +134,15 @@ bool vx2dUIManager::IsAppearing(const vx2dUIItem& item) const {
 }
 
 void vx2dUIManager::AgeAppearingRoots() {
-    for (AppearingRoot& entry : appearingRoots) entry.age += DeltaTime();
+    sinceDisappeared = std::min(sinceDisappeared + DeltaTime(), APPEARING_GRACE_SECONDS);
+    for (AppearingRoot& entry : appearingRoots) {
+        entry.age += DeltaTime();
+        if (!entry.isAnimating) entry.restingAge += DeltaTime();
+    }
     std::erase_if(appearingRoots, [](const AppearingRoot& entry) {
-        return !entry.root || (!entry.isAnimating && entry.age >= APPEARING_GRACE_SECONDS);
+        const bool hasWaited =
+            entry.age >= APPEARING_GRACE_SECONDS && (!entry.replaces || entry.restingAge >= APPEARING_GRACE_SECONDS);
+        return !entry.root || (!entry.isAnimating && hasWaited);
     });
 }
 

@@ -64,10 +64,15 @@ public:
     bool ReplacePressedUIItem(vx2dUIItem& source, vx2dUIItem& target);
 
     /// The items under `root` take no new press until it has appeared: until EndAppearing, and for at least
-    /// APPEARING_GRACE_SECONDS from now. Calling it again starts the wait anew.
+    /// APPEARING_GRACE_SECONDS from now. Calling it again starts the wait anew. One that comes up in the place of a
+    /// window with buttons that is going, or that went less than APPEARING_GRACE_SECONDS ago, waits that long again
+    /// once it has appeared: a finger that lands on it was aiming at the other window's button.
     void BeginAppearing(Transform& root);
     /// The animation is over; the grace period still runs out.
     void EndAppearing(const Transform& root);
+    /// The window under `root` is going away, until EndDisappearing.
+    void BeginDisappearing(Transform& root);
+    void EndDisappearing(const Transform& root);
     /// Whether `item` stands in something that is still appearing.
     bool IsAppearing(const vx2dUIItem& item) const;
 
@@ -83,7 +88,9 @@ private:
     };
     struct AppearingRoot {
         Ref<Transform> root;
-        float age = 0;  ///< Real seconds, counted on frames so that it follows the frame clock.
+        bool replaces = false;  ///< A window with buttons was going as this one began to appear.
+        float age = 0;          ///< Real seconds, counted on frames so that it follows the frame clock.
+        float restingAge = 0;   ///< The same, since the animation ended.
         bool isAnimating = true;
     };
 
@@ -118,6 +125,8 @@ private:
     Ref<vx2dUIItem> forcedUIItem;
     Ref<vx2dUIItem> overUIItem;
     std::vector<AppearingRoot> appearingRoots;
+    std::vector<Ref<Transform>> disappearingRoots;     ///< Those with buttons.
+    float sinceDisappeared = APPEARING_GRACE_SECONDS;  ///< Real seconds since the last of them went, up to the grace.
 
     COMPONENT(vx2dUIManager, Component, uiCamera, raycastLayerMask, inputEnabled, areHoverEventsTracked, useMultiTouch)
 };

@@ -134,7 +134,10 @@ float ProposalsManager::GetOfflineReward() {
 }
 
 void ProposalsManager::EndOfflinePeriod() {
-    LastOfflineRewardDate = nextPeriodStart.value_or(DateTime::MinValue());
+    // The next period began when the game went away, by the clock of then: one that the time service has put back
+    // since has it begin now, where the rule would, rather than ahead of every clock that will ever read it.
+    LastOfflineRewardDate =
+        nextPeriodStart ? std::min(*nextPeriodStart, GameManager::CurrentDateTime()) : DateTime::MinValue();
     AfterSettling([] {
         offeredPeriodStart.reset();
         nextPeriodStart.reset();
@@ -221,6 +224,10 @@ void ProposalsManager::OnDisable() {
 }
 
 void ProposalsManager::QueueOfflineRewardInMenu() {
+    // The period on offer is read again on the clock that the service may just have corrected: one that has not begun
+    // by it is owed nothing, and its popup goes rather than refuse every way out.
+    if (IsOfflinePopupOpen() && OfflineClaim().IsPaid())
+        dynamic_cast<MoneyPopup&>(*GUIManager::ActivePopup()).Withdraw();
     if (!IsInMenu()) return;
 
     if (IsOfflineRewardAvailable() && std::ranges::count(popupsQueue, PopupType::MoneyOffline) == 0) {

@@ -19,6 +19,7 @@
 #include "frame/app/GameManager.h"
 #include "gui/core/GUILayoutCell.h"
 #include "gui/core/GUIManager.h"
+#include "gui/core/LocalizationKeys.h"
 #include "gui/toolkit/vx2dBaseSprite.h"
 #include "gui/toolkit/vx2dTextMesh.h"
 #include "gui/toolkit/vx2dUIItem.h"
@@ -62,9 +63,20 @@ void UniversalScreen::ShowSwipeToLaunch() {
 
     UpdateControlVisibility(*swipeToLaunchControl, true, false);
     if (!knowsTheThrow) return;
+    AimSwipeToLaunch();
     fingerAnimation->GetObject().SetActive(true);
     fingerAnimation->SetAnimation(0, swipeToLaunchAnimationName, true);
     fingerAnimation->Advance(FirstPoseSeconds);
+}
+
+// The lesson throws only along its arrow, which may lean; past the lessons any pull throws, and the hint pulls
+// straight.
+void UniversalScreen::AimSwipeToLaunch() {
+    const float aim = StatisticsManager::IsSecondTutorialPhaseComplete() ? 0 : CharacterBear::LessonAim();
+    fingerAnimation->GetTransform().SetLocalRotation(FromAngle(-aim));
+    swipeToLaunchLabel->SetText(aim > 0   ? LocalizationKeys::HUD_SWIPE_LEFT
+                                : aim < 0 ? LocalizationKeys::HUD_SWIPE_RIGHT
+                                          : LocalizationKeys::HUD_SWIPE);
 }
 
 void UniversalScreen::HideSwipeToLaunch() {

@@ -73,6 +73,8 @@ private:
     void TouchField_OnDown();
     void TouchField_OnUp();
     void ShowThrowTutorial();
+    /// Points the hint's hand and words along the pull that throws.
+    void AimSwipeToLaunch();
     void ListenToButtons();
     void CoinsButton_OnClick();
     void SettingButton_OnClick();
@@ -116,6 +118,7 @@ private:
     Ref<GUIControl> flingLessonControl;  ///< Says in words what the mid-air lesson's arrow and hand show.
     Ref<SkeletonAnimation> fingerAnimation;
     std::string swipeToLaunchAnimationName;
+    Ref<vx2dTextMesh> swipeToLaunchLabel;  ///< Says which way the pull goes, as the hand shows it.
 
     // One button is settings in the menu, pause in play and back on a full screen.
     Ref<GUIControl> settingsButtonControl;
@@ -159,10 +162,11 @@ private:
 
     COMPONENT(UniversalScreen, GUIScreen, rootLayouter, coinsEffectTransform, backgroundAnnouncerSprite,
               achievementControl, achievementAnnouncer, touchField, swipeToLaunchControl, flingLessonControl,
-              fingerAnimation, swipeToLaunchAnimationName, settingsButtonControl, settingButton, settingButtonSprite,
-              settingSpriteName, pauseSpriteName, backSpriteName, achievementsButton, achievementButtonControl,
-              dailyQuestButton, dailyQuestButtonControl, penguinSkinButton, penguinSkinButtonControl, penguinSkinIcon,
-              coinsButton, coinsLabel, coinsControl, heartButton, heartLabel, heartsButtonControl, announcerRoot,
-              announcerPopupTemplate, ingameCoinsControl, dailyQuestControl, activeGUIDailyQuest, timeDayliQuestShow,
-              menuButtom, towerSceneObjects, usualSceneObjects, bannerCell, menuScreenElements)
+              fingerAnimation, swipeToLaunchAnimationName, swipeToLaunchLabel, settingsButtonControl, settingButton,
+              settingButtonSprite, settingSpriteName, pauseSpriteName, backSpriteName, achievementsButton,
+              achievementButtonControl, dailyQuestButton, dailyQuestButtonControl, penguinSkinButton,
+              penguinSkinButtonControl, penguinSkinIcon, coinsButton, coinsLabel, coinsControl, heartButton, heartLabel,
+              heartsButtonControl, announcerRoot, announcerPopupTemplate, ingameCoinsControl, dailyQuestControl,
+              activeGUIDailyQuest, timeDayliQuestShow, menuButtom, towerSceneObjects, usualSceneObjects, bannerCell,
+              menuScreenElements)
 };

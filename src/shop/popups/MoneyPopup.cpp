@@ -83,6 +83,11 @@ void MoneyPopup::Show(Completion onFinished, bool immediately, float delay, bool
     if (EndsPlay()) AudioManager::PlayAudioWithKey(AudioKeys::UI::PENG_NICE_2);
 }
 
+void MoneyPopup::Withdraw() {
+    if (std::exchange(isChosen, true)) return;
+    Hide();
+}
+
 void MoneyPopup::OnEnable() {
     GUIPopup::OnEnable();
     Listen(awardButton->OnClick, &MoneyPopup::AwardButton_OnClick);

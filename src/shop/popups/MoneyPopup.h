@@ -24,6 +24,8 @@ public:
 
     using GUIPopup::Show;
     void Show(Completion onFinished, bool immediately, float delay, bool callInvokes) override;
+    /// Goes without paying: what it offers is no longer owed.
+    void Withdraw();
 
 private:
     void OnEnable() override;

@@ -60,10 +60,6 @@ void LogDebugPurchase(const PurchaseResult& transaction) {
 
 }  // namespace
 
-DateTime SubscriptionManager::CheckedDate() {
-    return std::max(GameManager::CurrentDateTime(), TimeChecker::LastRealUtcDate.Get());
-}
-
 bool SubscriptionManager::IsSubscriptionActive() {
     return Exists(SubscriptionForDate(CheckedDate()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/app/SingletonBehaviour.h"
+#include "frame/app/TimeChecker.h"
 #include "frame/data/Stored.h"
 #include "platform/store/SubscriptionResult.h"
 
@@ -17,12 +18,17 @@ public:
     /// The plan that analytics last heard of.
     static inline const Stored<std::string> LastActiveSubscription{"last_active_subscription", StoredRule::Text()};
     static inline const Stored<bool> LastActiveSubscriptionDataSent{"subscription_was_activated", StoredRule::Flag()};
-    /// Up to when the daily coins have been paid.
-    static inline const Stored<DateTime> LastSubscriptionRewardDate{"subscription_reward_date",
-                                                                    StoredRule::PaidUpTo(TimeSpan::FromDays(1))};
+    /// Up to when the daily coins have been paid. Its rule judges it by the checked date, which its claims are dated
+    /// by: on the game's clock alone, a date paid up to the service's day would read as the device's now once the
+    /// service is gone, offering days that no claim could pay.
+    static inline const Stored<DateTime> LastSubscriptionRewardDate{
+        "subscription_reward_date", StoredRule::PaidUpTo(TimeSpan::FromDays(1)).JudgedBy([] {
+            return std::max(StoredRule::Now(), TimeChecker::LastRealUtcDate.Get());
+        })};
 
     /// Now, but never before the last date that the time service confirmed: turning the clock back prolongs nothing.
-    static DateTime CheckedDate();
+    /// The now of the daily coins' rule, so that what it offers and what a claim pays cannot part.
+    static DateTime CheckedDate() { return LastSubscriptionRewardDate.Rule().JudgedAt(); }
     static bool IsSubscriptionActive();
     /// The plan's item id, or the store's id of a product that we do not sell. Empty without a membership.
     static std::string ActiveSubscription();

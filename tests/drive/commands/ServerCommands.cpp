@@ -55,17 +55,20 @@ const Registered<Command> ask(
 
 // A time server on the loopback, at the user setting that the game asks. Answering, it tells the simulated device's
 // UTC at the moment that it is asked, so the game's correction is nothing and only the kind of its dates could move
-// them; failing, it answers 500; silent, it lets the request run out of time (ten seconds of real time, in which the
-// game waits for it), as a server that has gone away would.
+// them; or that UTC moved by some seconds, as for a device whose clock is wrong; failing, it answers 500; silent, it
+// lets the request run out of time (ten seconds of real time, in which the game waits for it), as a server that has
+// gone away would.
 void StartTimeServer(const Arguments& args) {
     static std::unique_ptr<LoopbackServer> server;
     if (!server) server = std::make_unique<LoopbackServer>();
     const std::string& mode = args.Text(0);
     constexpr const char* Path = "/v1/info/time";
+    if (mode != "answers" && args.Count() > 1) throw std::runtime_error("only an answer is ahead or behind");
     if (mode == "answers") {
-        server->Answer(Path, [] {
+        const TimeSpan ahead = TimeSpan::FromSeconds(args.Number(1, 0));
+        server->Answer(Path, [ahead] {
             return LoopbackServer::Reply{
-                200, fmt::format(R"("{}")", SimulatedClock::LatestUtc().Format("yyyy-MM-ddTHH:mm:ss.fffZ"))};
+                200, fmt::format(R"("{}")", (SimulatedClock::LatestUtc() + ahead).Format("yyyy-MM-ddTHH:mm:ss.fffZ"))};
         });
     } else if (mode == "fails") {
         server->Answer(Path, LoopbackServer::Reply{500, "{}"});
@@ -77,9 +80,9 @@ void StartTimeServer(const Arguments& args) {
     UserSettings::Set("time.serverAddress", server->Address());
 }
 const Registered<Command> timeServer(
-    {"time server MODE",
+    {"time server MODE [SECONDS]",
      "Start a time server at time.serverAddress, or change how it answers (answers, fails or silent): with the "
-     "device's UTC, with an error, or "
+     "device's UTC, or that many seconds ahead of it (behind it if negative), with an error, or "
      "not before the request runs out of time. Like a setting, it lasts until the game closes",
      [](SimulatedGame&, const Arguments& args) { StartTimeServer(args); }});
 

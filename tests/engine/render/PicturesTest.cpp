@@ -384,6 +384,8 @@ TEST_F(PicturesTest, TextWrapsAtSpacesAndInsideOverlongWords) {
         {"\xff", {U"\ufffd"}},
         {"oo oo oo oo", {U"oo oo", U"oo oo"}},
         {"oo oo\noo oo", {U"oo oo", U"oo oo"}},
+        // A number keeps its unit on its line, and breaks before itself instead.
+        {"oo 7 oo", {U"oo", U"7 oo"}},
     };
     for (const auto& [text, lines] : cases) EXPECT_EQ(font.Wrap(text, font.Width(U"oo oo")), lines) << text;
 }

@@ -72,6 +72,10 @@ TEST_F(Labels, WrapAtSpacesButNeverInsideAWordOrNumber) {
     EXPECT_EQ(Shown("one two one two one"), "one two\none two\none");
     EXPECT_EQ(Shown("extraordinarily a extraordinarily"), "extraordinarily\na\nextraordinarily");
     EXPECT_EQ(Shown("one 123456789"), "one\n123 456 789");
+    // A number and the word after it, its unit, share a line; the space before a number still breaks.
+    EXPECT_EQ(Shown("one 7 two"), "one\n7 two");
+    EXPECT_EQ(Shown("one 1 000 two one"), "one\n1 000 two\none");
+    EXPECT_EQ(Shown("one two 7"), "one two\n7");
 }
 
 TEST_F(Labels, AreCutOrScaledToTheirLimits) {

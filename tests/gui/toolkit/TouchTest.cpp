@@ -134,6 +134,50 @@ TEST_F(Touches, AWindowTakesNoPressThatBeganWhileItWasAppearing) {
     EXPECT_EQ(Heard(), "down up click release");
 }
 
+// One that comes up in the place of a window with a button that is going, or has just gone, meets a finger that was
+// aiming at that button: it waits the moment again once it has come up. It waits as any other where the window that
+// went had no button, and once that moment is over.
+TEST_F(Touches, AWindowInThePlaceOfOneWithButtonsWaitsAMomentMoreOnceItHasComeUp) {
+    const SceneObject& window = Spawn("children: {Button: {BoxCollider: {size: [200, 100]}, vx2dUIItem: {}}}");
+    Transform& root = *Ref<Transform>(window.GetTransform());
+    Hear(Part<vx2dUIItem>(window, "Button"));
+    vx2dUIManager& touches = *vx2dUIManager::Instance();
+    constexpr std::string_view WithAButton = "children: {Button: {BoxCollider: {size: [50, 50]}, vx2dUIItem: {}}}";
+    const auto replace = [&](std::string_view going, bool isGoneFirst, int framesBetween) {
+        SceneObject& other = Spawn(std::string(going));
+        touches.BeginDisappearing(other.GetTransform());
+        if (isGoneFirst) {
+            touches.EndDisappearing(other.GetTransform());
+            other.SetActive(false);
+            Step(framesBetween);
+        }
+        touches.BeginAppearing(root);
+        Step(30);
+        touches.EndAppearing(root);
+        if (!isGoneFirst) {
+            touches.EndDisappearing(other.GetTransform());
+            other.SetActive(false);
+        }
+    };
+
+    for (const bool isGoneFirst : {false, true}) {
+        replace(WithAButton, isGoneFirst, 16);
+        Step(14);
+        Tap({0, 0});
+        EXPECT_EQ(Heard(), "") << isGoneFirst;
+        Step(2);
+        Tap({0, 0});
+        EXPECT_EQ(Heard(), "down up click release") << isGoneFirst;
+    }
+
+    replace(WithAButton, true, 20);
+    Tap({0, 0});
+    EXPECT_EQ(Heard(), "down up click release");
+    replace("{}", false, 0);
+    Tap({0, 0});
+    EXPECT_EQ(Heard(), "down up click release");
+}
+
 class Lists : public ToolkitTest {
 protected:
     /// A window 400 high with its top at the origin, and a button every 200 units.
