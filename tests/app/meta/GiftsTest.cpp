@@ -3,6 +3,7 @@
 #include "frame/data/CustomPlayerPrefs.h"
 #include "frame/data/Settlement.h"
 #include "gui/core/GUIManager.h"
+#include "harness/Strikes.h"
 #include "meta/gifts/DailyGiftScreen.h"
 #include "meta/gifts/GiftManager.h"
 #include "meta/offers/MenuProposalBase.h"
@@ -13,15 +14,6 @@
 namespace {
 
 using testing::ElementsAre;
-
-/// Each step of a settlement, struck before it and after it.
-std::vector<SettlementStrike> StrikesOf(const char* flow) {
-    std::vector<SettlementStrike> strikes;
-    for (const char* step : {"price", "goods", "claim"}) {
-        for (const bool isAfter : {false, true}) strikes.push_back({flow, step, isAfter});
-    }
-    return strikes;
-}
 
 class GiftsTest : public MenuTest {
 protected:

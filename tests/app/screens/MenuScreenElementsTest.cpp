@@ -1,20 +1,12 @@
 #include "app/screens/HudTest.h"
 #include "flight/consumables/ConsumablesManager.h"
 #include "frame/data/Settlement.h"
+#include "harness/Strikes.h"
 #include "meta/offers/MenuProposalBase.h"
 #include "meta/offers/ProposalsManager.h"
 #include "meta/statistics/StatisticsManager.h"
 
 using testing::ElementsAre;
-
-/// Each step of a settlement, struck before it and after it.
-std::vector<SettlementStrike> StrikesOf(const char* flow) {
-    std::vector<SettlementStrike> strikes;
-    for (const char* step : {"price", "goods", "claim"}) {
-        for (const bool isAfter : {false, true}) strikes.push_back({flow, step, isAfter});
-    }
-    return strikes;
-}
 
 class MenuScreenElementsTest : public HudTest {
 protected:

@@ -11,6 +11,12 @@ protected:
         Hear(item);
         return item;
     }
+    /// A window holding one button, which is heard: the window's root.
+    Transform& WindowWithAButton() {
+        const SceneObject& window = Spawn("children: {Button: {BoxCollider: {size: [200, 100]}, vx2dUIItem: {}}}");
+        Hear(Part<vx2dUIItem>(window, "Button"));
+        return *Ref<Transform>(window.GetTransform());
+    }
 };
 
 TEST_F(Touches, OnlyALiftOnAnEnabledItemClicks) {
@@ -108,9 +114,7 @@ children:
 }
 
 TEST_F(Touches, AWindowTakesNoPressThatBeganWhileItWasAppearing) {
-    const SceneObject& window = Spawn("children: {Button: {BoxCollider: {size: [200, 100]}, vx2dUIItem: {}}}");
-    Transform& root = *Ref<Transform>(window.GetTransform());
-    Hear(Part<vx2dUIItem>(window, "Button"));
+    Transform& root = WindowWithAButton();
     vx2dUIManager& touches = *vx2dUIManager::Instance();
 
     touches.BeginAppearing(root);
@@ -138,9 +142,7 @@ TEST_F(Touches, AWindowTakesNoPressThatBeganWhileItWasAppearing) {
 // aiming at that button: it waits the moment again once it has come up. It waits as any other where the window that
 // went had no button, and once that moment is over.
 TEST_F(Touches, AWindowInThePlaceOfOneWithButtonsWaitsAMomentMoreOnceItHasComeUp) {
-    const SceneObject& window = Spawn("children: {Button: {BoxCollider: {size: [200, 100]}, vx2dUIItem: {}}}");
-    Transform& root = *Ref<Transform>(window.GetTransform());
-    Hear(Part<vx2dUIItem>(window, "Button"));
+    Transform& root = WindowWithAButton();
     vx2dUIManager& touches = *vx2dUIManager::Instance();
     constexpr std::string_view WithAButton = "children: {Button: {BoxCollider: {size: [50, 50]}, vx2dUIItem: {}}}";
     const auto replace = [&](std::string_view going, bool isGoneFirst, int framesBetween) {
